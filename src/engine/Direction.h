@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The eight word directions. Their numbers are stored in puzzle files and index
+// the bits of AllowedDirections, so neither the order nor the values may change.
+enum class Direction : std::uint8_t { N = 0, NE, E, SE, S, SW, W, NW };
+
+inline constexpr int DirectionCount = 8;
+inline constexpr std::uint8_t AllDirections = 0xFF;
+
+inline constexpr std::array<int, DirectionCount> DirectionDeltaCol{0, 1, 1, 1, 0, -1, -1, -1};
+inline constexpr std::array<int, DirectionCount> DirectionDeltaRow{-1, -1, 0, 1, 1, 1, 0, -1};
+inline constexpr std::array<const char*, DirectionCount> DirectionNames{"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+
+// The number of D, 0 to 7.
+constexpr int DirectionIndex(Direction d) { return static_cast<int>(d); }
+
+// The direction numbered n; any n outside 0 to 7 gives N.
+constexpr Direction DirectionFromIndex(int n)
+{
+    return (n >= 0 && n < DirectionCount) ? static_cast<Direction>(n) : Direction::N;
+}

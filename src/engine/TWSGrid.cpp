@@ -1,0 +1,157 @@
+#include "TWSGrid.h"
+
+#include "GridView.h"
+#include "ShortcutBlocker.h"
+#include "WordRules.h"
+
+#include <QFontMetrics>
+#include <QTimer>
+
+QColor ToQColor(Color color)
+{
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF), static_cast<int>((color >> 16) & 0xFF));
+}
+
+TWSGrid::TWSGrid(GridView* PaintBox, int GridWidth, int GridHeight, GridEvent OnChange, GridEvent OnSelectWord)
+{
+    for (int d = 0; d < DirectionCount; ++d) {
+        DeltaCol[d] = DirectionDeltaCol[d];
+        DeltaRow[d] = DirectionDeltaRow[d];
+    }
+    // The word lists and Picture exist as members; Found starts clear for all 100 entries.
+    for (PlacedWord& entry : PlacedWordTable)
+        entry.Found = false;
+    this->PaintBox = PaintBox;
+    Title.clear();
+    this->GridWidth = GridWidth;
+    this->GridHeight = GridHeight;
+    AllowedDirections = AllDirections;
+    PlayMode = 0;
+    Highlight = HighlightMode::None;
+    Tool = ToolNone;
+    Dragging = false;
+    ShapeBitmap = QImage(MaxGridSize, MaxGridSize, QImage::Format_RGB32);
+    ShapeBitmap.fill(Qt::black);
+    ShortcutHook = std::make_unique<ShortcutBlocker>([this] { return Dragging; });
+    SelectionVisible = false;
+    ShowSelectionLine = true;
+    ScrollTimer = std::make_unique<QTimer>();
+    ScrollTimer->setInterval(200);
+    QObject::connect(ScrollTimer.get(), &QTimer::timeout, [this] { ScrollTimerTimer(); });
+    PaintEnabled = false;
+    this->OnChange = std::move(OnChange);
+    this->OnSelectWord = std::move(OnSelectWord);
+    ClearLetters();
+    FillMask(1);
+    SaveMask();
+    SetHighlight(HighlightMode::None);
+}
+
+TWSGrid::~TWSGrid() = default;
+
+void TWSGrid::SetHighlight(HighlightMode Mode)
+{
+    FillBlock<std::uint8_t>(HighlightLayer, 0);
+    Highlight = Mode;
+    if (Mode == HighlightMode::None)
+        return;
+    for (int i = 0; i < PlacedWords.Count(); ++i) {
+        if (Mode == HighlightMode::AllWords || PlacedWordTable[i].Found)
+            HighlightWord(PlacedWords[i]);
+    }
+}
+
+void TWSGrid::HighlightWord(const QString& Word)
+{
+    const int i = PlacedWords.IndexOf(Word);
+    if (i < 0)
+        return;
+    const qsizetype length = StripWord(Word).size();
+    const PlacedWord& entry = PlacedWordTable[i];
+    const int d = DirectionIndex(entry.Dir);
+    int c = entry.StartCol;
+    int r = entry.StartRow;
+    for (qsizetype k = 0; k < length; ++k) {
+        if (c >= 0 && c < MaxGridSize && r >= 0 && r < MaxGridSize)
+            HighlightLayer[c][r] = 1;
+        c += DeltaCol[d];
+        r += DeltaRow[d];
+    }
+}
+
+void TWSGrid::FillMask(std::uint8_t Value)
+{
+    FillBlock(CellMask, Value);
+}
+
+void TWSGrid::SaveMask()
+{
+    SavedMask = CellMask;
+}
+
+void TWSGrid::RestoreMask()
+{
+    CellMask = SavedMask;
+}
+
+void TWSGrid::ClearLetters()
+{
+    FillBlock<char>(Letters, 0);
+}
+
+void TWSGrid::MaskToBitmap()
+{
+    for (int row = 0; row < GridHeight; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(ShapeBitmap.scanLine(row));
+        for (int col = 0; col < GridWidth; ++col)
+            line[col] = SavedMask[col][row] ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+}
+
+void TWSGrid::MaskFromBitmap()
+{
+    for (int row = 0; row < GridHeight; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(ShapeBitmap.constScanLine(row));
+        for (int col = 0; col < GridWidth; ++col)
+            CellMask[col][row] = (line[col] & 0xFFFFFF) != 0 ? 1 : 0;
+    }
+}
+
+QString TWSGrid::StripWord(const QString& Word)
+{
+    return WordRules::StripWord(Word);
+}
+
+QSize TWSGrid::MeasureCharCell(const QFontMetrics& Metrics)
+{
+    int maxWidth = 0;
+    int maxHeight = 0;
+    for (const char c : WordRules::AllowedCharacters) {
+        if (c == 0)
+            break;
+        const QString text(QChar::fromLatin1(c));
+        maxWidth = std::max(maxWidth, Metrics.horizontalAdvance(text));
+        maxHeight = std::max(maxHeight, Metrics.height());
+    }
+    return {maxWidth, maxHeight};
+}
+
+void TWSGrid::UpdateCellSize()
+{
+    if (!PaintBox)
+        return;
+    const QSize cell = MeasureCharCell(QFontMetrics(PaintBox->Font()));
+    CellSize = std::max(cell.width(), cell.height());
+    PaintBox->SetPaintBoxSize({2 * BorderWidth + CellSize * GridWidth + (GridWidth - 1) * GridLineWidth,
+                               2 * BorderWidth + CellSize * GridHeight + (GridHeight - 1) * GridLineWidth});
+}
+
+int TWSGrid::SetCellCount() const
+{
+    int count = 0;
+    for (int col = 0; col < GridWidth; ++col) {
+        for (int row = 0; row < GridHeight; ++row)
+            count += CellMask[col][row] ? 1 : 0;
+    }
+    return count;
+}

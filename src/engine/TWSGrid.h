@@ -1,0 +1,240 @@
+#pragma once
+
+#include "CellBlock.h"
+#include "Direction.h"
+#include "RandomSource.h"
+#include "WordList.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class GridView;
+class QPagedPaintDevice;
+class QFontMetrics;
+class QPainter;
+class QTimer;
+class ShortcutBlocker;
+
+enum class HighlightMode : std::uint8_t { None, FoundWords, AllWords };
+
+// Where one placed word lies and whether the player has found it.
+struct PlacedWord {
+    int StartCol = 0;
+    int StartRow = 0;
+    int EndCol = 0;
+    int EndRow = 0;
+    Direction Dir = Direction::N;
+    bool Found = false;
+};
+
+// A page rectangle in printer pixels; Right and Bottom are exclusive.
+struct PrintRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+// How PlaceWords searches for positions.
+enum class PlacementStrategy : std::uint8_t {
+    Random, // random candidates, 5,000 draws a word, words in list order
+    Dense,  // every fitting position considered, long words first, crossings preferred
+};
+
+struct PlacementOptions {
+    PlacementStrategy Strategy = PlacementStrategy::Random;
+};
+
+// Mouse tools of the grid.
+enum GridTool : std::uint8_t {
+    ToolNone = 0,
+    ToolPlaySelection = 1,
+    ToolPencil = 2,
+    ToolLine = 3,
+    ToolRectangle = 4,
+    ToolEllipse = 5,
+    ToolFill = 6,
+};
+
+// A colour in the 0x00BBGGRR layout as Qt's colour.
+QColor ToQColor(Color color);
+
+// The puzzle engine: the puzzle, the game state, the display settings and the
+// state of a mouse drag on the grid. It draws itself into an off-screen picture
+// and talks to the window only through GridView, status-text callbacks and the
+// two events; it knows nothing of widgets.
+//
+// The implementation is spread over one source file per concern:
+//   TWSGrid.cpp           model and small operations
+//   TWSGridPlacement.cpp  PlaceWords and the letter fill
+//   TWSGridFile.cpp       the .wsp file format
+//   TWSGridText.cpp       text export
+//   TWSGridRender.cpp     drawing into Picture
+//   TWSGridTools.cpp      design drawing tools
+//   TWSGridSelection.cpp  mouse drags, auto-scroll, status texts
+//   TWSGridPrint.cpp      printing
+class TWSGrid
+{
+public:
+    using GridEvent = std::function<void(int StartCol, int StartRow, int EndCol, int EndRow)>;
+    using StatusPanel = std::function<void(const QString& text)>;
+
+    TWSGrid(GridView* PaintBox, int GridWidth, int GridHeight, GridEvent OnChange, GridEvent OnSelectWord);
+    ~TWSGrid();
+    TWSGrid(const TWSGrid&) = delete;
+    TWSGrid& operator=(const TWSGrid&) = delete;
+
+    // ---- Puzzle content -------------------------------------------------
+    QString Title;
+    int GridWidth = 0;
+    int GridHeight = 0;
+    CellBlock<std::uint8_t> CellMask{};
+    CellBlock<std::uint8_t> SavedMask{};
+    CellBlock<char> Letters{};
+    CellBlock<char> PlacementLetters{};
+    WordList DesignWords;
+    WordList PlacedWords;
+    std::array<PlacedWord, MaxWords> PlacedWordTable{};
+    std::uint8_t AllowedDirections = AllDirections;
+    std::uint8_t PlayMode = 0;
+    std::array<int, DirectionCount> DeltaCol{};
+    std::array<int, DirectionCount> DeltaRow{};
+
+    // ---- Highlighting ---------------------------------------------------
+    CellBlock<std::uint8_t> HighlightLayer{};
+    HighlightMode Highlight = HighlightMode::None;
+
+    // ---- Display settings -----------------------------------------------
+    Color BorderColor = 0xFF0000;
+    int BorderWidth = 4;
+    Color GridLineColor = 0x808080;
+    int GridLineWidth = 1;
+    bool ShapeGridLines = false;
+    Color ClearCellColor = 0x808000;
+    Color SetCellColor = 0x00FFFF;
+    bool ShowLetters = true;
+    Color LetterColor = 0x000000;
+    bool ColorHighlightedLetters = true;
+    Color HighlightLetterColor = 0x0000FF;
+    bool ShowHighlightLines = true;
+    std::uint8_t HighlightLineWidth = 1;
+    Color HighlightLineColor = 0xFF0000;
+    Color SelectionLineColor = 0x008000;
+    int SelectionLineWidth = 2;
+    int CellSize = 0;
+
+    // ---- Links to the window --------------------------------------------
+    GridView* PaintBox = nullptr; // the paint box of the current mode, with its scroll box
+    StatusPanel PositionPanel;    // "X: c, Y: r"; empty until the window sets it
+    StatusPanel SizePanel;        // "W: w, H: h"; empty until the window sets it
+    bool PaintEnabled = false;
+    GridEvent OnChange;
+    GridEvent OnSelectWord;
+
+    // ---- Owned pictures -------------------------------------------------
+    QImage Picture;
+    QImage SavedPicture;
+    QImage ShapeBitmap; // one pixel per cell, for the drawing tools
+
+    // ---- Mouse and drag state -------------------------------------------
+    std::uint8_t Tool = ToolNone;
+    bool Dragging = false;
+    int DragStartCol = 0;
+    int DragStartRow = 0;
+    int DragEndCol = 0;
+    int DragEndRow = 0;
+    Qt::MouseButton DragButton = Qt::NoButton;
+    bool ShiftHeld = false;
+    bool SelectionVisible = false;
+    bool ShowSelectionLine = true;
+    int ViewMouseX = 0;
+    int ViewMouseY = 0;
+    bool ScrollTimerWasEnabled = false;
+
+    // ---- Printing state -------------------------------------------------
+    int PrintY = 0;
+    int PrintLineHeight = 0;
+    PrintRect PrintArea;
+    bool PrintTitleOnEachPage = false;
+
+    // The generator behind placement; seed it for reproducible puzzles.
+    RandomSource Random;
+
+    // ---- Model operations (TWSGrid.cpp) ---------------------------------
+    void SetHighlight(HighlightMode Mode);
+    void HighlightWord(const QString& Word);
+    void FillMask(std::uint8_t Value);
+    void SaveMask();
+    void RestoreMask();
+    void ClearLetters();
+    void MaskToBitmap();
+    void MaskFromBitmap();
+    static QString StripWord(const QString& Word);
+    static int DirectionIndex(Direction D) { return ::DirectionIndex(D); }
+    static Direction DirectionFromIndex(int N) { return ::DirectionFromIndex(N); }
+    // Largest width and largest height of the 39 word characters, each measured alone.
+    static QSize MeasureCharCell(const QFontMetrics& Metrics);
+    void UpdateCellSize();
+    bool InGrid(int Col, int Row) const { return Col >= 0 && Col < GridWidth && Row >= 0 && Row < GridHeight; }
+    int SetCellCount() const;
+
+    // ---- Placement (TWSGridPlacement.cpp) -------------------------------
+    bool PlaceWords();
+    bool PlaceWords(const PlacementOptions& Options);
+    bool PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& EndCol, int& EndRow, Direction& Dir);
+
+    // ---- Files (TWSGridFile.cpp, TWSGridText.cpp) ------------------------
+    bool SaveToFile(const QString& FileName, const QString& Signature) const;
+    bool LoadFromFile(const QString& FileName, const QString& Signature);
+    bool ExportToText(const QString& FileName) const;
+
+    // ---- Rendering (TWSGridRender.cpp) ----------------------------------
+    QRect CellRect(int Col, int Row) const;
+    QPoint CellCentre(int Col, int Row) const;
+    void Render();                   // into Picture, at the paint box's size and pixel ratio
+    void Render(QImage& Bitmap, qreal DevicePixelRatio = 1.0) const;
+    void DrawGridLines(QImage& Bitmap) const;
+    void DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) const;
+    void DrawHighlightLines(QImage& Bitmap) const;
+    void DrawWordLine(QImage& Bitmap, const QString& Word) const;
+    void DrawSelectionLine(QPainter& Painter) const;
+    void PaintBoxPaint();                        // asks the paint box to paint
+    void PaintBoxPaintEvent(QPainter& Painter) const; // the paint box's paint event: Picture, then the selection line
+
+    // ---- Drawing tools (TWSGridTools.cpp) -------------------------------
+    void ApplyTool();
+
+    // ---- Drag machinery (TWSGridSelection.cpp) --------------------------
+    void PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void PaintBoxMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void PaintBoxMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void PointToCell(int X, int Y, int& Col, int& Row) const;
+    void UpdateStatusPanels(int Col, int Row, bool ShowPosition, bool ShowSize);
+    bool PointerInView() const;
+    void SetAutoScroll(bool Enable);
+    void ScrollTimerTimer();
+    void CheckPointerOutside();
+    bool ScrollTimerEnabled() const;
+    // The placed word a selection from (StartCol, StartRow) to (EndCol, EndRow) finds, or -1.
+    int MatchSelection(int StartCol, int StartRow, int EndCol, int EndRow) const;
+    // The hint rule: the quadrant name of placed word Index.
+    QString HintQuadrant(int Index) const;
+
+    // ---- Printing (TWSGridPrint.cpp) ------------------------------------
+    bool PrintPuzzle(QPagedPaintDevice& Printer, int MarginLeft, int MarginTop, int MarginRight, int MarginBottom,
+                     const QFont& GridFont, const QFont& ListFont, bool PrintTitle, bool PrintGrid, bool PrintWordList,
+                     bool PrintHighlighted, Color PrintLetterColor, Color PrintHighlightColor);
+
+private:
+    std::unique_ptr<QTimer> ScrollTimer;
+    std::unique_ptr<ShortcutBlocker> ShortcutHook;
+};

@@ -1,0 +1,6 @@
+#include "TWSGrid.h"
+
+bool TWSGrid::ExportToText(const QString&) const
+{
+    return false;
+}

@@ -1,0 +1,3 @@
+#include "TWSGrid.h"
+
+void TWSGrid::ApplyTool() {}

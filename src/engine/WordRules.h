@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class WordList;
+
+// The rules a word or title must meet before it enters a puzzle. The window
+// shows messages for them; the word-list import and lexigrove-cli apply them
+// silently.
+namespace WordRules {
+
+inline constexpr int MaxLength = 32;
+inline constexpr char AllowedCharacters[] = " !-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// a to z become A to Z; nothing else changes.
+QString ToCapitals(const QString& text);
+
+bool IsAllowedCharacter(QChar c);
+
+// The word without its spaces, '!' and '-': the letters that occupy cells.
+QString StripWord(const QString& word);
+
+enum class Verdict {
+    Acceptable,
+    ListFull,         // the list already holds MaxWords words
+    BadLength,        // empty or longer than MaxLength
+    InvalidCharacter, // see Check::Offending
+    NoLetters,        // only spaces, '!' and '-': it would cover no cell
+    Duplicate,        // the list already holds it, ignoring case
+};
+
+struct Check {
+    Verdict Result = Verdict::Acceptable;
+    QChar Offending; // the first character that is not allowed
+};
+
+// Length and character check of a text already in capitals.
+Check CheckText(const QString& capitals, bool allowEmpty, int maxLength = MaxLength);
+
+// Everything AddWord checks, in its order, for a word already in capitals.
+Check CheckNewWord(const WordList& list, const QString& capitals, int maxLength = MaxLength);
+
+} // namespace WordRules
