@@ -1,0 +1,64 @@
+#include "GridPaintBox.h"
+
+#include "TWSGrid.h"
+
+#include <QCursor>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+GridPaintBox::GridPaintBox(QScrollArea* ScrollBox) : Scroll(ScrollBox)
+{
+    setCursor(Qt::CrossCursor);
+    Scroll->setWidget(this);
+    Scroll->setWidgetResizable(false);
+}
+
+void GridPaintBox::SetGrid(TWSGrid* Grid)
+{
+    AttachedGrid = Grid;
+    update();
+}
+
+void GridPaintBox::SetFlashFill(std::optional<QColor> Fill)
+{
+    FlashFill = Fill;
+    update();
+}
+
+void GridPaintBox::SetPaintBoxSize(QSize size)
+{
+    resize(size);
+}
+
+QSize GridPaintBox::ViewportSize() const
+{
+    return Scroll->viewport()->size();
+}
+
+QPoint GridPaintBox::ScrollPosition() const
+{
+    return {Scroll->horizontalScrollBar()->value(), Scroll->verticalScrollBar()->value()};
+}
+
+void GridPaintBox::SetScrollPosition(QPoint position)
+{
+    Scroll->horizontalScrollBar()->setValue(position.x());
+    Scroll->verticalScrollBar()->setValue(position.y());
+}
+
+QPoint GridPaintBox::PointerInViewport() const
+{
+    return Scroll->viewport()->mapFromGlobal(QCursor::pos());
+}
+
+void GridPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (FlashFill) {
+        painter.fillRect(rect(), *FlashFill);
+        return;
+    }
+    if (AttachedGrid)
+        AttachedGrid->PaintBoxPaintEvent(painter);
+}

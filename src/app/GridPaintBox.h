@@ -1,0 +1,49 @@
+#pragma once
+
+#include "GridView.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <optional>
+
+class QScrollArea;
+class TWSGrid;
+
+// A paint box that shows the grid engine's picture inside its scroll box
+// (pntDesign in scrDesign, pntPlay in scrPlay). While a grid is attached, its
+// mouse and paint events go to that grid.
+class GridPaintBox : public QWidget, public GridView
+{
+public:
+    // Becomes ScrollBox's widget.
+    explicit GridPaintBox(QScrollArea* ScrollBox);
+
+    // Attach the grid's mouse and paint handlers (a grid), or detach them (nullptr).
+    void SetGrid(TWSGrid* Grid);
+    TWSGrid* Grid() const { return AttachedGrid; }
+
+    // The completion flashing: while set, the box is filled with this colour instead of the picture.
+    void SetFlashFill(std::optional<QColor> Fill);
+
+    QScrollArea* ScrollBox() const { return Scroll; }
+
+    // GridView
+    QFont Font() const override { return font(); }
+    qreal DevicePixelRatio() const override { return devicePixelRatioF(); }
+    QSize PaintBoxSize() const override { return size(); }
+    void SetPaintBoxSize(QSize size) override;
+    void RequestPaint() override { update(); }
+    QSize ViewportSize() const override;
+    QPoint ScrollPosition() const override;
+    void SetScrollPosition(QPoint position) override;
+    QPoint PointerInViewport() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QScrollArea* Scroll;
+    TWSGrid* AttachedGrid = nullptr;
+    std::optional<QColor> FlashFill;
+};
