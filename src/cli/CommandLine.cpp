@@ -1,0 +1,116 @@
+#include "CommandLine.h"
+
+#include "CliError.h"
+#include "Command.h"
+#include "InfoCommand.h"
+#include "MakeCommand.h"
+#include "PlaceCommand.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+const QString ProgramName = QStringLiteral("lexigrove-cli");
+
+void WriteText(FILE* stream, const QString& text)
+{
+    QTextStream(stream) << text;
+}
+
+} // namespace
+
+CommandLine::CommandLine()
+{
+    Commands.push_back(std::make_unique<InfoCommand>());
+    Commands.push_back(std::make_unique<MakeCommand>());
+    Commands.push_back(std::make_unique<PlaceCommand>());
+}
+
+CommandLine::~CommandLine() = default;
+
+int CommandLine::Execute(const QStringList& arguments) const
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Makes, inspects and places Lexigrove word-search puzzles."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run (see below)."),
+                                 QStringLiteral("COMMAND [options]"));
+    // Everything after the command belongs to the command's own parser.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+
+    const Command* command = nullptr;
+    try {
+        if (!parser.parse(arguments))
+            throw CliError::Usage(parser.errorText());
+        if (parser.isSet(help)) {
+            WriteText(stdout, OverviewText());
+            return 0;
+        }
+        if (parser.isSet(version)) {
+            WriteText(stdout, ProgramName + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+            return 0;
+        }
+        const QStringList commandLine = parser.positionalArguments();
+        if (commandLine.isEmpty())
+            throw CliError::Usage(QStringLiteral("Missing command."));
+        command = Find(commandLine.constFirst());
+        if (!command)
+            throw CliError::Usage(QStringLiteral("Unknown command '%1'.").arg(commandLine.constFirst()));
+        return RunCommand(*command, commandLine);
+    } catch (const CliError& error) {
+        QString line = ProgramName + QStringLiteral(": ") + error.Message();
+        if (error.ExitCode() == CliError::UsageExitCode)
+            line += QStringLiteral(" See '%1 %2--help'.").arg(ProgramName, command ? command->Name() + QLatin1Char(' ') : QString());
+        WriteText(stderr, line + QLatin1Char('\n'));
+        return error.ExitCode();
+    }
+}
+
+int CommandLine::RunCommand(const Command& command, const QStringList& commandLine) const
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.Description());
+    const QCommandLineOption help = parser.addHelpOption();
+    command.AddOptions(parser);
+    // The parser takes the first argument as the program's name.
+    QStringList arguments = commandLine;
+    arguments.front() = ProgramName + QLatin1Char(' ') + command.Name();
+    if (!parser.parse(arguments))
+        throw CliError::Usage(parser.errorText());
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        // The help names the binary's path; show the command instead.
+        const qsizetype optionsAt = text.indexOf(QStringLiteral(" [options]"));
+        if (text.startsWith(QStringLiteral("Usage: ")) && optionsAt > 0)
+            text.replace(7, optionsAt - 7, arguments.constFirst());
+        WriteText(stdout, text);
+        return 0;
+    }
+    command.Run(parser);
+    return 0;
+}
+
+const Command* CommandLine::Find(const QString& name) const
+{
+    for (const auto& command : Commands) {
+        if (command->Name() == name)
+            return command.get();
+    }
+    return nullptr;
+}
+
+QString CommandLine::OverviewText() const
+{
+    QString text = QStringLiteral("Usage: %1 COMMAND [options] [arguments]\n"
+                                  "Makes, inspects and places Lexigrove word-search puzzles.\n\nCommands:\n")
+                       .arg(ProgramName);
+    for (const auto& command : Commands)
+        text += QStringLiteral("  %1  %2\n").arg(command->Name(), -6).arg(command->Description());
+    text += QStringLiteral("\nRun '%1 COMMAND --help' for a command's options.\n"
+                           "Exit codes: 0 success, 1 failure, 2 wrong usage.\n")
+                .arg(ProgramName);
+    return text;
+}

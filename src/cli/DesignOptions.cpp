@@ -1,0 +1,130 @@
+#include "DesignOptions.h"
+
+#include "CliError.h"
+#include "Direction.h"
+#include "ShapeReader.h"
+#include "TWSGrid.h"
+#include "WordRules.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const QString WidthOption = QStringLiteral("width");
+const QString HeightOption = QStringLiteral("height");
+const QString TitleOption = QStringLiteral("title");
+const QString DirectionsOption = QStringLiteral("directions");
+const QString ShapeOption = QStringLiteral("shape");
+
+// The window's size rule: a text that is not all digits counts as 0.
+int GridSize(const QCommandLineParser& parser, const QString& option, const QString& what, int defaultSize)
+{
+    if (!parser.isSet(option))
+        return defaultSize;
+    const QString text = parser.value(option);
+    bool digits = !text.isEmpty();
+    for (const QChar c : text)
+        digits = digits && c >= u'0' && c <= u'9';
+    const int size = digits ? text.toInt() : 0;
+    if (size < MinGridSize || size > MaxGridSize)
+        throw CliError::Failure(QStringLiteral("--") + option,
+                                QStringLiteral("Grid %1 must be between %2 and %3.").arg(what).arg(MinGridSize).arg(MaxGridSize));
+    return size;
+}
+
+QString CheckedTitle(const QCommandLineParser& parser)
+{
+    const QString title = WordRules::ToCapitals(parser.value(TitleOption));
+    const WordRules::Check check = WordRules::CheckText(title, true);
+    switch (check.Result) {
+    case WordRules::Verdict::BadLength:
+        throw CliError::Failure(QStringLiteral("--title"),
+                                QStringLiteral("String must be between 1 and %1 characters in length.").arg(WordRules::MaxLength));
+    case WordRules::Verdict::InvalidCharacter:
+        throw CliError::Failure(QStringLiteral("--title"),
+                                QStringLiteral("The string contains an invalid character - '%1'.  Only letters of the alphabet "
+                                               "(A-Z), numbers (0-9), spaces, hyphens (-) and exclamation marks (!) are allowed.")
+                                    .arg(check.Offending));
+    default:
+        return title;
+    }
+}
+
+std::uint8_t DirectionBits(const QString& text)
+{
+    if (text.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
+        return AllDirections;
+    std::uint8_t bits = 0;
+    for (const QString& name : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        int index = 0;
+        while (index < DirectionCount && name.trimmed().compare(QLatin1String(DirectionNames[index]), Qt::CaseInsensitive) != 0)
+            ++index;
+        if (index == DirectionCount)
+            throw CliError::Usage(QStringLiteral("Unknown direction '%1' (use N, NE, E, SE, S, SW, W, NW or all).").arg(name));
+        bits |= static_cast<std::uint8_t>(1u << index);
+    }
+    return bits;
+}
+
+} // namespace
+
+void DesignOptions::AddOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({
+        {WidthOption, QStringLiteral("Columns of the grid, 5 to 50 (default 20, or the shape's)."), QStringLiteral("N")},
+        {HeightOption, QStringLiteral("Rows of the grid, 5 to 50 (default 20, or the shape's)."), QStringLiteral("N")},
+        {TitleOption, QStringLiteral("Puzzle title: up to 32 of A-Z, 0-9, space, '-' and '!' (letters become capitals)."),
+         QStringLiteral("T")},
+        {DirectionsOption, QStringLiteral("Directions words may run in, as a comma-separated list of N, NE, E, SE, S, SW, W, NW, "
+                                          "or 'all' (default)."),
+         QStringLiteral("LIST")},
+        {ShapeOption, QStringLiteral("Outline of the grid: a text file of rows of 1 or # (set cell) and 0 or . (clear cell), "
+                                     "or a PNG or BMP image whose non-black pixels are set cells. Its size is the grid's."),
+         QStringLiteral("SHAPE")},
+    });
+}
+
+DesignOptions DesignOptions::FromParser(const QCommandLineParser& parser)
+{
+    DesignOptions design;
+    design.Width = GridSize(parser, WidthOption, QStringLiteral("width"), design.Width);
+    design.Height = GridSize(parser, HeightOption, QStringLiteral("height"), design.Height);
+    design.Title = CheckedTitle(parser);
+    if (parser.isSet(DirectionsOption))
+        design.AllowedDirections = DirectionBits(parser.value(DirectionsOption));
+    if (parser.isSet(ShapeOption)) {
+        const QString fileName = parser.value(ShapeOption);
+        ShapeReader reader;
+        design.Shape = reader.ReadFile(fileName);
+        if (!design.Shape)
+            throw CliError::Failure(fileName, reader.ErrorString());
+        const auto mustMatch = [&](const QString& option, int size, int shapeSize) {
+            if (parser.isSet(option) && size != shapeSize)
+                throw CliError::Failure(fileName, QStringLiteral("the shape is %1 x %2 cells, but --%3 is %4.")
+                                                      .arg(design.Shape->Width)
+                                                      .arg(design.Shape->Height)
+                                                      .arg(option)
+                                                      .arg(size));
+        };
+        mustMatch(WidthOption, design.Width, design.Shape->Width);
+        mustMatch(HeightOption, design.Height, design.Shape->Height);
+        design.Width = design.Shape->Width;
+        design.Height = design.Shape->Height;
+    }
+    return design;
+}
+
+void DesignOptions::ApplyTo(TWSGrid& grid) const
+{
+    grid.Title = Title;
+    grid.GridWidth = Width;
+    grid.GridHeight = Height;
+    grid.FillMask(1);
+    if (Shape) {
+        for (int col = 0; col < Width; ++col) {
+            for (int row = 0; row < Height; ++row)
+                grid.CellMask[col][row] = Shape->Mask[col][row];
+        }
+    }
+    grid.AllowedDirections = AllowedDirections;
+}

@@ -1,0 +1,139 @@
+#include "InfoCommand.h"
+
+#include "Puzzle.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace {
+
+const QString JsonOption = QStringLiteral("json");
+
+// A cell's letter as one printable character: '.' for none, '?' for a byte
+// that no puzzle should hold.
+QChar LetterCharacter(char letter)
+{
+    if (letter == 0)
+        return u'.';
+    if ((letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'))
+        return QLatin1Char(letter);
+    return u'?';
+}
+
+QString MaskRow(const TWSGrid& grid, int row)
+{
+    QString text;
+    for (int col = 0; col < grid.GridWidth; ++col)
+        text += grid.CellMask[col][row] ? u'1' : u'0';
+    return text;
+}
+
+QString LetterRow(const TWSGrid& grid, int row)
+{
+    QString text;
+    for (int col = 0; col < grid.GridWidth; ++col)
+        text += LetterCharacter(grid.Letters[col][row]);
+    return text;
+}
+
+QString DirectionName(Direction direction)
+{
+    return QLatin1String(DirectionNames[DirectionIndex(direction)]);
+}
+
+QJsonArray Cell(int col, int row)
+{
+    return {col, row};
+}
+
+QJsonObject PuzzleJson(const TWSGrid& grid)
+{
+    QJsonArray mask;
+    QJsonArray letters;
+    for (int row = 0; row < grid.GridHeight; ++row) {
+        mask.append(MaskRow(grid, row));
+        letters.append(LetterRow(grid, row));
+    }
+    QJsonArray placed;
+    for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
+        const PlacedWord& entry = grid.PlacedWordTable[i];
+        placed.append(QJsonObject{
+            {QStringLiteral("word"), grid.PlacedWords[i]},
+            {QStringLiteral("start"), Cell(entry.StartCol, entry.StartRow)},
+            {QStringLiteral("end"), Cell(entry.EndCol, entry.EndRow)},
+            {QStringLiteral("direction"), DirectionName(entry.Dir)},
+        });
+    }
+    return {
+        {QStringLiteral("title"), grid.Title},
+        {QStringLiteral("width"), grid.GridWidth},
+        {QStringLiteral("height"), grid.GridHeight},
+        {QStringLiteral("mask"), mask},
+        {QStringLiteral("letters"), letters},
+        {QStringLiteral("allowed"), grid.AllowedDirections},
+        {QStringLiteral("placed"), placed},
+        {QStringLiteral("design"), QJsonArray::fromStringList(grid.DesignWords.Items())},
+        {QStringLiteral("mode"), grid.PlayMode},
+    };
+}
+
+QString AllowedNames(std::uint8_t allowed)
+{
+    QStringList names;
+    for (int d = 0; d < DirectionCount; ++d) {
+        if (allowed & (1u << d))
+            names.append(QLatin1String(DirectionNames[d]));
+    }
+    return names.isEmpty() ? QStringLiteral("none") : names.join(u' ');
+}
+
+void WriteSummary(QTextStream& out, const TWSGrid& grid)
+{
+    out << "Title:      " << grid.Title << '\n'
+        << "Size:       " << grid.GridWidth << " x " << grid.GridHeight << " (" << grid.SetCellCount() << " set cells)\n"
+        << "Directions: " << AllowedNames(grid.AllowedDirections) << '\n'
+        << "Mode:       " << (grid.PlayMode ? "play" : "design") << '\n';
+
+    out << "Placed words (" << grid.PlacedWords.Count() << "):\n";
+    qsizetype wordWidth = 0;
+    for (const QString& word : grid.PlacedWords.Items())
+        wordWidth = qMax(wordWidth, word.size());
+    for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
+        const PlacedWord& entry = grid.PlacedWordTable[i];
+        out << "  " << grid.PlacedWords[i].leftJustified(wordWidth) << "  " << DirectionName(entry.Dir).leftJustified(2)
+            << "  (" << entry.StartCol << ", " << entry.StartRow << ") to (" << entry.EndCol << ", " << entry.EndRow << ")\n";
+    }
+    out << "Design words (" << grid.DesignWords.Count() << "): " << grid.DesignWords.Items().join(QStringLiteral(", "))
+        << "\n\n";
+
+    // The grid as the puzzle shows it: letters of set cells, blanks for clear ones.
+    for (int row = 0; row < grid.GridHeight; ++row) {
+        out << ' ';
+        for (int col = 0; col < grid.GridWidth; ++col)
+            out << ' ' << (grid.CellMask[col][row] ? LetterCharacter(grid.Letters[col][row]) : QChar(u' '));
+        out << '\n';
+    }
+}
+
+} // namespace
+
+void InfoCommand::AddOptions(QCommandLineParser& parser) const
+{
+    parser.addOption({JsonOption, QStringLiteral("Print one JSON object instead of the summary.")});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file."), QStringLiteral("FILE.wsp"));
+}
+
+void InfoCommand::Run(const QCommandLineParser& parser) const
+{
+    const QString fileName = SingleArgument(parser, QStringLiteral("FILE.wsp"));
+    Puzzle puzzle;
+    puzzle.Load(fileName);
+    QTextStream out(stdout);
+    if (parser.isSet(JsonOption))
+        out << QJsonDocument(PuzzleJson(puzzle.Grid())).toJson(QJsonDocument::Compact) << '\n';
+    else
+        WriteSummary(out, puzzle.Grid());
+}

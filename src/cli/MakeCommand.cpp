@@ -1,0 +1,39 @@
+#include "MakeCommand.h"
+
+#include "DesignOptions.h"
+#include "PlacementChoice.h"
+#include "Puzzle.h"
+#include "WordListImport.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const QString WordsOption = QStringLiteral("words");
+const QString OutputOption = QStringLiteral("o");
+
+} // namespace
+
+void MakeCommand::AddOptions(QCommandLineParser& parser) const
+{
+    parser.addOption({WordsOption, QStringLiteral("Word list, one word per line (required)."), QStringLiteral("LIST.txt")});
+    DesignOptions::AddOptions(parser);
+    PlacementChoice::AddOptions(parser);
+    parser.addOption({{OutputOption, QStringLiteral("output")}, QStringLiteral("The puzzle file to write (required)."),
+                      QStringLiteral("OUT.wsp")});
+}
+
+void MakeCommand::Run(const QCommandLineParser& parser) const
+{
+    NoArguments(parser);
+    const QString wordsFile = RequiredValue(parser, WordsOption);
+    const QString outputFile = RequiredValue(parser, OutputOption);
+    const PlacementChoice placement = PlacementChoice::FromParser(parser);
+    const DesignOptions design = DesignOptions::FromParser(parser);
+
+    Puzzle puzzle;
+    design.ApplyTo(puzzle.Grid());
+    WordListImport::AddFromFile(puzzle.Grid(), wordsFile);
+    placement.Place(puzzle.Grid());
+    puzzle.Save(outputFile);
+}

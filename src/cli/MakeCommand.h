@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Command.h"
+
+// lexigrove-cli make --words LIST.txt [design and placement options] -o OUT.wsp:
+// a new puzzle with the list's words placed.
+class MakeCommand : public Command
+{
+public:
+    QString Name() const override { return QStringLiteral("make"); }
+    QString Description() const override { return QStringLiteral("Makes a new puzzle from a word list."); }
+    void AddOptions(QCommandLineParser& parser) const override;
+    void Run(const QCommandLineParser& parser) const override;
+};

@@ -1,0 +1,34 @@
+#include "PlaceCommand.h"
+
+#include "CliError.h"
+#include "PlacementChoice.h"
+#include "Puzzle.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const QString OutputOption = QStringLiteral("o");
+
+} // namespace
+
+void PlaceCommand::AddOptions(QCommandLineParser& parser) const
+{
+    PlacementChoice::AddOptions(parser);
+    parser.addOption({{OutputOption, QStringLiteral("output")},
+                      QStringLiteral("The puzzle file to write (default: FILE.wsp itself)."), QStringLiteral("OUT.wsp")});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file."), QStringLiteral("FILE.wsp"));
+}
+
+void PlaceCommand::Run(const QCommandLineParser& parser) const
+{
+    const QString fileName = SingleArgument(parser, QStringLiteral("FILE.wsp"));
+    const PlacementChoice placement = PlacementChoice::FromParser(parser);
+
+    Puzzle puzzle;
+    puzzle.Load(fileName);
+    if (puzzle.Grid().DesignWords.IsEmpty())
+        throw CliError::Failure(fileName, QStringLiteral("the puzzle has no design words to place."));
+    placement.Place(puzzle.Grid());
+    puzzle.Save(parser.isSet(OutputOption) ? parser.value(OutputOption) : fileName);
+}

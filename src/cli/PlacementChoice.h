@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TWSGrid.h"
+
+#include <cstdint>
+#include <optional>
+
+class QCommandLineParser;
+
+// How the commands that place words place them: the options --seed and --strategy.
+class PlacementChoice
+{
+public:
+    static void AddOptions(QCommandLineParser& parser);
+    // Wrong usage for a seed that is not a number or an unknown strategy.
+    static PlacementChoice FromParser(const QCommandLineParser& parser);
+
+    // Places the grid's design words; throws CliError when they do not fit.
+    void Place(TWSGrid& grid) const;
+
+    std::optional<std::uint32_t> Seed; // none: from the clock
+    PlacementStrategy Strategy = PlacementStrategy::Random;
+};

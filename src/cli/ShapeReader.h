@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CellShape.h"
+
+#include <QString>
+
+#include <optional>
+
+class QByteArray;
+class QIODevice;
+
+// Reads a puzzle outline from a shape file, which is either
+//  - text: one line per grid row, one character per cell, '1' or '#' for a set
+//    cell and '0' or '.' for a clear one; every row as long as the first;
+//    lines end with LF or CR LF, and empty lines at the end are ignored; or
+//  - a PNG or BMP image, one pixel per cell, where every pixel that is not
+//    black is a set cell.
+// Either way the shape's size is the grid's, 5 to 50 cells each way. Nothing in
+// the input is trusted: every fault gives an empty result and ErrorString().
+class ShapeReader
+{
+public:
+    std::optional<CellShape> ReadFile(const QString& fileName);
+    std::optional<CellShape> ReadText(const QByteArray& text);
+    // The device must hold a PNG or BMP image.
+    std::optional<CellShape> ReadImage(QIODevice& device);
+
+    // Why the last read failed, as one line.
+    const QString& ErrorString() const { return Error; }
+
+private:
+    std::optional<CellShape> Fail(QString message);
+    std::optional<CellShape> FailSize(qsizetype width, qsizetype height);
+
+    QString Error;
+};
