@@ -1,0 +1,88 @@
+#include "TextReader.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr char CarriageReturn = '\r';
+constexpr char LineFeed = '\n';
+
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+} // namespace
+
+TextReader::TextReader(QByteArray Data) : Data(std::move(Data))
+{
+    if (const qsizetype end = this->Data.indexOf(EndOfFile); end >= 0)
+        this->Data.truncate(end);
+}
+
+QByteArray TextReader::ReadLine()
+{
+    qsizetype end = Data.indexOf(CarriageReturn, Position);
+    if (end < 0)
+        end = Data.size();
+    QByteArray line = Data.mid(Position, end - Position);
+    Position = end;
+    SkipLine();
+    return line;
+}
+
+void TextReader::SkipLine()
+{
+    const qsizetype end = Data.indexOf(CarriageReturn, Position);
+    if (end < 0) {
+        Position = Data.size();
+        return;
+    }
+    Position = end + 1;
+    if (Position < Data.size() && Data[Position] == LineFeed)
+        ++Position;
+}
+
+char TextReader::ReadChar()
+{
+    return AtEnd() ? EndOfFile : Data[Position++];
+}
+
+QByteArray TextReader::ReadToken()
+{
+    while (!AtEnd() && IsBlank(Data[Position]))
+        ++Position;
+    const qsizetype start = Position;
+    while (!AtEnd() && !IsBlank(Data[Position]))
+        ++Position;
+    return Data.mid(start, Position - start);
+}
+
+std::optional<int> TextReader::ReadInteger()
+{
+    const QByteArray token = ReadToken();
+    if (token.isEmpty())
+        return 0;
+    // from_chars takes no '+', which a hand-written file may carry.
+    const char* first = token.constData();
+    const char* const last = first + token.size();
+    if (*first == '+' && token.size() > 1 && first[1] != '-')
+        ++first;
+    int value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> TextReader::ReadReal()
+{
+    const QByteArray token = ReadToken();
+    if (token.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double value = token.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
