@@ -3,6 +3,7 @@
 #include "TWSGrid.h"
 
 #include <QCursor>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,6 +11,8 @@
 GridPaintBox::GridPaintBox(QScrollArea* ScrollBox) : Scroll(ScrollBox)
 {
     setCursor(Qt::CrossCursor);
+    // The position text follows the pointer also without a button held.
+    setMouseTracking(true);
     Scroll->setWidget(this);
     Scroll->setWidgetResizable(false);
 }
@@ -61,4 +64,28 @@ void GridPaintBox::paintEvent(QPaintEvent*)
     }
     if (AttachedGrid)
         AttachedGrid->PaintBoxPaintEvent(painter);
+}
+
+void GridPaintBox::mousePressEvent(QMouseEvent* event)
+{
+    if (AttachedGrid) {
+        const QPoint at = event->position().toPoint();
+        AttachedGrid->PaintBoxMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    }
+}
+
+void GridPaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (AttachedGrid) {
+        const QPoint at = event->position().toPoint();
+        AttachedGrid->PaintBoxMouseMove(event->modifiers(), at.x(), at.y());
+    }
+}
+
+void GridPaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (AttachedGrid) {
+        const QPoint at = event->position().toPoint();
+        AttachedGrid->PaintBoxMouseUp(event->button(), event->modifiers(), at.x(), at.y());
+    }
 }

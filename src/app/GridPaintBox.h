@@ -41,6 +41,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Forwarded to the attached grid in paint-box pixels. While a button is held,
+    // Qt's implicit grab keeps delivering moves and the release here, also from
+    // outside the box.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QScrollArea* Scroll;
