@@ -1,0 +1,173 @@
+#include "ShapeReader.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The shape's mask as rows of '1' and '0'.
+QStringList MaskRows(const CellShape& shape)
+{
+    QStringList rows;
+    for (int row = 0; row < shape.Height; ++row) {
+        QString text;
+        for (int col = 0; col < shape.Width; ++col)
+            text += shape.Mask[col][row] ? u'1' : u'0';
+        rows.append(text);
+    }
+    return rows;
+}
+
+// An image with one pixel per character of the rows: '1' white, '0' black.
+QImage ImageOf(const QStringList& rows, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(static_cast<int>(rows.constFirst().size()), static_cast<int>(rows.size()), format);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, rows[y][x] == u'1' ? Qt::white : Qt::black);
+    }
+    return image;
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+const QStringList Ring = {"11111", "10001", "10001", "10001", "11111"};
+
+} // namespace
+
+class TestShapeReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("mask");
+        QTest::newRow("digits, LF") << QByteArray("11111\n10001\n10001\n10001\n11111\n") << Ring;
+        QTest::newRow("# and ., CR LF, no last line end")
+            << QByteArray("#####\r\n#...#\r\n#...#\r\n#...#\r\n#####") << Ring;
+        QTest::newRow("mixed, empty lines at the end")
+            << QByteArray("1###1\n#000#\n#0.0#\n#.0.#\n1###1\n\n\r\n") << Ring;
+        QTest::newRow("50 x 5") << (QByteArray(50, '1') + '\n').repeated(5) << QStringList(5, QString(50, u'1'));
+    }
+
+    void readsText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, mask);
+        ShapeReader reader;
+        const std::optional<CellShape> shape = reader.ReadText(text);
+        QVERIFY2(shape, qPrintable(reader.ErrorString()));
+        QCOMPARE(MaskRows(*shape), mask);
+    }
+
+    void refusesBadText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("empty") << QByteArray() << "the shape is 0 x 0 cells";
+        QTest::newRow("4 rows") << QByteArray("11111\n").repeated(4) << "the shape is 5 x 4 cells";
+        QTest::newRow("51 columns") << (QByteArray(51, '1') + '\n').repeated(5) << "the shape is 51 x 5 cells";
+        QTest::newRow("51 rows") << QByteArray("11111\n").repeated(51) << "the shape is 5 x 51 cells";
+        QTest::newRow("short row") << QByteArray("11111\n1111\n11111\n11111\n11111\n") << "row 2 has 4 cells but row 1 has 5";
+        QTest::newRow("long row") << QByteArray("11111\n11111\n11111\n111111\n11111\n") << "row 4 has 6 cells";
+        QTest::newRow("empty row inside") << QByteArray("11111\n11111\n\n11111\n11111\n11111\n") << "row 3 has 0 cells";
+        QTest::newRow("letter") << QByteArray("11111\n11x11\n11111\n11111\n11111\n") << "row 2, column 3: 'x' is not a cell";
+        QTest::newRow("space") << QByteArray("11111\n11111\n11111\n11111\n1111 \n") << "row 5, column 5: byte 0x20";
+        QTest::newRow("lone CR") << QByteArray("11111\r11111\n11111\n11111\n11111\n11111\n") << "row 1, column 6: byte 0x0d";
+        QTest::newRow("NUL") << QByteArray("11111\n11111\n11\0" "11\n11111\n11111\n", 30) << "row 3, column 3: byte 0x00";
+        QTest::newRow("UTF-8") << QByteArray("11111\n11111\n1\xc3\xa9" "11\n11111\n11111\n") << "row 3, column 2: byte 0xc3";
+    }
+
+    void refusesBadText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, error);
+        ShapeReader reader;
+        QVERIFY(!reader.ReadText(text));
+        QVERIFY2(reader.ErrorString().contains(error), qPrintable(reader.ErrorString()));
+        QVERIFY(!reader.ErrorString().contains(u'\n'));
+    }
+
+    void readsImages_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("mask");
+        const QStringList wide = {"1000001", "0111110", "0000000", "1111111", "1010101", "0101010"};
+        QTest::newRow("PNG") << Encoded(ImageOf(wide), "PNG") << wide;
+        QTest::newRow("BMP") << Encoded(ImageOf(Ring), "BMP") << Ring;
+        QTest::newRow("PNG with alpha") << Encoded(ImageOf(Ring, QImage::Format_ARGB32), "PNG") << Ring;
+        QTest::newRow("one-bit BMP") << Encoded(ImageOf(Ring).convertToFormat(QImage::Format_Mono), "BMP") << Ring;
+    }
+
+    void readsImages()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, mask);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        ShapeReader reader;
+        const std::optional<CellShape> shape = reader.ReadImage(buffer);
+        QVERIFY2(shape, qPrintable(reader.ErrorString()));
+        QCOMPARE(MaskRows(*shape), mask);
+    }
+
+    void refusesBadImages_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        const QByteArray png = Encoded(ImageOf(Ring), "PNG");
+        QTest::newRow("4 x 5") << Encoded(QImage(4, 5, QImage::Format_RGB32), "PNG") << "the shape is 4 x 5 cells";
+        QTest::newRow("51 x 5") << Encoded(QImage(51, 5, QImage::Format_RGB32), "BMP") << "the shape is 51 x 5 cells";
+        QTest::newRow("huge") << Encoded(QImage(4000, 3000, QImage::Format_Mono), "PNG") << "the shape is 4000 x 3000 cells";
+        QTest::newRow("truncated PNG") << png.left(png.size() / 2) << "cannot read the image";
+        QTest::newRow("PNG header only") << png.left(8) << "cannot read the image";
+        QTest::newRow("JPEG") << Encoded(ImageOf(Ring), "JPG") << "not a PNG or BMP image";
+    }
+
+    void refusesBadImages()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        ShapeReader reader;
+        QVERIFY(!reader.ReadImage(buffer));
+        QVERIFY2(reader.ErrorString().contains(error), qPrintable(reader.ErrorString()));
+    }
+
+    // A file is an image when its content is one, whatever its name.
+    void readFileTellsImagesFromText()
+    {
+        QTemporaryDir dir;
+        const QString pngNamedTxt = dir.filePath("shape.txt");
+        const QString textNamedPng = dir.filePath("shape.png");
+        QVERIFY(ImageOf(Ring).save(pngNamedTxt, "PNG"));
+        QFile text(textNamedPng);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("#####\n#...#\n#...#\n#...#\n#####\n");
+        text.close();
+
+        ShapeReader reader;
+        for (const QString& fileName : {pngNamedTxt, textNamedPng}) {
+            const std::optional<CellShape> shape = reader.ReadFile(fileName);
+            QVERIFY2(shape, qPrintable(reader.ErrorString()));
+            QCOMPARE(MaskRows(*shape), Ring);
+        }
+        QVERIFY(!reader.ReadFile(dir.filePath("missing.txt")));
+        QVERIFY(!reader.ErrorString().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestShapeReader)
+#include "tst_shapereader.moc"
