@@ -1,6 +1,55 @@
 #include "TWSGrid.h"
 
-bool TWSGrid::ExportToText(const QString&) const
+#include <QByteArray>
+#include <QSaveFile>
+
+namespace {
+
+void AppendLine(QByteArray& text, const QByteArray& line)
 {
-    return false;
+    text += line;
+    text += "\r\n";
+}
+
+} // namespace
+
+// The title with its underline, the letter grid with an empty line between
+// rows, and the placed words. The whole file is written to a temporary file
+// and renamed over the target only when complete, so a failed export never
+// leaves a half file in place of an old one.
+bool TWSGrid::ExportToText(const QString& FileName) const
+{
+    QByteArray text;
+    if (!Title.isEmpty()) {
+        AppendLine(text, Title.toLatin1());
+        AppendLine(text, QByteArray(Title.size(), '-'));
+        AppendLine(text, {});
+    }
+    for (int row = 0; row < GridHeight; ++row) {
+        QByteArray line;
+        for (int col = 0; col < GridWidth; ++col) {
+            if (col > 0)
+                line += ' ';
+            // A cell without a letter holds 0; a space keeps the file plain text.
+            const char letter = Letters[col][row];
+            line += letter != 0 ? letter : ' ';
+        }
+        AppendLine(text, line);
+        if (row < GridHeight - 1)
+            AppendLine(text, {});
+    }
+    AppendLine(text, {});
+    for (const QString& word : PlacedWords.Items())
+        AppendLine(text, word.toLatin1());
+
+    QSaveFile file(FileName);
+    // Unbuffered, so that a short write (a full disk) shows in write()'s result;
+    // a buffered flush inside commit() can drop the tail of the file unnoticed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(text) != text.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

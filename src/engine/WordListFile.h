@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A word-list file for the Import command and lexigrove-cli: one word per
+// line, read with the same line rules as the puzzle files (see TextReader).
+namespace WordListFile {
+
+// Every line of the file in order, nothing trimmed; a last line without a line
+// end counts too. nullopt when the file cannot be opened or read.
+std::optional<QStringList> ReadLines(const QString& FileName);
+
+} // namespace WordListFile

@@ -1,0 +1,117 @@
+#include "GridView.h"
+#include "TWSGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <sys/resource.h>
+#include <csignal>
+
+// The plain-text export of a placed puzzle.
+class TestTextExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void writesTitleGridAndPlacedWords();
+    void emptyTitleStartsWithTheGrid();
+    void failedExportKeepsTheOldFile_data();
+    void failedExportKeepsTheOldFile();
+
+private:
+    static QByteArray ReadFile(const QString& path);
+
+    std::unique_ptr<QTemporaryDir> Dir;
+    OffscreenGridView View;
+    std::unique_ptr<TWSGrid> Grid;
+};
+
+// The 5 x 5 puzzle ANIMALS with CAT along row 0.
+void TestTextExport::init()
+{
+    Dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(Dir->isValid());
+    Grid = std::make_unique<TWSGrid>(&View, 5, 5, nullptr, nullptr);
+    Grid->Title = QStringLiteral("ANIMALS");
+    const QByteArray letters("CATQWERTYUIOPASDFGHJKLZXC");
+    for (int i = 0; i < letters.size(); ++i)
+        Grid->Letters[i % 5][i / 5] = letters[i];
+    Grid->PlacedWords.Add(QStringLiteral("CAT"));
+    Grid->PlacedWordTable[0] = {0, 0, 2, 0, Direction::E, false};
+    Grid->DesignWords.Add(QStringLiteral("CAT"));
+}
+
+QByteArray TestTextExport::ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void TestTextExport::writesTitleGridAndPlacedWords()
+{
+    // Words added after the placement are not part of the puzzle yet.
+    Grid->DesignWords.Add(QStringLiteral("DOG"));
+    const QString path = Dir->filePath(QStringLiteral("animals.txt"));
+
+    QVERIFY(Grid->ExportToText(path));
+    QCOMPARE(ReadFile(path), QByteArray("ANIMALS\r\n-------\r\n\r\n"
+                                        "C A T Q W\r\n\r\nE R T Y U\r\n\r\nI O P A S\r\n\r\n"
+                                        "D F G H J\r\n\r\nK L Z X C\r\n\r\nCAT\r\n"));
+}
+
+void TestTextExport::emptyTitleStartsWithTheGrid()
+{
+    Grid->Title.clear();
+    // A cell without a letter (a clear cell after placement) is written as a space.
+    Grid->Letters[4][0] = 0;
+    const QString path = Dir->filePath(QStringLiteral("untitled.txt"));
+
+    QVERIFY(Grid->ExportToText(path));
+    QVERIFY(ReadFile(path).startsWith("C A T Q  \r\n\r\nE R T Y U\r\n"));
+}
+
+void TestTextExport::failedExportKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("failWhileWriting");
+    QTest::newRow("cannot be created") << false;
+    QTest::newRow("write fails") << true;
+}
+
+void TestTextExport::failedExportKeepsTheOldFile()
+{
+    QFETCH(bool, failWhileWriting);
+    const QString path = Dir->filePath(QStringLiteral("old.txt"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old contents\r\n");
+    }
+
+    bool exported = true;
+    if (failWhileWriting) {
+        // A file-size limit makes every write past 8 bytes fail, as a full disk would.
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 8;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        exported = Grid->ExportToText(path);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    } else {
+        exported = Grid->ExportToText(Dir->filePath(QStringLiteral("no such folder/old.txt")));
+    }
+
+    QVERIFY(!exported);
+    QCOMPARE(ReadFile(path), QByteArray("old contents\r\n"));
+    QCOMPARE(QDir(Dir->path()).entryList(QDir::Files), QStringList{"old.txt"});
+}
+
+QTEST_MAIN(TestTextExport)
+#include "tst_textexport.moc"

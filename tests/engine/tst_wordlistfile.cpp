@@ -1,0 +1,128 @@
+#include "WordListFile.h"
+#include "WordList.h"
+#include "WordRules.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Reading a word-list file for the Import command: the line rules, then the
+// silent add-word rules applied to every line.
+class TestWordListFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void readsLines_data();
+    void readsLines();
+    void importAddsAcceptableLines_data();
+    void importAddsAcceptableLines();
+    void unreadableFileIsAnError_data();
+    void unreadableFileIsAnError();
+
+private:
+    QString WriteFile(const QByteArray& contents) const;
+
+    std::unique_ptr<QTemporaryDir> Dir;
+};
+
+void TestWordListFile::init()
+{
+    Dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(Dir->isValid());
+}
+
+QString TestWordListFile::WriteFile(const QByteArray& contents) const
+{
+    const QString path = Dir->filePath(QStringLiteral("words.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        return {};
+    return path;
+}
+
+void TestWordListFile::readsLines_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("CR LF, nothing trimmed")
+        << QByteArray("cat\r\n Dog \r\n\r\nTAB\t\r\n") << QStringList{"cat", " Dog ", "", "TAB\t"};
+    QTest::newRow("CR alone ends a line") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("LF alone does not") << QByteArray("cat\ndog\n") << QStringList{"cat\ndog\n"};
+    QTest::newRow("one LF belongs to the CR") << QByteArray("a\r\n\nb") << QStringList{"a", "\nb"};
+    QTest::newRow("last line without a line end") << QByteArray("cat\r\ndog") << QStringList{"cat", "dog"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("code 26 ends the file") << QByteArray("cat\r\ndo\x1Ag\r\nowl\r\n") << QStringList{"cat", "do"};
+}
+
+void TestWordListFile::readsLines()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, lines);
+
+    const std::optional<QStringList> read = WordListFile::ReadLines(WriteFile(contents));
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, lines);
+}
+
+void TestWordListFile::importAddsAcceptableLines_data()
+{
+    QTest::addColumn<int>("wordsBefore");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("added");
+
+    QTest::newRow("mixed file") << 0 << QByteArray("cat\r\nDog\r\ndog\r\n\r\nGNU-LIKE!\r\nTAB\t\r\n")
+                                << QStringList{"CAT", "DOG", "GNU-LIKE!"};
+    QTest::newRow("98 words and five new ones")
+        << 98 << QByteArray("zebra\r\nyak\r\nxerus\r\nwolf\r\nvole\r\n") << QStringList{"ZEBRA", "YAK"};
+    QTest::newRow("32 letters added, 33 skipped")
+        << 0 << (QByteArray(32, 'a') + "\r\n" + QByteArray(33, 'b') + "\r\n") << QStringList{QString(32, 'A')};
+    QTest::newRow("leading space kept") << 0 << QByteArray(" owl\r\n") << QStringList{" OWL"};
+    QTest::newRow("LF line ends: one line, refused") << 0 << QByteArray("cat\ndog\n") << QStringList{};
+    QTest::newRow("code 26 in the middle") << 0 << QByteArray("cat\r\n\x1A""dog\r\n") << QStringList{"CAT"};
+}
+
+// What AddWord with messages off does with each line.
+void TestWordListFile::importAddsAcceptableLines()
+{
+    QFETCH(int, wordsBefore);
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, added);
+
+    WordList list;
+    for (int i = 0; i < wordsBefore; ++i)
+        list.Add(QStringLiteral("A%1").arg(i));
+
+    const std::optional<QStringList> lines = WordListFile::ReadLines(WriteFile(contents));
+    QVERIFY(lines.has_value());
+    QStringList addedInOrder;
+    for (const QString& line : *lines) {
+        const QString word = WordRules::ToCapitals(line);
+        if (WordRules::CheckNewWord(list, word).Result == WordRules::Verdict::Acceptable) {
+            list.Add(word);
+            addedInOrder.append(word);
+        }
+    }
+    QCOMPARE(addedInOrder, added);
+}
+
+void TestWordListFile::unreadableFileIsAnError_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing file") << QStringLiteral("missing.txt");
+    QTest::newRow("a folder") << QStringLiteral(".");
+}
+
+void TestWordListFile::unreadableFileIsAnError()
+{
+    QFETCH(QString, name);
+    QVERIFY(!WordListFile::ReadLines(Dir->filePath(name)).has_value());
+}
+
+QTEST_GUILESS_MAIN(TestWordListFile)
+#include "tst_wordlistfile.moc"
