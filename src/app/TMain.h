@@ -1,12 +1,357 @@
 #pragma once
 
+#include "Dialogs.h"
+#include "SettingsWindow.h"
+
+#include "Direction.h"
+
 #include <QMainWindow>
 
+#include <array>
+#include <memory>
+
+class GridPaintBox;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPrinter;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class SplitterHandle;
+class TAdManager;
+class TSettings;
+class TWSGrid;
+class UpDown;
+
 // The main window: design mode and play mode of one puzzle.
-class TMain : public QMainWindow
+//
+// The implementation is spread over one source file per group of commands:
+//   TMain.cpp        construction, start-up, caption, enable rules, hints, closing
+//   TMainLayout.cpp  placing the controls when the window or a splitter changes
+//   TMainModes.cpp   switching between design and play mode
+//   TMainDesign.cpp  the design commands
+//   TMainFile.cpp    New, Open, Save, Save As
+//   TMainGame.cpp    the game
+//   TMainExport.cpp  Import, Export, Print, Help, web site, About
+//
+// Controls are public so that tests can drive them; each also carries its
+// member name as objectName.
+class TMain : public QMainWindow, private SettingsWindow
 {
     Q_OBJECT
 
 public:
-    explicit TMain(QWidget* parent = nullptr);
+    explicit TMain(std::unique_ptr<Dialogs> UseDialogs = std::make_unique<QtDialogs>(), QWidget* Parent = nullptr);
+    ~TMain() override;
+
+    // ---- Collaborators and state -------------------------------------------
+    std::unique_ptr<TAdManager> AdManager;
+    std::unique_ptr<TSettings> Settings;
+    std::unique_ptr<TWSGrid> Grid;
+    std::unique_ptr<Dialogs> DialogBoxes; // every message, input, file and print box goes through here
+
+    bool Changed = false;
+    QString FileName;
+    bool GameInProgress = false;
+    bool UpdatingDirections = false;
+    bool UpdatingOptions = false;
+    bool FlashPhase = false;
+    bool NewGameWasEnabled = false;
+    QString InitialFolder; // where the open and save dialogs start: "Puzzles" beside the program
+
+    // ---- Main menu ----------------------------------------------------------
+    QMenu* mnuPuzzle = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuSaveAs = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuPrinterSetup = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuMode = nullptr;
+    QAction* mnuDesignMode = nullptr;
+    QAction* mnuPlayMode = nullptr;
+    QMenu* mnuDrawingTools = nullptr;
+    QAction* mnuClearAll = nullptr;
+    QAction* mnuSetAll = nullptr;
+    QAction* mnuPencil = nullptr;
+    QAction* mnuLine = nullptr;
+    QAction* mnuRectangle = nullptr;
+    QAction* mnuEllipse = nullptr;
+    QAction* mnuFill = nullptr;
+    QMenu* mnuDesign = nullptr;
+    QAction* mnuSetPuzzleTitle = nullptr;
+    QAction* mnuDeleteWords = nullptr;
+    QAction* mnuClearAllWords = nullptr;
+    QAction* mnuImportWords = nullptr;
+    QAction* mnuExportPuzzle = nullptr;
+    QAction* mnuAddWord = nullptr;
+    QMenu* mnuAllowableDirections = nullptr;
+    // Checkable: the check mark has already toggled when the handler runs.
+    QAction* mnuN = nullptr;
+    QAction* mnuNE = nullptr;
+    QAction* mnuE = nullptr;
+    QAction* mnuSE = nullptr;
+    QAction* mnuS = nullptr;
+    QAction* mnuSW = nullptr;
+    QAction* mnuW = nullptr;
+    QAction* mnuNW = nullptr;
+    QAction* mnuPlaceWords = nullptr;
+    QMenu* mnuPlay = nullptr;
+    QAction* mnuNewGame = nullptr;
+    QAction* mnuPause = nullptr;
+    QAction* mnuHint = nullptr;
+    QAction* mnuQuitGame = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuContents = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuVisitWebSite = nullptr;
+
+    // ---- Main tool bar ------------------------------------------------------
+    QToolBar* tbMainToolbar = nullptr;
+    QToolButton* cmdDesign = nullptr;
+    QToolButton* cmdPlay = nullptr;
+    QToolButton* cmdNew = nullptr;
+    QToolButton* cmdOpen = nullptr;
+    QToolButton* cmdSave = nullptr;
+    QToolButton* cmdPrint = nullptr;
+    QToolButton* cmdHelp = nullptr;
+
+    // ---- Design panel -------------------------------------------------------
+    QWidget* pnlDesign = nullptr;
+    QGroupBox* grpDesign1 = nullptr;
+    SplitterHandle* splDesign = nullptr;
+    QGroupBox* grpDesign2 = nullptr;
+    QScrollArea* scrDesign = nullptr;
+    GridPaintBox* pntDesign = nullptr;
+    QLabel* lblWidth = nullptr;
+    QLineEdit* txtWidth = nullptr;
+    UpDown* udWidth = nullptr;
+    QLabel* lblHeight = nullptr;
+    QLineEdit* txtHeight = nullptr;
+    UpDown* udHeight = nullptr;
+    QCheckBox* ckLetters = nullptr;
+    QCheckBox* ckSolution = nullptr;
+    QToolBar* tbDrawingTools = nullptr;
+    QToolButton* cmdClearAll = nullptr;
+    QToolButton* cmdSetAll = nullptr;
+    QToolButton* cmdPencil = nullptr;
+    QToolButton* cmdLine = nullptr;
+    QToolButton* cmdRectangle = nullptr;
+    QToolButton* cmdEllipse = nullptr;
+    QToolButton* cmdFill = nullptr;
+    QLabel* lblDesignPuzzleTitle = nullptr;
+    QLineEdit* txtDesignPuzzleTitle = nullptr;
+    // Not sorted by the widget: words are inserted at the index DesignWords
+    // gives them, so that item i is always word i of DesignWords.
+    QListWidget* lstDesignWords = nullptr;
+    QPushButton* cmdDeleteWords = nullptr;
+    QPushButton* cmdClearAllWords = nullptr;
+    QPushButton* cmdImportWords = nullptr;
+    QPushButton* cmdExportPuzzle = nullptr;
+    QLineEdit* txtAddWord = nullptr;
+    QPushButton* cmdAddWord = nullptr;
+    QLabel* lblAllowableDirections = nullptr;
+    QCheckBox* ckN = nullptr;
+    QCheckBox* ckNE = nullptr;
+    QCheckBox* ckE = nullptr;
+    QCheckBox* ckSE = nullptr;
+    QCheckBox* ckS = nullptr;
+    QCheckBox* ckSW = nullptr;
+    QCheckBox* ckW = nullptr;
+    QCheckBox* ckNW = nullptr;
+    QPushButton* cmdPlaceWords = nullptr;
+
+    // ---- Play panel ---------------------------------------------------------
+    QWidget* pnlPlay = nullptr;
+    QGroupBox* grpPlay1 = nullptr;
+    SplitterHandle* splPlay = nullptr;
+    QGroupBox* grpPlay2 = nullptr;
+    QScrollArea* scrPlay = nullptr;
+    GridPaintBox* pntPlay = nullptr;
+    QLabel* lblTimeLeft = nullptr;
+    QProgressBar* prgTimeLeft = nullptr;
+    QLabel* lblWordsLeft = nullptr;
+    QProgressBar* prgWordsLeft = nullptr;
+    QLabel* lblPlayPuzzleTitle = nullptr;
+    QLineEdit* txtPlayPuzzleTitle = nullptr;
+    QListWidget* lstPlayWords = nullptr; // one item selectable; words inserted in sorted order
+    QPushButton* cmdNewGame = nullptr;
+    QPushButton* cmdPause = nullptr;
+    QPushButton* cmdHint = nullptr;
+    QPushButton* cmdQuitGame = nullptr; // Escape clicks it while it is enabled and visible
+
+    // ---- Status bar and timers ----------------------------------------------
+    QStatusBar* StatusBar = nullptr;
+    std::array<QLabel*, 4> StatusPanel{}; // hint, mode, grid position, drag size
+    QTimer* timMain = nullptr;            // the game clock, 1000 ms
+    QTimer* timFlashPuzzle = nullptr;     // the completion flashing, 250 ms
+
+    // The direction check box and menu item of D.
+    QCheckBox* DirectionCheckBox(Direction D) const;
+    QAction* DirectionMenuItem(Direction D) const;
+
+    // ---- Start-up, caption, enable rules, closing (TMain.cpp) ---------------
+    void UpdateCaption();
+    static QString DisplayFileName(const QString& Path);
+    void UpdatePlacedWordsState();
+    void UpdateWordListState();
+    void txtAddWordChange();
+    void lstDesignWordsClick();
+    // Writes a status text into panel 0 and lets the grid end a drag the pointer has left.
+    void ApplicationHint(const QString& StatusText);
+    void GridChanged(int StartCol, int StartRow, int EndCol, int EndRow);
+    void txtPlayPuzzleTitleEnter();
+    void mnuExitClick();
+    void mnuPrinterSetupClick();
+    // True when the window may close.
+    bool FormCloseQuery();
+    // A warning box (title "Warning"), the kind of message most commands show.
+    Dialogs::MessageAnswer Warn(const QString& Text, Dialogs::MessageButtons Buttons = Dialogs::MessageButtons::OK);
+
+    // ---- Layout (TMainLayout.cpp) -------------------------------------------
+    void FormResize();
+    void pnlDesignResize();
+    void pnlPlayResize();
+    bool splDesignCanResize(int NewSize) const;
+    bool splPlayCanResize(int NewSize) const;
+    void splDesignMoved();
+    void splPlayMoved();
+
+    // ---- Modes (TMainModes.cpp) ---------------------------------------------
+    void cmdDesignClick();
+    void mnuDesignModeClick();
+    void cmdPlayClick();
+    void mnuPlayModeClick();
+
+    // ---- Design commands (TMainDesign.cpp) ----------------------------------
+    void cmdPencilClick();
+    void cmdLineClick();
+    void cmdRectangleClick();
+    void cmdEllipseClick();
+    void cmdFillClick();
+    void mnuPencilClick();
+    void mnuLineClick();
+    void mnuRectangleClick();
+    void mnuEllipseClick();
+    void mnuFillClick();
+    void cmdClearAllClick();
+    void cmdSetAllClick();
+    void mnuClearAllClick();
+    void mnuSetAllClick();
+    void txtWidthExit();
+    // Key handlers return true when they swallow the key.
+    bool txtWidthKeyPress(QKeyEvent* Key);
+    void udWidthClick(bool Up);
+    void txtHeightExit();
+    bool txtHeightKeyPress(QKeyEvent* Key);
+    void udHeightClick(bool Up);
+    void cmdPlaceWordsClick();
+    void mnuPlaceWordsClick();
+    bool AddWord(const QString& Word, bool ShowMessages);
+    bool ValidateString(const QString& Text, bool ShowMessages, bool AllowEmpty);
+    void cmdAddWordClick();
+    bool txtAddWordKeyPress(QKeyEvent* Key);
+    void mnuAddWordClick();
+    void lstDesignWordsDblClick();
+    void cmdDeleteWordsClick();
+    void mnuDeleteWordsClick();
+    bool lstDesignWordsKeyDown(QKeyEvent* Key);
+    void cmdClearAllWordsClick();
+    void mnuClearAllWordsClick();
+    void txtDesignPuzzleTitleExit();
+    bool txtDesignPuzzleTitleKeyPress(QKeyEvent* Key);
+    void mnuSetPuzzleTitleClick();
+    void ckDirectionClick(Direction D);  // ckNClick ... ckNWClick
+    void mnuDirectionClick(Direction D); // mnuNClick ... mnuNWClick
+    void UpdateDirectionControls();
+    void ckLettersClick();
+    void ckSolutionClick();
+
+    // ---- File commands (TMainFile.cpp) --------------------------------------
+    void cmdNewClick();
+    void mnuNewClick();
+    void cmdOpenClick();
+    void mnuOpenClick();
+    void cmdSaveClick();
+    void mnuSaveClick();
+    void mnuSaveAsClick();
+    bool QuerySave();
+    bool SavePuzzle(bool SaveAs);
+    bool OpenPuzzle();
+
+    // ---- Game (TMainGame.cpp) -----------------------------------------------
+    void cmdNewGameClick();
+    void mnuNewGameClick();
+    void cmdPauseClick();
+    void mnuPauseClick();
+    void cmdHintClick();
+    void mnuHintClick();
+    void cmdQuitGameClick();
+    void mnuQuitGameClick();
+    void GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow);
+    void timMainTimer();
+    void timFlashPuzzleTimer();
+    void PlaySound(const QString& Name);
+    void BeginGame();
+    void EndGame();
+    int GameSeconds() const;
+    void UpdateGameStatus(bool Reset);
+
+    // ---- Import, export, print, help (TMainExport.cpp) ----------------------
+    void cmdImportWordsClick();
+    void mnuImportWordsClick();
+    void cmdExportPuzzleClick();
+    void mnuExportPuzzleClick();
+    void cmdPrintClick();
+    void mnuPrintClick();
+    void mnuContentsClick();
+    void cmdHelpClick();
+    void mnuVisitWebSiteClick();
+    void mnuAboutClick();
+    // The printer that Print and Printer Setup share, made on first use.
+    QPrinter& CurrentPrinter();
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    // SettingsWindow
+    void SetViewSwitches(bool ShowLetters, bool ShowSolution) override;
+    void SetGridFont(const QFont& Font) override;
+    void SetTimeLeftEnabled(bool Enabled) override;
+    void SetToolbarsVisible(bool MainToolbar, bool DrawingTools) override;
+    void SetWordListFont(const QFont& Font) override;
+    void SetPlayWordsHint(const QString& Hint) override;
+
+    // Building the window (TMain.cpp).
+    void FormCreate();
+    void CreateMenus();
+    void CreateMainToolbar();
+    void CreateDesignPanel();
+    void CreatePlayPanel();
+    void CreateStatusBar();
+    void ConnectEditEvents();
+    void FormDestroy();
+    // An action of a menu that is hidden or disabled cannot be reached by its shortcut.
+    static bool MenuItemReachable(const QAction* Item);
+    bool HandleEditEvent(QObject* Watched, QEvent* Event);
+
+    // Layout helpers (TMainLayout.cpp).
+    void PlaceGroupBoxes(QWidget* Panel, QGroupBox* Left, SplitterHandle* Splitter, QGroupBox* Right, int LeftWidth);
+    void PlaceStatusPanels();
+    // The split of the panel whose left box Moved is now, given to both panels.
+    void ShareSplit(const QGroupBox* Moved);
+
+    QWidget* Client = nullptr; // the client area below the menu bar and above the status bar
+    std::unique_ptr<QPrinter> Printer;
 };

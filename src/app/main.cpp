@@ -6,7 +6,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Lexigrove Free"));
-    TMain window;
-    window.show();
+    // Shows itself at the end of its start-up.
+    TMain Main;
     return app.exec();
 }

@@ -1,0 +1,156 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+QString Dialogs::Title(MessageKind Kind)
+{
+    switch (Kind) {
+    case MessageKind::Warning:
+        return QStringLiteral("Warning");
+    case MessageKind::Error:
+        return QStringLiteral("Error");
+    case MessageKind::Information:
+        break;
+    }
+    return QStringLiteral("Information");
+}
+
+namespace {
+
+QMessageBox::Icon IconOf(Dialogs::MessageKind Kind)
+{
+    switch (Kind) {
+    case Dialogs::MessageKind::Warning:
+        return QMessageBox::Warning;
+    case Dialogs::MessageKind::Error:
+        return QMessageBox::Critical;
+    case Dialogs::MessageKind::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+// "Description|pattern|..." as Qt's name filters. Patterns match either case,
+// since the file system here is case-sensitive, and "*.*" matches every name.
+QStringList NameFilters(const QString& Filter)
+{
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (pattern == QLatin1String("*.*")) {
+                patterns << QStringLiteral("*");
+                continue;
+            }
+            patterns << pattern.toUpper();
+            if (pattern.toLower() != pattern.toUpper())
+                patterns << pattern.toLower();
+        }
+        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+
+bool RunFileDialog(Dialogs::FileRequest& Request, QFileDialog::AcceptMode Mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), Request.Title, Request.InitialFolder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(Mode);
+    dialog.setFileMode(Mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !Request.ConfirmOverwrite);
+    dialog.setDefaultSuffix(Request.DefaultExtension);
+    const QStringList filters = NameFilters(Request.Filter);
+    dialog.setNameFilters(filters);
+    if (Request.FilterIndex >= 1 && Request.FilterIndex <= filters.size())
+        dialog.selectNameFilter(filters[Request.FilterIndex - 1]);
+    if (!Request.FileName.isEmpty())
+        dialog.selectFile(Request.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    Request.FileName = dialog.selectedFiles().constFirst();
+    Request.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return true;
+}
+
+} // namespace
+
+Dialogs::MessageAnswer QtDialogs::Message(MessageKind Kind, const QString& Text, MessageButtons Buttons)
+{
+    QMessageBox box(IconOf(Kind), Title(Kind), Text, QMessageBox::NoButton, QApplication::activeWindow());
+    const auto add = [&box](const char* caption, QMessageBox::ButtonRole role) {
+        return box.addButton(QString::fromLatin1(caption), role);
+    };
+    std::vector<std::pair<QAbstractButton*, MessageAnswer>> answers;
+    switch (Buttons) {
+    case MessageButtons::OK: {
+        QPushButton* ok = add("OK", QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+        answers = {{ok, MessageAnswer::OK}};
+        break;
+    }
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel: {
+        QPushButton* yes = add("&Yes", QMessageBox::YesRole);
+        QPushButton* no = add("&No", QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        answers = {{yes, MessageAnswer::Yes}, {no, MessageAnswer::No}};
+        if (Buttons == MessageButtons::YesNoCancel) {
+            QPushButton* cancel = add("Cancel", QMessageBox::RejectRole);
+            box.setEscapeButton(cancel);
+            answers.emplace_back(cancel, MessageAnswer::Cancel);
+        }
+        break;
+    }
+    }
+    box.exec();
+    for (const auto& [button, answer] : answers) {
+        if (box.clickedButton() == button)
+            return answer;
+    }
+    return answers.back().second;
+}
+
+std::optional<QString> QtDialogs::Input(const QString& Title, const QString& Prompt, const QString& Text)
+{
+    bool accepted = false;
+    QString result =
+        QInputDialog::getText(QApplication::activeWindow(), Title, Prompt, QLineEdit::Normal, Text, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return result;
+}
+
+bool QtDialogs::OpenFile(FileRequest& Request)
+{
+    return RunFileDialog(Request, QFileDialog::AcceptOpen);
+}
+
+bool QtDialogs::SaveFile(FileRequest& Request)
+{
+    return RunFileDialog(Request, QFileDialog::AcceptSave);
+}
+
+bool QtDialogs::Print(QPrinter& Printer)
+{
+    QPrintDialog dialog(&Printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::PrinterSetup(QPrinter& Printer)
+{
+    QPageSetupDialog dialog(&Printer, QApplication::activeWindow());
+    dialog.exec();
+}

@@ -1,0 +1,112 @@
+// Switching between design mode and play mode.
+#include "TMain.h"
+
+#include "GridPaintBox.h"
+#include "TSettings.h"
+#include "TWSGrid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// A menu the program hides is also disabled, so its shortcuts cannot reach it.
+void ShowMenu(QMenu* Menu, bool Shown)
+{
+    Menu->menuAction()->setEnabled(Shown);
+    Menu->menuAction()->setVisible(Shown);
+}
+
+} // namespace
+
+void TMain::cmdDesignClick()
+{
+    Grid->PlayMode = 0;
+    Grid->ShapeGridLines = false;
+    Grid->PaintBox = pntDesign;
+    pntPlay->SetGrid(nullptr);
+    pnlDesign->show();
+    pnlPlay->hide();
+    ShowMenu(mnuDesign, true);
+    ShowMenu(mnuPlay, false);
+    mnuDesignMode->setChecked(true);
+    cmdDesign->setChecked(true);
+    ShowMenu(mnuDrawingTools, true);
+    StatusPanel[1]->setText(QStringLiteral("DESIGN Mode"));
+    UpdateCaption();
+
+    // The tool chosen before play mode: the first tool button that is down.
+    const std::pair<QToolButton*, GridTool> tools[] = {
+        {cmdPencil, ToolPencil}, {cmdLine, ToolLine}, {cmdRectangle, ToolRectangle},
+        {cmdEllipse, ToolEllipse}, {cmdFill, ToolFill},
+    };
+    for (const auto& [button, tool] : tools) {
+        if (button->isChecked()) {
+            Grid->Tool = tool;
+            break;
+        }
+    }
+    pntDesign->SetGrid(Grid.get());
+    Grid->ShowLetters = Settings->ShowLetters;
+    Grid->ColorHighlightedLetters = Settings->ShowSolution && Settings->SolutionLetters;
+    Grid->ShowHighlightLines = Settings->ShowSolution && Settings->SolutionLines;
+    Grid->UpdateCellSize();
+    Grid->SetHighlight(HighlightMode::AllWords);
+    Grid->Render();
+    Grid->PaintBoxPaint();
+}
+
+void TMain::mnuDesignModeClick()
+{
+    if (Grid->Dragging)
+        return;
+    cmdDesignClick();
+}
+
+void TMain::cmdPlayClick()
+{
+    Grid->PlayMode = 1;
+    Grid->ShapeGridLines = true;
+    Grid->PaintBox = pntPlay;
+    pntDesign->SetGrid(nullptr);
+    txtPlayPuzzleTitle->setText(Grid->Title);
+    // The grid stays hidden until New Game.
+    pntPlay->hide();
+    pntPlay->setGeometry(0, 0, 1, 1);
+    lstPlayWords->clear();
+    pnlDesign->hide();
+    pnlPlay->show();
+    ShowMenu(mnuDesign, false);
+    ShowMenu(mnuPlay, true);
+    mnuPlayMode->setChecked(true);
+    cmdPlay->setChecked(true);
+    ShowMenu(mnuDrawingTools, false);
+    for (QAction* item : {mnuPause, mnuHint, mnuQuitGame})
+        item->setEnabled(false);
+    for (QPushButton* button : {cmdPause, cmdHint, cmdQuitGame})
+        button->setEnabled(false);
+    for (QProgressBar* bar : {prgTimeLeft, prgWordsLeft}) {
+        bar->setMaximum(100);
+        bar->setValue(100);
+    }
+    UpdateGameStatus(true);
+    StatusPanel[1]->setText(QStringLiteral("PLAY Mode"));
+    UpdateCaption();
+    Grid->Tool = ToolNone;
+    pntPlay->SetGrid(Grid.get());
+    Grid->ShowLetters = true;
+    Grid->ColorHighlightedLetters = Settings->SolutionLetters;
+    Grid->ShowHighlightLines = Settings->SolutionLines;
+}
+
+void TMain::mnuPlayModeClick()
+{
+    if (Grid->Dragging)
+        return;
+    cmdPlayClick();
+}

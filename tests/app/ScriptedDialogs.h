@@ -1,0 +1,147 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+// Dialogs answered from a script, for window tests. Queue the answers in the
+// order the boxes will appear; every box shown is recorded. A box with no
+// queued answer (or with an answer of the wrong kind) is answered as Escape
+// would (No, Cancel, OK; input and file dialogs cancelled) and noted in
+// Mismatches, so a test can check that the script matched what happened.
+class ScriptedDialogs : public Dialogs
+{
+public:
+    enum class Kind { Message, Input, OpenFile, SaveFile, Print, PrinterSetup };
+
+    struct Shown {
+        Kind BoxKind;
+        QString Title;  // message title ("Warning"...), input or file dialog title
+        QString Text;   // message text, input prompt
+        MessageButtons Buttons = MessageButtons::OK;
+        QString InitialText;     // input box text
+        FileRequest Request;     // file dialogs: the request as the window made it
+    };
+
+    // ---- Scripting ----------------------------------------------------------
+    void AnswerMessage(MessageAnswer Answer) { Queue.push_back({Kind::Message, Answer, {}, {}, 0, true}); }
+    void AnswerInput(std::optional<QString> Text) { Queue.push_back({Kind::Input, {}, std::move(Text), {}, 0, true}); }
+    // A chosen file; FilterIndex 0 keeps the filter the window selected.
+    void AnswerOpen(const QString& FileName, int FilterIndex = 0)
+    {
+        Queue.push_back({Kind::OpenFile, {}, {}, FileName, FilterIndex, true});
+    }
+    void AnswerSave(const QString& FileName, int FilterIndex = 0)
+    {
+        Queue.push_back({Kind::SaveFile, {}, {}, FileName, FilterIndex, true});
+    }
+    void CancelOpen() { Queue.push_back({Kind::OpenFile, {}, {}, {}, 0, false}); }
+    void CancelSave() { Queue.push_back({Kind::SaveFile, {}, {}, {}, 0, false}); }
+    void AnswerPrint(bool Accept, int Copies = 1) { Queue.push_back({Kind::Print, {}, {}, {}, Copies, Accept}); }
+
+    // ---- Inspection ---------------------------------------------------------
+    std::vector<Shown> Boxes;
+    QStringList Mismatches;
+    int Pending() const { return static_cast<int>(Queue.size()); }
+    // The texts of the message boxes shown, in order.
+    QStringList MessageTexts() const
+    {
+        QStringList texts;
+        for (const Shown& box : Boxes) {
+            if (box.BoxKind == Kind::Message)
+                texts << box.Text;
+        }
+        return texts;
+    }
+    void Clear()
+    {
+        Boxes.clear();
+        Mismatches.clear();
+        Queue.clear();
+    }
+
+    // ---- Dialogs ------------------------------------------------------------
+    MessageAnswer Message(MessageKind MsgKind, const QString& Text, MessageButtons Buttons) override
+    {
+        Boxes.push_back({Kind::Message, Title(MsgKind), Text, Buttons, {}, {}});
+        if (const auto answer = Take(Kind::Message))
+            return answer->Button;
+        switch (Buttons) {
+        case MessageButtons::OK:
+            return MessageAnswer::OK;
+        case MessageButtons::YesNo:
+            return MessageAnswer::No;
+        case MessageButtons::YesNoCancel:
+            break;
+        }
+        return MessageAnswer::Cancel;
+    }
+
+    std::optional<QString> Input(const QString& BoxTitle, const QString& Prompt, const QString& Text) override
+    {
+        Boxes.push_back({Kind::Input, BoxTitle, Prompt, MessageButtons::OK, Text, {}});
+        if (const auto answer = Take(Kind::Input))
+            return answer->Text;
+        return std::nullopt;
+    }
+
+    bool OpenFile(FileRequest& Request) override { return File(Kind::OpenFile, Request); }
+    bool SaveFile(FileRequest& Request) override { return File(Kind::SaveFile, Request); }
+
+    bool Print(QPrinter& Printer) override
+    {
+        Boxes.push_back({Kind::Print, {}, {}, MessageButtons::OK, {}, {}});
+        const auto answer = Take(Kind::Print);
+        if (!answer || !answer->Accept)
+            return false;
+        Printer.setCopyCount(answer->Number);
+        return true;
+    }
+
+    void PrinterSetup(QPrinter&) override { Boxes.push_back({Kind::PrinterSetup, {}, {}, MessageButtons::OK, {}, {}}); }
+
+private:
+    struct Answer {
+        Kind BoxKind;
+        MessageAnswer Button = MessageAnswer::OK;
+        std::optional<QString> Text;
+        QString FileName;
+        int Number = 0; // filter index or copies
+        bool Accept = true;
+    };
+
+    std::optional<Answer> Take(Kind Wanted)
+    {
+        if (Queue.empty()) {
+            Mismatches << QStringLiteral("no answer queued for box %1").arg(Boxes.size());
+            return std::nullopt;
+        }
+        Answer answer = Queue.front();
+        if (answer.BoxKind != Wanted) {
+            Mismatches << QStringLiteral("box %1 is of another kind than the answer queued").arg(Boxes.size());
+            return std::nullopt;
+        }
+        Queue.pop_front();
+        return answer;
+    }
+
+    bool File(Kind FileKind, FileRequest& Request)
+    {
+        Boxes.push_back({FileKind, Request.Title, {}, MessageButtons::OK, {}, Request});
+        const auto answer = Take(FileKind);
+        if (!answer || !answer->Accept)
+            return false;
+        Request.FileName = answer->FileName;
+        if (answer->Number > 0)
+            Request.FilterIndex = answer->Number;
+        return true;
+    }
+
+    std::deque<Answer> Queue;
+};
