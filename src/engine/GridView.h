@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <algorithm>
+
 // What the grid engine needs of the surface that shows it: a paint box inside a
 // scroll box. The window's paint-box widget implements it; OffscreenGridView
 // serves tests and lexigrove-cli. All sizes and positions are logical pixels.
@@ -28,7 +30,8 @@ public:
     virtual QPoint PointerInViewport() const = 0;
 };
 
-// A view without a window: a fixed font, no scrolling, paint requests counted.
+// A view without a window: a fixed font, a scroll position within the range a
+// scroll box would allow, paint requests counted.
 class OffscreenGridView : public GridView
 {
 public:
@@ -44,7 +47,12 @@ public:
     QSize ViewportSize() const override { return Viewport.isValid() ? Viewport : Size; }
     void SetViewportSize(QSize size) { Viewport = size; }
     QPoint ScrollPosition() const override { return Scroll; }
-    void SetScrollPosition(QPoint position) override { Scroll = position; }
+    // Kept within the scroll range, as a scroll box does.
+    void SetScrollPosition(QPoint position) override
+    {
+        const QSize range = (Size - ViewportSize()).expandedTo(QSize(0, 0));
+        Scroll = {std::clamp(position.x(), 0, range.width()), std::clamp(position.y(), 0, range.height())};
+    }
     QPoint PointerInViewport() const override { return Pointer; }
     void SetPointer(QPoint position) { Pointer = position; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellBlock.h"
+#include "CellTiles.h"
 #include "Direction.h"
 #include "RandomSource.h"
 #include "WordList.h"
@@ -235,6 +236,14 @@ public:
                      bool PrintHighlighted, Color PrintLetterColor, Color PrintHighlightColor);
 
 private:
+    // Rendering helpers (TWSGridRender.cpp).
+    void DrawWordLine(QPainter& Painter, int Index) const;
+    mutable CellTiles Tiles; // letter cells drawn once per font, size and colours
+
+    // Drawing-tool helpers (TWSGridTools.cpp): Set is true for the left button.
+    void DrawShape(const QRect& Box, bool Set); // line, rectangle or ellipse in Box
+    void FloodFill(bool Set);                   // from the end cell
+
     std::unique_ptr<QTimer> ScrollTimer;
     std::unique_ptr<ShortcutBlocker> ShortcutHook;
 };

@@ -4,6 +4,16 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
+// All geometry is in logical pixels; a bitmap with a device pixel ratio above 1
+// gets the same picture with finer letters. Rectangles and lines are drawn
+// without antialiasing, so every cell, band and line covers exact pixels.
+//
+// Qt's aliased lines paint their end point (the pen's square cap), so a word
+// line drawn from the centre of its first cell to the centre of its last ends
+// exactly there, and a word of one letter shows a dot of the pen's width.
+
 QRect TWSGrid::CellRect(int Col, int Row) const
 {
     const int pitch = CellSize + GridLineWidth;
@@ -16,18 +26,136 @@ QPoint TWSGrid::CellCentre(int Col, int Row) const
     return {cell.left() + CellSize / 2, cell.top() + CellSize / 2};
 }
 
-void TWSGrid::Render() {}
-void TWSGrid::Render(QImage&, qreal) const {}
-void TWSGrid::DrawGridLines(QImage&) const {}
-void TWSGrid::DrawCells(QImage&, int, int, int, int) const {}
-void TWSGrid::DrawHighlightLines(QImage&) const {}
-void TWSGrid::DrawWordLine(QImage&, const QString&) const {}
-void TWSGrid::DrawSelectionLine(QPainter&) const {}
+void TWSGrid::Render()
+{
+    Render(Picture, PaintBox ? PaintBox->DevicePixelRatio() : 1.0);
+}
+
+void TWSGrid::Render(QImage& Bitmap, qreal DevicePixelRatio) const
+{
+    const QSize size = PaintBox ? PaintBox->PaintBoxSize() : QSize();
+    Bitmap = QImage(size * DevicePixelRatio, QImage::Format_RGB32);
+    Bitmap.setDevicePixelRatio(DevicePixelRatio);
+    if (Bitmap.isNull())
+        return;
+    Bitmap.fill(ToQColor(ClearCellColor));
+    DrawGridLines(Bitmap);
+    DrawCells(Bitmap, 0, 0, GridWidth - 1, GridHeight - 1);
+    DrawHighlightLines(Bitmap);
+}
+
+void TWSGrid::DrawGridLines(QImage& Bitmap) const
+{
+    const QSize size = Bitmap.deviceIndependentSize().toSize();
+    const int W = size.width();
+    const int H = size.height();
+    const int BW = BorderWidth;
+    const int LW = GridLineWidth;
+    QPainter painter(&Bitmap);
+    if (BW > 0) {
+        const QColor border = ToQColor(BorderColor);
+        painter.fillRect(QRect(0, 0, W, BW), border);
+        painter.fillRect(QRect(W - BW, 0, BW, H), border);
+        painter.fillRect(QRect(0, H - BW, W, BW), border);
+        painter.fillRect(QRect(0, 0, BW, H), border);
+    }
+    if (LW < 1)
+        return;
+    const QColor line = ToQColor(GridLineColor);
+    if (!ShapeGridLines) {
+        for (int k = 1; k < GridWidth; ++k)
+            painter.fillRect(QRect(BW + k * CellSize + (k - 1) * LW, BW, LW, H - 2 * BW), line);
+        for (int k = 1; k < GridHeight; ++k)
+            painter.fillRect(QRect(BW, BW + k * CellSize + (k - 1) * LW, W - 2 * BW, LW), line);
+        return;
+    }
+    // Only the segments beside a set cell; each reaches one pixel past the
+    // cell's far edge so that thin lines meet at the crossings.
+    for (int row = 0; row < GridHeight; ++row) {
+        for (int col = 0; col < GridWidth; ++col) {
+            const QRect cell = CellRect(col, row);
+            const bool set = CellMask[col][row] != 0;
+            if (col < GridWidth - 1 && (set || CellMask[col + 1][row]))
+                painter.fillRect(QRect(cell.left() + CellSize, cell.top(), LW, CellSize + 1), line);
+            if (row < GridHeight - 1 && (set || CellMask[col][row + 1]))
+                painter.fillRect(QRect(cell.left(), cell.top() + CellSize, CellSize + 1, LW), line);
+        }
+    }
+}
+
+void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) const
+{
+    const int firstCol = std::max(std::min(Col1, Col2), 0);
+    const int lastCol = std::min(std::max(Col1, Col2), GridWidth - 1);
+    const int firstRow = std::max(std::min(Row1, Row2), 0);
+    const int lastRow = std::min(std::max(Row1, Row2), GridHeight - 1);
+    if (firstCol > lastCol || firstRow > lastRow)
+        return;
+    const QColor setFill = ToQColor(SetCellColor);
+    const QColor clearFill = ToQColor(ClearCellColor);
+    Tiles.Use({PaintBox ? PaintBox->Font() : QFont(), CellSize, Bitmap.devicePixelRatio(), setFill,
+               ToQColor(LetterColor), ToQColor(HighlightLetterColor)});
+    QPainter painter(&Bitmap);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int col = firstCol; col <= lastCol; ++col) {
+            const QRect cell = CellRect(col, row);
+            const char letter = Letters[col][row];
+            // A clear cell never shows its letter; highlighting colours only the letter.
+            if (!CellMask[col][row])
+                painter.fillRect(cell, clearFill);
+            else if (ShowLetters && letter != 0)
+                painter.drawImage(cell.topLeft(), Tiles.Tile(letter, ColorHighlightedLetters && HighlightLayer[col][row]));
+            else
+                painter.fillRect(cell, setFill);
+        }
+    }
+}
+
+void TWSGrid::DrawHighlightLines(QImage& Bitmap) const
+{
+    if (!ShowHighlightLines || Highlight == HighlightMode::None)
+        return;
+    QPainter painter(&Bitmap);
+    for (int i = 0; i < PlacedWords.Count(); ++i) {
+        if (Highlight == HighlightMode::AllWords || PlacedWordTable[i].Found)
+            DrawWordLine(painter, i);
+    }
+}
+
+void TWSGrid::DrawWordLine(QImage& Bitmap, const QString& Word) const
+{
+    const int i = PlacedWords.IndexOf(Word);
+    if (i < 0)
+        return;
+    QPainter painter(&Bitmap);
+    DrawWordLine(painter, i);
+}
+
+void TWSGrid::DrawWordLine(QPainter& Painter, int Index) const
+{
+    const PlacedWord& entry = PlacedWordTable[Index];
+    Painter.setPen(QPen(ToQColor(HighlightLineColor), HighlightLineWidth));
+    Painter.drawLine(CellCentre(entry.StartCol, entry.StartRow), CellCentre(entry.EndCol, entry.EndRow));
+}
+
+void TWSGrid::DrawSelectionLine(QPainter& Painter) const
+{
+    if (!SelectionVisible || !ShowSelectionLine)
+        return;
+    Painter.setPen(QPen(ToQColor(SelectionLineColor), SelectionLineWidth));
+    Painter.drawLine(CellCentre(DragStartCol, DragStartRow), CellCentre(DragEndCol, DragEndRow));
+}
 
 void TWSGrid::PaintBoxPaint()
 {
-    if (PaintBox)
+    if (PaintEnabled && PaintBox)
         PaintBox->RequestPaint();
 }
 
-void TWSGrid::PaintBoxPaintEvent(QPainter&) const {}
+void TWSGrid::PaintBoxPaintEvent(QPainter& Painter) const
+{
+    if (!PaintEnabled)
+        return;
+    Painter.drawImage(QPoint(0, 0), Picture);
+    DrawSelectionLine(Painter);
+}

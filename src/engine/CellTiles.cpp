@@ -1,0 +1,38 @@
+#include "CellTiles.h"
+
+#include <QPainter>
+
+void CellTiles::Use(const Style& style)
+{
+    if (style == Current)
+        return;
+    Current = style;
+    Tiles.fill(QImage());
+}
+
+const QImage& CellTiles::Tile(char Letter, bool Highlighted)
+{
+    QImage& tile = Tiles[(Highlighted ? 256 : 0) + static_cast<unsigned char>(Letter)];
+    if (tile.isNull())
+        tile = DrawTile(Letter, Highlighted ? Current.HighlightText : Current.Text);
+    return tile;
+}
+
+QImage CellTiles::DrawTile(char Letter, const QColor& TextColor) const
+{
+    const int side = Current.CellSize;
+    QImage tile(QSize(side, side) * Current.DevicePixelRatio, QImage::Format_RGB32);
+    tile.setDevicePixelRatio(Current.DevicePixelRatio);
+    tile.fill(Current.Fill);
+    QPainter painter(&tile);
+    painter.setFont(Current.Font);
+    painter.setPen(TextColor);
+    // Centred by the letter's advance and the font's line height, truncating;
+    // the tile's edge clips whatever of the glyph reaches beyond the cell.
+    const QString text(QChar::fromLatin1(Letter));
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int dx = (side - metrics.horizontalAdvance(text)) / 2;
+    const int dy = (side - metrics.height()) / 2;
+    painter.drawText(QPoint(dx, dy + metrics.ascent()), text);
+    return tile;
+}

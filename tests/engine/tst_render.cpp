@@ -1,0 +1,235 @@
+#include "GridFixture.h"
+
+#include <QPainter>
+#include <QTest>
+
+namespace {
+const QColor Blue(0, 0, 255);
+const QColor Grey(128, 128, 128);
+const QColor Teal(0, 128, 128);
+const QColor Yellow(255, 255, 0);
+const QColor Green(0, 128, 0);
+
+bool IsReddish(QColor c) { return c.red() - c.green() > 100 && c.blue() < 60; }
+bool IsDark(QColor c) { return c.red() < 128 && c.green() < 128; }
+} // namespace
+
+class TestRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void colourLayoutIsBlueGreenRed()
+    {
+        QCOMPARE(ToQColor(0xFF0000), Blue);
+        QCOMPARE(ToQColor(0x0000FF), QColor(255, 0, 0));
+        QCOMPARE(ToQColor(0x808000), Teal);
+    }
+
+    void cellGeometry_data()
+    {
+        QTest::addColumn<int>("border");
+        QTest::addColumn<int>("lineWidth");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QRect>("cell");
+        QTest::addColumn<QColor>("leftOfCell");
+        QTest::addColumn<int>("imageWidth");
+        // Cell (2, 1) covers x 38..53 and y 21..36; 20 cells are 347 pixels wide.
+        QTest::newRow("default widths") << 4 << 1 << 2 << 1 << QRect(38, 21, 16, 16) << Grey << 347;
+        QTest::newRow("first cell") << 4 << 1 << 0 << 0 << QRect(4, 4, 16, 16) << Blue << 347;
+        QTest::newRow("no grid lines: cells touch") << 4 << 0 << 2 << 1 << QRect(36, 20, 16, 16) << Yellow << 328;
+        QTest::newRow("no border: cell (0,0) at the origin") << 0 << 1 << 0 << 0 << QRect(0, 0, 16, 16) << QColor() << 339;
+        QTest::newRow("wide lines") << 2 << 3 << 1 << 1 << QRect(21, 21, 16, 16) << Grey << 381;
+    }
+
+    void cellGeometry()
+    {
+        QFETCH(int, border);
+        QFETCH(int, lineWidth);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QRect, cell);
+        QFETCH(QColor, leftOfCell);
+        QFETCH(int, imageWidth);
+        GridFixture f(20, 20, border, lineWidth);
+        QCOMPARE(f.Grid.CellRect(col, row), cell);
+        QCOMPARE(f.Grid.CellCentre(col, row), cell.topLeft() + QPoint(8, 8));
+        const QImage image = f.Rendered();
+        QCOMPARE(image.width(), imageWidth);
+        QCOMPARE(CountPixels(image, cell, [](QColor c) { return c == Yellow; }), 16 * 16);
+        if (leftOfCell.isValid())
+            QCOMPARE(image.pixelColor(cell.left() - 1, cell.top()), leftOfCell);
+        // The band is blue exactly where it should be, and nowhere when it is 0 wide.
+        const int bluePixels = CountPixels(image, image.rect(), [](QColor c) { return c == Blue; });
+        QCOMPARE(bluePixels, imageWidth * imageWidth - (imageWidth - 2 * border) * (imageWidth - 2 * border));
+        const int greyPixels = CountPixels(image, image.rect(), [](QColor c) { return c == Grey; });
+        const int inner = imageWidth - 2 * border;
+        QCOMPARE(greyPixels, 2 * 19 * lineWidth * inner - 19 * 19 * lineWidth * lineWidth);
+    }
+
+    void shapeLinesSurroundALoneSetCell()
+    {
+        GridFixture f(5, 5);
+        f.Grid.ShapeGridLines = true;
+        f.Grid.FillMask(0);
+        f.Grid.CellMask[2][2] = 1;
+        const QImage image = f.Rendered();
+        // Cell (2, 2) spans 38..53; its four segments lie on x or y 37 and 54,
+        // each 17 pixels long, the right and the bottom one sharing (54, 54).
+        const auto grey = [](QColor c) { return c == Grey; };
+        QCOMPARE(CountPixels(image, image.rect(), grey), 4 * 17 - 1);
+        QCOMPARE(CountPixels(image, QRect(54, 38, 1, 17), grey), 17);
+        QCOMPARE(CountPixels(image, QRect(37, 38, 1, 17), grey), 17);
+        QCOMPARE(CountPixels(image, QRect(38, 37, 17, 1), grey), 17);
+        QCOMPARE(CountPixels(image, QRect(38, 54, 17, 1), grey), 17);
+        QCOMPARE(image.pixelColor(20, 10), Teal);
+    }
+
+    void lettersShowOnlyOnSetCells()
+    {
+        GridFixture f(5, 5);
+        FillBlock<char>(f.Grid.Letters, 'W');
+        f.Grid.CellMask[1][1] = 0;
+        f.Grid.Letters[3][1] = 0;
+        const QImage image = f.Rendered();
+        QCOMPARE(CountPixels(image, f.Grid.CellRect(1, 1), [](QColor c) { return c == Teal; }), 256);
+        QCOMPARE(CountPixels(image, f.Grid.CellRect(3, 1), [](QColor c) { return c == Yellow; }), 256);
+        QVERIFY(CountPixels(image, f.Grid.CellRect(2, 1), IsDark) > 10);
+        f.Grid.ShowLetters = false;
+        QCOMPARE(CountPixels(f.Rendered(), f.Grid.CellRect(2, 1), IsDark), 0);
+    }
+
+    void highlightingFollowsTheModeAndSwitches_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("showLines");
+        QTest::addColumn<bool>("colourLetters");
+        QTest::addColumn<bool>("redLetters");
+        QTest::addColumn<bool>("line");
+        QTest::newRow("solution") << int(HighlightMode::AllWords) << false << true << true << true << true;
+        QTest::newRow("game, not found") << int(HighlightMode::FoundWords) << false << true << true << false << false;
+        QTest::newRow("game, found") << int(HighlightMode::FoundWords) << true << true << true << true << true;
+        QTest::newRow("none") << int(HighlightMode::None) << true << true << true << false << false;
+        QTest::newRow("letters only") << int(HighlightMode::AllWords) << false << false << true << true << false;
+        QTest::newRow("lines only") << int(HighlightMode::AllWords) << false << true << false << false << true;
+        QTest::newRow("solution off") << int(HighlightMode::AllWords) << false << false << false << false << false;
+    }
+
+    void highlightingFollowsTheModeAndSwitches()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, found);
+        QFETCH(bool, showLines);
+        QFETCH(bool, colourLetters);
+        QFETCH(bool, redLetters);
+        QFETCH(bool, line);
+        GridFixture f(5, 5);
+        f.PlaceByHand("BEE", 1, 1, Direction::E);
+        f.Grid.PlacedWordTable[0].Found = found;
+        f.Grid.ShowHighlightLines = showLines;
+        f.Grid.ColorHighlightedLetters = colourLetters;
+        f.Grid.SetHighlight(HighlightMode(mode));
+        const QImage image = f.Rendered();
+        const QRect word = f.Grid.CellRect(1, 1).united(f.Grid.CellRect(3, 1));
+        QCOMPARE(CountPixels(image, word, IsReddish) > 0, redLetters);
+        QCOMPARE(CountPixels(image, word, [](QColor c) { return c == Blue; }) > 0, line);
+        // The letters are there either way, and the cells keep their fill.
+        QVERIFY(CountPixels(image, word, [](QColor c) { return c != Yellow && c != Blue; }) > 0);
+        QCOMPARE(image.pixelColor(f.Grid.CellRect(2, 1).topLeft()), Yellow);
+    }
+
+    void wordLinesEndAtTheEndCellsCentre_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("length");
+        QTest::newRow("east") << int(Direction::E) << 3;
+        QTest::newRow("south-west") << int(Direction::SW) << 4;
+        QTest::newRow("north") << int(Direction::N) << 2;
+        QTest::newRow("one letter: a dot") << int(Direction::SE) << 1;
+    }
+
+    void wordLinesEndAtTheEndCellsCentre()
+    {
+        QFETCH(int, direction);
+        QFETCH(int, length);
+        GridFixture f(7, 7);
+        f.Grid.ShowLetters = false;
+        f.PlaceByHand(QString(length, 'A'), 3, 3, Direction(direction));
+        f.Grid.SetHighlight(HighlightMode::AllWords);
+        const QImage image = f.Rendered();
+        const PlacedWord& entry = f.Grid.PlacedWordTable[0];
+        const QPoint start = f.Grid.CellCentre(entry.StartCol, entry.StartRow);
+        const QPoint end = f.Grid.CellCentre(entry.EndCol, entry.EndRow);
+        const QPoint step(DirectionDeltaCol[direction], DirectionDeltaRow[direction]);
+        QCOMPARE(image.pixelColor(start), Blue);
+        QCOMPARE(image.pixelColor(end), Blue);
+        QCOMPARE(image.pixelColor(start - step), Yellow);
+        QCOMPARE(image.pixelColor(end + step), Yellow);
+        const auto blue = [](QColor c) { return c == Blue; };
+        QCOMPARE(CountPixels(image, f.Grid.CellRect(0, 0).united(f.Grid.CellRect(6, 6)), blue),
+                 (length - 1) * 17 + 1);
+    }
+
+    void highDensityRenderHasTwiceThePixels()
+    {
+        GridFixture f(5, 5);
+        f.View.SetDevicePixelRatio(2.0);
+        f.Grid.Render();
+        const QImage& picture = f.Grid.Picture;
+        QCOMPARE(picture.size(), f.View.PaintBoxSize() * 2);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), f.View.PaintBoxSize());
+        // Cell (2, 1) at logical 38..53 is device 76..107; the line left of it is device 74..75.
+        QCOMPARE(CountPixels(picture, QRect(76, 42, 32, 32), [](QColor c) { return c == Yellow; }), 32 * 32);
+        QCOMPARE(picture.pixelColor(75, 42), Grey);
+        QCOMPARE(picture.pixelColor(74, 42), Grey);
+        QCOMPARE(picture.pixelColor(73, 42), Yellow);
+    }
+
+    void paintEventCopiesThePictureThenTheSelectionLine()
+    {
+        GridFixture f(7, 7);
+        f.Grid.Render();
+        QImage screen(f.View.PaintBoxSize(), QImage::Format_RGB32);
+        const auto paint = [&] {
+            screen.fill(Qt::white);
+            QPainter painter(&screen);
+            f.Grid.PaintBoxPaintEvent(painter);
+        };
+        f.Grid.PaintEnabled = false;
+        paint();
+        QCOMPARE(screen.pixelColor(0, 0), QColor(Qt::white));
+
+        f.Grid.PaintEnabled = true;
+        paint();
+        QCOMPARE(screen, f.Grid.Picture);
+
+        // Any two cells are joined, not only along the eight directions.
+        f.Grid.SelectionVisible = true;
+        f.Grid.DragStartCol = 1;
+        f.Grid.DragStartRow = 1;
+        f.Grid.DragEndCol = 5;
+        f.Grid.DragEndRow = 2;
+        paint();
+        QCOMPARE(screen.pixelColor(f.Grid.CellCentre(1, 1)), Green);
+        QCOMPARE(screen.pixelColor(f.Grid.CellCentre(5, 2)), Green);
+        f.Grid.ShowSelectionLine = false;
+        paint();
+        QCOMPARE(screen, f.Grid.Picture);
+    }
+
+    void paintRequestsWaitForPaintEnabled()
+    {
+        GridFixture f(5, 5);
+        f.Grid.PaintEnabled = false;
+        f.Grid.PaintBoxPaint();
+        QCOMPARE(f.View.PaintRequests, 0);
+        f.Grid.PaintEnabled = true;
+        f.Grid.PaintBoxPaint();
+        QCOMPARE(f.View.PaintRequests, 1);
+    }
+};
+
+QTEST_MAIN(TestRender)
+#include "tst_render.moc"
