@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "SettingsWindow.h"
+#include "SoundPlayer.h"
 
 #include "Direction.h"
 
@@ -57,6 +58,7 @@ public:
     std::unique_ptr<TSettings> Settings;
     std::unique_ptr<TWSGrid> Grid;
     std::unique_ptr<Dialogs> DialogBoxes; // every message, input, file and print box goes through here
+    std::unique_ptr<SoundOutput> Sounds = std::make_unique<SoundPlayer>(); // the game's sound effects
 
     bool Changed = false;
     QString FileName;

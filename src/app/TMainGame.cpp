@@ -1,9 +1,97 @@
 // The game: New Game, the clock, Pause, Hint, Quit Game, found words, completion.
 #include "TMain.h"
 
+#include "GenericFunctions.h"
+#include "GridPaintBox.h"
+#include "SoundPlayer.h"
+#include "TSettings.h"
 #include "TWSGrid.h"
 
-void TMain::cmdNewGameClick() {}
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+void SetCommandEnabled(QAction* Item, QPushButton* Button, bool Enabled)
+{
+    Item->setEnabled(Enabled);
+    Button->setEnabled(Enabled);
+}
+
+// Everything a running game locks: the main tool bar (and with it its buttons)
+// and the menus that would leave the game.
+void SetOutsideCommandsEnabled(TMain& Window, bool Enabled)
+{
+    Window.tbMainToolbar->setEnabled(Enabled);
+    for (QMenu* menu : {Window.mnuPuzzle, Window.mnuMode, Window.mnuHelp})
+        menu->menuAction()->setEnabled(Enabled);
+}
+
+// Inserts Word where the list's case-insensitive order puts it.
+void InsertSorted(QListWidget* List, const QString& Word)
+{
+    int row = 0;
+    while (row < List->count() && WordList::Compare(List->item(row)->text(), Word) < 0)
+        ++row;
+    List->insertItem(row, Word);
+}
+
+void RemoveWord(QListWidget* List, const QString& Word)
+{
+    const QList<QListWidgetItem*> items = List->findItems(Word, Qt::MatchExactly);
+    if (!items.isEmpty())
+        std::unique_ptr<QListWidgetItem>(List->takeItem(List->row(items.first())));
+}
+
+// Product / 20 rounded to the nearest integer, a half to the even neighbour.
+int RoundedTwentieth(int Product)
+{
+    const int quotient = Product / 20;
+    const int remainder = Product % 20;
+    if (remainder > 10 || (remainder == 10 && quotient % 2 == 1))
+        return quotient + 1;
+    return quotient;
+}
+
+QString QuadrantMessage(const QString& Word, const QString& Quadrant)
+{
+    return QStringLiteral("'") + Word + QStringLiteral("' is located somewhere in the ") + Quadrant
+           + QStringLiteral(" of the word search grid.");
+}
+
+} // namespace
+
+void TMain::cmdNewGameClick()
+{
+    for (int i = 0; i < Grid->PlacedWords.Count(); ++i)
+        Grid->PlacedWordTable[i].Found = false;
+    Grid->SetHighlight(HighlightMode::FoundWords);
+    Grid->UpdateCellSize();
+    Grid->Render();
+    pntPlay->show();
+    Grid->PaintBoxPaint();
+
+    lstPlayWords->clear();
+    if (Settings->ShowWordsToFind)
+        lstPlayWords->addItems(Grid->PlacedWords.Items());
+
+    prgTimeLeft->setMaximum(GameSeconds());
+    prgTimeLeft->setValue(prgTimeLeft->maximum());
+    prgWordsLeft->setMaximum(Grid->PlacedWords.Count());
+    prgWordsLeft->setValue(prgWordsLeft->maximum());
+    UpdateGameStatus(false);
+    BeginGame();
+}
 
 void TMain::mnuNewGameClick()
 {
@@ -11,14 +99,92 @@ void TMain::mnuNewGameClick()
         cmdNewGameClick();
 }
 
-void TMain::cmdPauseClick() {}
+int TMain::GameSeconds() const
+{
+    const int product = Grid->SetCellCount() * Grid->PlacedWords.Count() * Settings->TimeLevel;
+    int seconds = RoundedTwentieth(product);
+    // A player who is not told the words needs much longer.
+    if (!Settings->ShowWordsToFind)
+        seconds *= 5;
+    return seconds + 15;
+}
+
+void TMain::BeginGame()
+{
+    GameInProgress = true;
+    SetOutsideCommandsEnabled(*this, false);
+    NewGameWasEnabled = cmdNewGame->isEnabled();
+    SetCommandEnabled(mnuNewGame, cmdNewGame, false);
+    SetCommandEnabled(mnuPause, cmdPause, Settings->AllowPause);
+    SetCommandEnabled(mnuHint, cmdHint, Settings->AllowHints);
+    SetCommandEnabled(mnuQuitGame, cmdQuitGame, true);
+    timMain->start();
+    Grid->Tool = ToolPlaySelection;
+}
+
+void TMain::EndGame()
+{
+    GameInProgress = false;
+    Grid->Tool = ToolNone;
+    timMain->stop();
+    SetOutsideCommandsEnabled(*this, true);
+    SetCommandEnabled(mnuNewGame, cmdNewGame, NewGameWasEnabled);
+    SetCommandEnabled(mnuPause, cmdPause, false);
+    SetCommandEnabled(mnuHint, cmdHint, false);
+    SetCommandEnabled(mnuQuitGame, cmdQuitGame, false);
+    // The blinking of the last tenth may have left it hidden.
+    prgTimeLeft->show();
+}
+
+void TMain::timMainTimer()
+{
+    if (Settings->TimeLevel == TSettings::UntimedLevel)
+        return;
+    prgTimeLeft->setValue(prgTimeLeft->value() - 1);
+    UpdateGameStatus(false);
+    if (prgTimeLeft->value() <= prgTimeLeft->maximum() / 10) {
+        prgTimeLeft->setHidden(!prgTimeLeft->isHidden());
+        PlaySound(QStringLiteral("Little Time Left.wav"));
+    }
+    if (prgTimeLeft->value() == 0) {
+        timMain->stop();
+        EndGame();
+        PlaySound(QStringLiteral("Time Out.wav"));
+        Warn(QStringLiteral("Out of time!"));
+    }
+}
+
+// The clock stands still while a game message is open: timers keep firing under a modal box.
+void TMain::cmdPauseClick()
+{
+    timMain->stop();
+    DialogBoxes->Message(Dialogs::MessageKind::Information, QStringLiteral("Game Paused."),
+                         Dialogs::MessageButtons::OK);
+    timMain->start();
+}
 
 void TMain::mnuPauseClick()
 {
     cmdPauseClick();
 }
 
-void TMain::cmdHintClick() {}
+void TMain::cmdHintClick()
+{
+    timMain->stop();
+    int index = 0;
+    if (Settings->ShowWordsToFind) {
+        const QList<QListWidgetItem*> selected = lstPlayWords->selectedItems();
+        const QListWidgetItem* item = selected.isEmpty() ? lstPlayWords->item(0) : selected.first();
+        index = Grid->PlacedWords.IndexOf(item->text());
+    } else {
+        while (Grid->PlacedWordTable[index].Found)
+            ++index;
+    }
+    DialogBoxes->Message(Dialogs::MessageKind::Information,
+                         QuadrantMessage(Grid->PlacedWords[index], Grid->HintQuadrant(index)),
+                         Dialogs::MessageButtons::OK);
+    timMain->start();
+}
 
 void TMain::mnuHintClick()
 {
@@ -26,7 +192,21 @@ void TMain::mnuHintClick()
         cmdHintClick();
 }
 
-void TMain::cmdQuitGameClick() {}
+void TMain::cmdQuitGameClick()
+{
+    timMain->stop();
+    if (Warn(QStringLiteral("Are you sure you want to quit this game?"), Dialogs::MessageButtons::YesNo)
+        != Dialogs::MessageAnswer::Yes) {
+        timMain->start();
+        return;
+    }
+    if (Settings->ShowSolutionOnQuit) {
+        Grid->SetHighlight(HighlightMode::AllWords);
+        Grid->Render();
+        Grid->PaintBoxPaint();
+    }
+    EndGame();
+}
 
 void TMain::mnuQuitGameClick()
 {
@@ -34,21 +214,82 @@ void TMain::mnuQuitGameClick()
         cmdQuitGameClick();
 }
 
-void TMain::GridWordSelected(int, int, int, int) {}
-
-void TMain::timMainTimer() {}
-
-void TMain::timFlashPuzzleTimer() {}
-
-void TMain::PlaySound(const QString&) {}
-
-void TMain::BeginGame() {}
-
-void TMain::EndGame() {}
-
-int TMain::GameSeconds() const
+void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
 {
-    return 0;
+    const int index = Grid->MatchSelection(StartCol, StartRow, EndCol, EndRow);
+    if (index < 0)
+        return;
+    Grid->PlacedWordTable[index].Found = true;
+    Grid->SetHighlight(HighlightMode::FoundWords);
+    Grid->Render();
+    Grid->PaintBoxPaint();
+
+    const QString& word = Grid->PlacedWords[index];
+    if (Settings->ShowWordsToFind)
+        RemoveWord(lstPlayWords, word);
+    else
+        InsertSorted(lstPlayWords, word);
+    prgWordsLeft->setValue(prgWordsLeft->value() - 1);
+    UpdateGameStatus(false);
+
+    const auto words = Grid->PlacedWordTable.cbegin();
+    const bool completed =
+        std::all_of(words, words + Grid->PlacedWords.Count(), [](const PlacedWord& placed) { return placed.Found; });
+    if (!completed) {
+        Grid->Random.Reseed();
+        PlaySound(QStringLiteral("Word Found %1.wav").arg(1 + Grid->Random.Draw(3)));
+        return;
+    }
+
+    EndGame();
+    PlaySound(QStringLiteral("Puzzle Completed.wav"));
+    FlashPhase = false;
+    timFlashPuzzle->start();
+    DialogBoxes->Message(Dialogs::MessageKind::Information,
+                         QStringLiteral("Congratulations! - You have completed this word search puzzle."),
+                         Dialogs::MessageButtons::OK);
+    timFlashPuzzle->stop();
+    pntPlay->SetFlashFill(std::nullopt);
+    Grid->PaintBoxPaint();
 }
 
-void TMain::UpdateGameStatus(bool) {}
+void TMain::timFlashPuzzleTimer()
+{
+    if (FlashPhase) {
+        pntPlay->SetFlashFill(ToQColor(Grid->ClearCellColor));
+    } else {
+        pntPlay->SetFlashFill(std::nullopt);
+        Grid->PaintBoxPaint();
+    }
+    FlashPhase = !FlashPhase;
+}
+
+void TMain::PlaySound(const QString& Name)
+{
+    if (!Settings->PlaySounds)
+        return;
+    const QString path = QDir::current().filePath(QStringLiteral("Sounds/") + Name);
+    if (QFileInfo::exists(path))
+        Sounds->Play(path);
+    else
+        Sounds->Beep();
+}
+
+void TMain::UpdateGameStatus(bool Reset)
+{
+    if (Reset) {
+        SetHint(prgTimeLeft, QStringLiteral("|Shows the time left to complete the puzzle"));
+        SetHint(prgWordsLeft, QStringLiteral("|Shows the number of words left to find"));
+        grpPlay2->setTitle(QStringLiteral("Play:"));
+        return;
+    }
+    const int secondsLeft = prgTimeLeft->value();
+    SetHint(prgTimeLeft, QStringLiteral("|Time Left: %1:%2").arg(secondsLeft / 60).arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
+    const int total = prgWordsLeft->maximum();
+    const int toFind = prgWordsLeft->value();
+    SetHint(prgWordsLeft, QStringLiteral("|Word(s) Found: %1, Word(s) to Find: %2, Total Word(s): %3")
+                              .arg(total - toFind)
+                              .arg(toFind)
+                              .arg(total));
+    grpPlay2->setTitle(QStringLiteral("Play (Word(s) Found: %1/%2)").arg(total - toFind).arg(total));
+}
