@@ -1,0 +1,434 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QPoint>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Result {
+    int ExitCode = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+const QByteArray Animals = "cat\r\nDog\r\ndog\r\n\r\nhorse\r\nGNU-LIKE!\r\nTAB\t\r\nsheep\r\ngoat\r\npig";
+const QStringList AnimalWords = {"CAT", "DOG", "GNU-LIKE!", "GOAT", "HORSE", "PIG", "SHEEP"};
+
+// The letters the JSON's letter rows show from start to end of a placed word.
+QString Spelled(const QJsonObject& puzzle, const QJsonObject& placed)
+{
+    static const QMap<QString, QPoint> steps = {{"N", {0, -1}}, {"NE", {1, -1}}, {"E", {1, 0}},  {"SE", {1, 1}},
+                                                {"S", {0, 1}},  {"SW", {-1, 1}}, {"W", {-1, 0}}, {"NW", {-1, -1}}};
+    const QJsonArray letters = puzzle["letters"].toArray();
+    const QPoint step = steps.value(placed["direction"].toString());
+    QPoint cell(placed["start"].toArray()[0].toInt(), placed["start"].toArray()[1].toInt());
+    const QPoint end(placed["end"].toArray()[0].toInt(), placed["end"].toArray()[1].toInt());
+    QString text;
+    for (int guard = 0; guard < 50; ++guard) {
+        text += letters[cell.y()].toString()[cell.x()];
+        if (cell == end)
+            return text;
+        cell += step;
+    }
+    return text + "...";
+}
+
+// A 5 x 5 puzzle file with CAT placed in row 0 going E; cell (3, 1) is clear
+// and holds no letter, and cell (4, 4) holds a byte that is not a letter.
+QByteArray CatPuzzle(const QByteArray& signature = "Lexigrove", const QByteArray& mode = "0")
+{
+    const QByteArray letters("CATQWERT\0UIOPASDFGHJKLZXc", 25);
+    return signature + "\r\n 1.00000000000000E+0000\r\nANIMALS\r\n5\r\n5\r\n" + "1111111101111111111111111" + "\r\n" + letters
+        + "\r\n00100001\r\n1\r\nCAT\r\n0\r\n0\r\n2\r\n0\r\n2\r\n2\r\nCAT\r\nDOG\r\n" + mode + "\r\n";
+}
+
+QString Stripped(QString word)
+{
+    return word.remove(' ').remove('!').remove('-');
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir Dir;
+    QTemporaryDir RuntimeDir;
+
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+
+    QString Write(const QString& name, const QByteArray& content) const
+    {
+        QFile file(Path(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+        return file.fileName();
+    }
+
+    static QByteArray Read(const QString& fileName)
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    Result Run(const QStringList& arguments) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(Dir.path());
+        // Qt warns on standard error about a missing or shared runtime folder.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", RuntimeDir.path());
+        process.setProcessEnvironment(environment);
+        process.start(LEXIGROVE_CLI, arguments);
+        if (!process.waitForFinished(-1))
+            return {-1, {}, process.errorString().toUtf8()};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+    // Runs a command that must succeed; tells why when it does not.
+    bool Succeed(const QStringList& arguments, QByteArray* out = nullptr) const
+    {
+        const Result result = Run(arguments);
+        if (result.ExitCode != 0)
+            qWarning("lexigrove-cli %s failed (%d): %s", qPrintable(arguments.join(' ')), result.ExitCode, result.Err.constData());
+        if (out)
+            *out = result.Out;
+        return result.ExitCode == 0;
+    }
+
+    bool Info(const QString& fileName, QJsonObject& info) const
+    {
+        QByteArray json;
+        if (!Succeed({"info", fileName, "--json"}, &json))
+            return false;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+        if (!document.isObject())
+            qWarning("info --json printed no object: %s", qPrintable(error.errorString()));
+        info = document.object();
+        return document.isObject();
+    }
+
+    // Every placed word of the puzzle is spelled by the letters along its record.
+    static void VerifyPlacedWords(const QJsonObject& puzzle)
+    {
+        for (const QJsonValue placed : puzzle["placed"].toArray()) {
+            const QJsonObject record = placed.toObject();
+            QCOMPARE(Spelled(puzzle, record), Stripped(record["word"].toString()));
+        }
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(Dir.isValid());
+        Write("animals.txt", Animals);
+    }
+
+    void makeThenInfo()
+    {
+        const QString puzzle = Path("farm.wsp");
+        QVERIFY(Succeed({"make", "--words", Path("animals.txt"), "--width", "12", "--height", "10", "--title", "farm-yard animals!",
+                 "--seed", "7", "-o", puzzle}));
+        QJsonObject info;
+        QVERIFY(Info(puzzle, info));
+        QCOMPARE(info["title"].toString(), QString("FARM-YARD ANIMALS!"));
+        QCOMPARE(info["width"].toInt(), 12);
+        QCOMPARE(info["height"].toInt(), 10);
+        QCOMPARE(info["mask"].toArray().toVariantList(), QVariantList(10, QString(12, '1')));
+        const QJsonArray letters = info["letters"].toArray();
+        QCOMPARE(letters.size(), 10);
+        for (const QJsonValue row : letters)
+            QVERIFY(QRegularExpression("^[A-Z]{12}$").match(row.toString()).hasMatch());
+        QCOMPARE(info["allowed"].toInt(), 255);
+        QCOMPARE(info["design"].toVariant().toStringList(), AnimalWords);
+        const QJsonArray placed = info["placed"].toArray();
+        QStringList placedWords;
+        for (const QJsonValue record : placed)
+            placedWords.append(record["word"].toString());
+        QCOMPARE(placedWords, AnimalWords);
+        VerifyPlacedWords(info);
+        QCOMPARE(info["mode"].toInt(), 0);
+
+        QByteArray summary;
+        QVERIFY(Succeed({"info", puzzle}, &summary));
+        QVERIFY(summary.contains("FARM-YARD ANIMALS!"));
+        QVERIFY(summary.contains("12 x 10"));
+        QVERIFY(summary.contains(letters[0].toString().split("").join(' ').trimmed().toLatin1()));
+    }
+
+    void infoOfAKnownFile_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::newRow("design") << QByteArray("0");
+        QTest::newRow("play") << QByteArray("1");
+    }
+
+    void infoOfAKnownFile()
+    {
+        QFETCH(QByteArray, mode);
+        const QString puzzle = Write("cat.wsp", CatPuzzle("Lexigrove", mode));
+        QJsonObject info;
+        QVERIFY(Info(puzzle, info));
+        const QJsonObject expected = QJsonDocument::fromJson(R"({
+            "title": "ANIMALS", "width": 5, "height": 5,
+            "mask": ["11111", "11101", "11111", "11111", "11111"],
+            "letters": ["CATQW", "ERT.U", "IOPAS", "DFGHJ", "KLZX?"],
+            "allowed": 132,
+            "placed": [{"word": "CAT", "start": [0, 0], "end": [2, 0], "direction": "E"}],
+            "design": ["CAT", "DOG"]})").object();
+        for (auto field = expected.begin(); field != expected.end(); ++field)
+            QCOMPARE(info[field.key()], field.value());
+        QCOMPARE(info["mode"].toInt(), mode.toInt());
+
+        QByteArray summary;
+        QVERIFY(Succeed({"info", puzzle}, &summary));
+        for (const char* line : {"Title:      ANIMALS\n", "Size:       5 x 5 (24 set cells)\n", "Directions: E NW\n",
+                                 "  CAT  E   (0, 0) to (2, 0)\n", "Design words (2): CAT, DOG\n", "  C A T Q W\n",
+                                 "  E R T   U\n", "  K L Z X ?\n"})
+            QVERIFY2(summary.contains(line), summary.constData());
+        QVERIFY(summary.contains(mode == "1" ? "Mode:       play\n" : "Mode:       design\n"));
+    }
+
+    void seedReproducesThePuzzle_data()
+    {
+        QTest::addColumn<QString>("strategy");
+        QTest::newRow("random") << "random";
+        QTest::newRow("dense") << "dense";
+    }
+
+    void seedReproducesThePuzzle()
+    {
+        QFETCH(QString, strategy);
+        const QStringList make = {"make", "--words", Path("animals.txt"), "--strategy", strategy, "--seed"};
+        QVERIFY(Succeed(make + QStringList{"42", "-o", Path("a.wsp")}));
+        QVERIFY(Succeed(make + QStringList{"42", "-o", Path("b.wsp")}));
+        QVERIFY(Succeed(make + QStringList{"43", "-o", Path("c.wsp")}));
+        QCOMPARE(Read(Path("a.wsp")), Read(Path("b.wsp")));
+        QVERIFY(Read(Path("a.wsp")) != Read(Path("c.wsp")));
+    }
+
+    void directions_data()
+    {
+        QTest::addColumn<QString>("directions");
+        QTest::addColumn<int>("allowed");
+        QTest::addColumn<QStringList>("used");
+        QTest::newRow("E") << "E" << 4 << QStringList{"E"};
+        QTest::newRow("s,nw lower case") << "s,nw" << (16 | 128) << QStringList{"S", "NW"};
+        QTest::newRow("all") << "all" << 255 << QStringList{"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    }
+
+    void directions()
+    {
+        QFETCH(QString, directions);
+        QFETCH(int, allowed);
+        QFETCH(QStringList, used);
+        const QString puzzle = Path("directions.wsp");
+        QVERIFY(Succeed({"make", "--words", Path("animals.txt"), "--directions", directions, "--seed", "3", "-o", puzzle}));
+        QJsonObject info;
+        QVERIFY(Info(puzzle, info));
+        QCOMPARE(info["allowed"].toInt(), allowed);
+        for (const QJsonValue record : info["placed"].toArray()) {
+            const QString direction = record["direction"].toString();
+            QVERIFY2(used.contains(direction), qPrintable(direction));
+            if (direction == "E")
+                QCOMPARE(record["start"].toArray()[1], record["end"].toArray()[1]);
+        }
+        VerifyPlacedWords(info);
+    }
+
+    void shapes_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("text") << "text";
+        QTest::newRow("PNG") << "PNG";
+    }
+
+    // The shape sets the grid's size and mask; words lie only on set cells,
+    // and clear cells hold no letter.
+    void shapes()
+    {
+        QFETCH(QString, format);
+        const QStringList rows = {"00111100", "01111110", "11111111", "11111111", "11111111", "01111110", "00111100"};
+        QString shape;
+        if (format == "text") {
+            shape = Write("shape.txt", rows.join('\n').replace('1', '#').replace('0', '.').toLatin1() + '\n');
+        } else {
+            QImage image(8, 7, QImage::Format_RGB32);
+            for (int y = 0; y < 7; ++y) {
+                for (int x = 0; x < 8; ++x)
+                    image.setPixelColor(x, y, rows[y][x] == '1' ? Qt::green : Qt::black);
+            }
+            shape = Path("shape.png");
+            QVERIFY(image.save(shape, "PNG"));
+        }
+        Write("pets.txt", "CAT\r\nDOG\r\nEMU\r\n");
+        const QString puzzle = Path("shaped.wsp");
+        QVERIFY(Succeed({"make", "--words", Path("pets.txt"), "--shape", shape, "--width", "8", "--seed", "5", "-o", puzzle}));
+        QJsonObject info;
+        QVERIFY(Info(puzzle, info));
+        QCOMPARE(info["width"].toInt(), 8);
+        QCOMPARE(info["height"].toInt(), 7);
+        QCOMPARE(info["mask"].toArray().toVariantList(), QVariant(rows).toList());
+        const QJsonArray letters = info["letters"].toArray();
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 8; ++x)
+                QCOMPARE(letters[y].toString()[x] == '.', rows[y][x] == '0');
+        }
+        QCOMPARE(info["placed"].toArray().size(), 3);
+        VerifyPlacedWords(info);
+    }
+
+    // Words in alphabetical order at random positions: A and B almost never
+    // land where the five-letter rows leave room. Long words first, crossings
+    // preferred: A and B cross CACCB.
+    void denseFitsWhatRandomCannot()
+    {
+        Write("tight.txt", "A\r\nB\r\nCACCB\r\nDDDDD\r\nEEEEE\r\nFFFFF\r\nGGGGG\r\n");
+        const QStringList make = {"make", "--words", Path("tight.txt"), "--width", "5", "--height", "5", "--directions", "E",
+                                  "--seed", "1", "-o", Path("tight.wsp"), "--strategy"};
+        const Result random = Run(make + QStringList{"random"});
+        QCOMPARE(random.ExitCode, 1);
+        QVERIFY(!QFile::exists(Path("tight.wsp")));
+        QVERIFY(Succeed(make + QStringList{"dense"}));
+        QJsonObject info;
+        QVERIFY(Info(Path("tight.wsp"), info));
+        QCOMPARE(info["placed"].toArray().size(), 7);
+        VerifyPlacedWords(info);
+    }
+
+    void placeAgain()
+    {
+        const QString puzzle = Path("again.wsp");
+        QVERIFY(Succeed({"make", "--words", Path("animals.txt"), "--title", "again", "--directions", "E,S", "--seed", "1", "-o", puzzle}));
+        const QByteArray before = Read(puzzle);
+
+        // With -o the source stays as it was.
+        QVERIFY(Succeed({"place", puzzle, "--seed", "2", "--strategy", "dense", "-o", Path("copy.wsp")}));
+        QCOMPARE(Read(puzzle), before);
+        QJsonObject copy;
+        QVERIFY(Info(Path("copy.wsp"), copy));
+        QCOMPARE(copy["title"].toString(), QString("AGAIN"));
+        QCOMPARE(copy["allowed"].toInt(), 4 | 16);
+        QCOMPARE(copy["design"].toVariant().toStringList(), AnimalWords);
+        VerifyPlacedWords(copy);
+
+        // Without -o the file itself is placed again.
+        QVERIFY(Succeed({"place", puzzle, "--seed", "2"}));
+        const QByteArray after = Read(puzzle);
+        QVERIFY(after != before);
+        QJsonObject placed;
+        QVERIFY(Info(puzzle, placed));
+        QCOMPARE(placed["design"].toVariant().toStringList(), AnimalWords);
+        QCOMPARE(placed["placed"].toArray().size(), AnimalWords.size());
+        VerifyPlacedWords(placed);
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+
+        const QString words = "--words=" + Path("animals.txt");
+        const QString out = "-o" + Path("out.wsp");
+        QTest::newRow("no command") << QStringList{} << 2 << "Missing command.";
+        QTest::newRow("unknown command") << QStringList{"solve"} << 2 << "Unknown command 'solve'.";
+        QTest::newRow("unknown option") << QStringList{"make", words, out, "--colour", "red"} << 2 << "Unknown option 'colour'.";
+        QTest::newRow("missing value") << QStringList{"make", out, words, "--width"} << 2 << "Missing value after '--width'.";
+        QTest::newRow("missing --words") << QStringList{"make", out} << 2 << "Missing option '--words'.";
+        QTest::newRow("missing -o") << QStringList{"make", words} << 2 << "Missing option '-o'.";
+        QTest::newRow("info without file") << QStringList{"info", "--json"} << 2 << "Missing argument FILE.wsp.";
+        QTest::newRow("two files") << QStringList{"info", Path("a.wsp"), Path("b.wsp")} << 2 << "Unexpected argument";
+        QTest::newRow("bad seed") << QStringList{"make", words, out, "--seed", "-1"} << 2 << "The seed must be a number";
+        QTest::newRow("bad strategy") << QStringList{"make", words, out, "--strategy", "clever"} << 2 << "Unknown strategy 'clever'";
+        QTest::newRow("bad direction") << QStringList{"make", words, out, "--directions", "E,UP"} << 2 << "Unknown direction 'UP'";
+
+        QTest::newRow("missing puzzle") << QStringList{"info", Path("missing.wsp")} << 1 << "Error opening word search puzzle.";
+        QTest::newRow("wrong signature") << QStringList{"info", Path("wrong.wsp")} << 1 << "Error opening word search puzzle.";
+        QTest::newRow("place missing puzzle") << QStringList{"place", Path("missing.wsp"), out} << 1
+                                              << "Error opening word search puzzle.";
+        QTest::newRow("missing words") << QStringList{"make", "--words", Path("missing.txt"), out} << 1
+                                       << "Error importing from file.";
+        QTest::newRow("no acceptable word") << QStringList{"make", "--words", Path("blank.txt"), out} << 1
+                                            << "no word that can be placed";
+        QTest::newRow("unplaceable") << QStringList{"make", "--words", Path("long.txt"), "--width", "5", "--height", "5", out}
+                                     << 1 << "Unable to place word(s) in puzzle.";
+        QTest::newRow("no directions") << QStringList{"make", words, "--directions", "", out} << 1
+                                       << "Unable to place word(s) in puzzle.";
+        QTest::newRow("width 51") << QStringList{"make", words, "--width", "51", out} << 1
+                                  << "Grid width must be between 5 and 50.";
+        QTest::newRow("height 4") << QStringList{"make", words, "--height", "4", out} << 1
+                                  << "Grid height must be between 5 and 50.";
+        QTest::newRow("width abc") << QStringList{"make", words, "--width", "abc", out} << 1
+                                   << "Grid width must be between 5 and 50.";
+        QTest::newRow("title comma") << QStringList{"make", words, "--title", "a, b", out} << 1
+                                     << "--title: The string contains an invalid character - ','.";
+        QTest::newRow("title too long") << QStringList{"make", words, "--title", QString(33, 'T'), out} << 1
+                                        << "String must be between 1 and 32 characters in length.";
+        QTest::newRow("ragged shape") << QStringList{"make", words, "--shape", Path("ragged.txt"), out} << 1
+                                      << "row 2 has 4 cells but row 1 has 5";
+        QTest::newRow("shape size") << QStringList{"make", words, "--shape", Path("small.txt"), out} << 1
+                                    << "the shape is 5 x 3 cells";
+        QTest::newRow("shape and width") << QStringList{"make", words, "--shape", Path("square.txt"), "--width", "6", out}
+                                         << 1 << "the shape is 5 x 5 cells, but --width is 6.";
+        QTest::newRow("missing shape") << QStringList{"make", words, "--shape", Path("missing.txt"), out} << 1 << "missing.txt";
+        QTest::newRow("unwritable output") << QStringList{"make", words, "-o", Path("no/such/folder/out.wsp")} << 1
+                                           << "Error saving word search puzzle.";
+    }
+
+    // Every failure is one line on standard error, and no output file is left behind.
+    void errors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        Write("blank.txt", "\r\n  -!\r\ndon't\r\n");
+        Write("long.txt", "ELEPHANT\r\n");
+        Write("ragged.txt", "11111\n1111\n11111\n11111\n11111\n");
+        Write("small.txt", "11111\n11111\n11111\n");
+        Write("square.txt", "11111\n11111\n11111\n11111\n11111\n");
+        Write("wrong.wsp", CatPuzzle("lexigrove"));
+
+        const Result result = Run(arguments);
+        QCOMPARE(result.ExitCode, exitCode);
+        const QString err = QString::fromUtf8(result.Err);
+        QVERIFY2(err.startsWith("lexigrove-cli: ") && err.contains(message), qPrintable(err));
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY(result.Out.isEmpty());
+        QVERIFY(!QFile::exists(Path("out.wsp")));
+    }
+
+    // A failed placement leaves the puzzle file as it was.
+    void failedPlaceKeepsTheFile()
+    {
+        Write("five.txt", "HORSE\r\n");
+        const QString puzzle = Path("five.wsp");
+        QVERIFY(Succeed({"make", "--words", Path("five.txt"), "--width", "5", "--height", "5", "--directions", "E", "--seed", "1",
+                 "-o", puzzle}));
+        // Make the word too long for the grid.
+        QByteArray content = Read(puzzle);
+        QVERIFY(content.endsWith("\r\nHORSE\r\n0\r\n"));
+        content.replace(content.size() - 10, 5, "HORSES");
+        Write("five.wsp", content);
+        const QByteArray before = Read(puzzle);
+        const Result result = Run({"place", puzzle, "--seed", "1"});
+        QCOMPARE(result.ExitCode, 1);
+        QVERIFY2(result.Err.contains("Unable to place word(s) in puzzle."), result.Err.constData());
+        QCOMPARE(Read(puzzle), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
