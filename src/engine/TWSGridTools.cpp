@@ -1,3 +1,122 @@
 #include "TWSGrid.h"
 
-void TWSGrid::ApplyTool() {}
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <vector>
+
+// The tools draw on ShapeBitmap, one pixel per cell (white set, black clear),
+// starting from the mask as it was at button-down, and read it back into
+// CellMask. Qt's aliased one-pixel pen paints both ends of a line, which is
+// the Bresenham line the line tool wants.
+
+void TWSGrid::ApplyTool()
+{
+    int x1 = std::min(DragStartCol, DragEndCol);
+    int x2 = std::max(DragStartCol, DragEndCol);
+    int y1 = std::min(DragStartRow, DragEndRow);
+    int y2 = std::max(DragStartRow, DragEndRow);
+    const QRect dragBox(QPoint(x1, y1), QPoint(x2, y2));
+    if (ShiftHeld) {
+        // The square grows right and down from the box's top-left corner, cut at the grid's edge.
+        const int side = std::max(x2 - x1, y2 - y1) + 1;
+        x2 = std::min(x1 + side - 1, GridWidth - 1);
+        y2 = std::min(y1 + side - 1, GridHeight - 1);
+    }
+    const QRect squaredBox(QPoint(x1, y1), QPoint(x2, y2));
+
+    // The left button sets cells, the right one clears them; the middle one does nothing.
+    if (DragButton == Qt::LeftButton || DragButton == Qt::RightButton) {
+        const bool set = DragButton == Qt::LeftButton;
+        switch (Tool) {
+        case ToolPencil:
+            CellMask[DragEndCol][DragEndRow] = set ? 1 : 0;
+            DrawCells(Picture, DragEndCol, DragEndRow, DragEndCol, DragEndRow);
+            break;
+        case ToolLine:
+            DrawShape(dragBox, set);
+            break;
+        case ToolRectangle:
+        case ToolEllipse:
+            DrawShape(squaredBox, set);
+            break;
+        case ToolFill:
+            FloodFill(set);
+            break;
+        default:
+            break;
+        }
+    }
+    DrawHighlightLines(Picture);
+    PaintBoxPaint();
+}
+
+void TWSGrid::DrawShape(const QRect& Box, bool Set)
+{
+    const QColor ink = Set ? Qt::white : Qt::black;
+    MaskToBitmap();
+    {
+        QPainter painter(&ShapeBitmap);
+        painter.setPen(QPen(ink, 1));
+        painter.setBrush(Qt::NoBrush);
+        if (Tool == ToolLine) {
+            painter.drawLine(QPoint(DragStartCol, DragStartRow), QPoint(DragEndCol, DragEndRow));
+        } else if (Tool == ToolRectangle) {
+            // The boundary cells of the box; a box one cell wide or high is a solid line.
+            painter.fillRect(QRect(Box.left(), Box.top(), Box.width(), 1), ink);
+            painter.fillRect(QRect(Box.left(), Box.bottom(), Box.width(), 1), ink);
+            painter.fillRect(QRect(Box.left(), Box.top(), 1, Box.height()), ink);
+            painter.fillRect(QRect(Box.right(), Box.top(), 1, Box.height()), ink);
+        } else if (Box.width() == 1 || Box.height() == 1) {
+            // An ellipse one cell across is the line of its box (Qt draws nothing for a single cell).
+            painter.fillRect(Box, ink);
+        } else {
+            // An aliased outline covers its rectangle's right and bottom edge too.
+            painter.drawEllipse(Box.adjusted(0, 0, -1, -1));
+        }
+    }
+    MaskFromBitmap();
+    // Cells outside the box are as they were at button-down, and so is SavedPicture there.
+    Picture = SavedPicture;
+    DrawCells(Picture, Box.left(), Box.top(), Box.right(), Box.bottom());
+}
+
+void TWSGrid::FloodFill(bool Set)
+{
+    if (qGuiApp)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] {
+        if (qGuiApp)
+            QGuiApplication::restoreOverrideCursor();
+    });
+
+    MaskToBitmap();
+    const QRgb ink = Set ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    // A pixel the fill may take: inside the grid and of the other colour than the ink.
+    const auto takes = [&](int col, int row) {
+        if (!InGrid(col, row))
+            return false;
+        const bool isSet = (reinterpret_cast<const QRgb*>(ShapeBitmap.constScanLine(row))[col] & 0xFFFFFF) != 0;
+        return isSet != Set;
+    };
+    std::vector<QPoint> pending;
+    if (takes(DragEndCol, DragEndRow))
+        pending.emplace_back(DragEndCol, DragEndRow);
+    // Edge neighbours only: a diagonal chain of cells closes a region.
+    while (!pending.empty()) {
+        const QPoint cell = pending.back();
+        pending.pop_back();
+        if (!takes(cell.x(), cell.y()))
+            continue;
+        reinterpret_cast<QRgb*>(ShapeBitmap.scanLine(cell.y()))[cell.x()] = ink;
+        pending.emplace_back(cell.x() + 1, cell.y());
+        pending.emplace_back(cell.x() - 1, cell.y());
+        pending.emplace_back(cell.x(), cell.y() + 1);
+        pending.emplace_back(cell.x(), cell.y() - 1);
+    }
+    MaskFromBitmap();
+    DrawCells(Picture, 0, 0, GridWidth - 1, GridHeight - 1);
+}
