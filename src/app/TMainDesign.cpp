@@ -2,10 +2,16 @@
 // the title, the directions and the view switches.
 #include "TMain.h"
 
+#include "GenericFunctions.h"
+#include "TSettings.h"
 #include "TWSGrid.h"
+#include "WordRules.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QToolButton>
 
 namespace {
@@ -17,7 +23,75 @@ void SelectTool(TWSGrid& Grid, GridTool Tool, QAction* Item, QToolButton* Button
     Button->setChecked(true);
 }
 
+void RedrawGrid(TWSGrid& Grid)
+{
+    Grid.Render();
+    Grid.PaintBoxPaint();
+}
+
+bool IsEnter(const QKeyEvent* Key)
+{
+    return Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
+}
+
+// Letters typed in lower case go into Edit as capitals. True when the key was
+// typed this way (and so must not reach the edit itself).
+bool TypeInCapitals(QLineEdit* Edit, const QKeyEvent* Key)
+{
+    if (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString typed = Key->text();
+    const QString capitals = WordRules::ToCapitals(typed);
+    if (typed.isEmpty() || capitals == typed)
+        return false;
+    Edit->insert(capitals);
+    return true;
+}
+
+// Why a word or title is refused, in the words the window uses.
+QString RefusalText(const WordRules::Check& Check, const QString& Word, int MaxLength)
+{
+    switch (Check.Result) {
+    case WordRules::Verdict::BadLength:
+        return QStringLiteral("String must be between 1 and %1 characters in length.").arg(MaxLength);
+    case WordRules::Verdict::InvalidCharacter:
+        return QStringLiteral("The string contains an invalid character - '") + Check.Offending +
+               QStringLiteral("'.  Only letters of the alphabet (A-Z), numbers (0-9), spaces, "
+                              "hyphens (-) and exclamation marks (!) are allowed.");
+    case WordRules::Verdict::NoLetters:
+        // A word of spaces, '!' and '-' alone would occupy no cell and could never be found.
+        return QStringLiteral("The word must contain at least one letter or number.");
+    case WordRules::Verdict::Duplicate:
+        return QStringLiteral("'") + Word + QStringLiteral("' is already in the words list.");
+    case WordRules::Verdict::Acceptable:
+    case WordRules::Verdict::ListFull:
+        break;
+    }
+    return {};
+}
+
+// The width and the height follow one rule; Size is the grid's GridWidth or GridHeight.
+void ApplyGridSize(TMain& Window, QLineEdit* Edit, int TWSGrid::*Size, const QString& SizeName)
+{
+    TWSGrid& grid = *Window.Grid;
+    const QString text = Edit->text();
+    const int value = !text.isEmpty() && IsAllDigits(text) ? text.toInt() : 0;
+    if (value < MinGridSize || value > MaxGridSize) {
+        Edit->setText(QString::number(grid.*Size));
+        Window.Warn(QStringLiteral("Grid %1 must be between %2 and %3.").arg(SizeName).arg(MinGridSize).arg(MaxGridSize));
+        return;
+    }
+    if (value == grid.*Size)
+        return;
+    grid.*Size = value;
+    grid.UpdateCellSize();
+    RedrawGrid(grid);
+    Window.Changed = true;
+}
+
 } // namespace
+
+// ---- Tools ---------------------------------------------------------------------
 
 void TMain::cmdPencilClick()
 {
@@ -74,9 +148,31 @@ void TMain::mnuFillClick()
         cmdFillClick();
 }
 
-void TMain::cmdClearAllClick() {}
+// ---- Clear All, Set All --------------------------------------------------------
 
-void TMain::cmdSetAllClick() {}
+void TMain::cmdClearAllClick()
+{
+    if (Warn(QStringLiteral("Are you sure you want to clear all cells in the word search grid?  Any letters placed "
+                            "will not be changed, but any design you have created may be destroyed."),
+             Dialogs::MessageButtons::YesNo) == Dialogs::MessageAnswer::No)
+        return;
+    Grid->SaveMask();
+    Grid->FillMask(0);
+    RedrawGrid(*Grid);
+    Changed = true;
+}
+
+void TMain::cmdSetAllClick()
+{
+    if (Warn(QStringLiteral("Are you sure you want to set all cells in the word search grid?  Any letters placed "
+                            "will not be changed, but any design you have created may be destroyed."),
+             Dialogs::MessageButtons::YesNo) == Dialogs::MessageAnswer::No)
+        return;
+    Grid->SaveMask();
+    Grid->FillMask(1);
+    RedrawGrid(*Grid);
+    Changed = true;
+}
 
 void TMain::mnuClearAllClick()
 {
@@ -90,25 +186,64 @@ void TMain::mnuSetAllClick()
         cmdSetAllClick();
 }
 
-void TMain::txtWidthExit() {}
+// ---- Grid size -----------------------------------------------------------------
 
-bool TMain::txtWidthKeyPress(QKeyEvent*)
+void TMain::txtWidthExit()
 {
-    return false;
+    ApplyGridSize(*this, txtWidth, &TWSGrid::GridWidth, QStringLiteral("width"));
 }
 
-void TMain::udWidthClick(bool) {}
-
-void TMain::txtHeightExit() {}
-
-bool TMain::txtHeightKeyPress(QKeyEvent*)
+bool TMain::txtWidthKeyPress(QKeyEvent* Key)
 {
-    return false;
+    if (!IsEnter(Key))
+        return false;
+    txtWidthExit();
+    return true;
 }
 
-void TMain::udHeightClick(bool) {}
+void TMain::udWidthClick(bool)
+{
+    txtWidthExit();
+}
 
-void TMain::cmdPlaceWordsClick() {}
+void TMain::txtHeightExit()
+{
+    ApplyGridSize(*this, txtHeight, &TWSGrid::GridHeight, QStringLiteral("height"));
+}
+
+bool TMain::txtHeightKeyPress(QKeyEvent* Key)
+{
+    if (!IsEnter(Key))
+        return false;
+    txtHeightExit();
+    return true;
+}
+
+void TMain::udHeightClick(bool)
+{
+    txtHeightExit();
+}
+
+// ---- Place Words ---------------------------------------------------------------
+
+void TMain::cmdPlaceWordsClick()
+{
+    if (!Grid->PlacedWords.IsEmpty() &&
+        Warn(QStringLiteral("Words are already placed in the grid.  Placing the words again will overwrite all of "
+                            "what is currently in the grid and what is there now will no longer be available.  Are "
+                            "you sure you want to continue?"),
+             Dialogs::MessageButtons::YesNo) == Dialogs::MessageAnswer::No)
+        return;
+    if (!Grid->PlaceWords()) {
+        Warn(QStringLiteral("Unable to place word(s) in puzzle.\r\n\r\nTo overcome this you could...\r\n\r\n"
+                            "* Use fewer words.\r\n* Use shorter words.\r\n* Use a larger sized grid.\r\n"
+                            "* Ensure most of the cells in the grid are set.\r\n* Use more allowable directions."));
+        return;
+    }
+    Grid->SetHighlight(HighlightMode::AllWords);
+    RedrawGrid(*Grid);
+    Changed = true;
+}
 
 void TMain::mnuPlaceWordsClick()
 {
@@ -116,58 +251,191 @@ void TMain::mnuPlaceWordsClick()
         cmdPlaceWordsClick();
 }
 
-bool TMain::AddWord(const QString&, bool)
+// ---- Words ---------------------------------------------------------------------
+
+bool TMain::ValidateString(const QString& Text, bool ShowMessages, bool AllowEmpty)
 {
+    const int maxLength = txtAddWord->maxLength();
+    const WordRules::Check check = WordRules::CheckText(Text, AllowEmpty, maxLength);
+    if (check.Result == WordRules::Verdict::Acceptable)
+        return true;
+    if (ShowMessages)
+        Warn(RefusalText(check, Text, maxLength));
     return false;
 }
 
-bool TMain::ValidateString(const QString&, bool, bool)
+bool TMain::AddWord(const QString& Word, bool ShowMessages)
 {
-    return false;
+    const QString capitals = WordRules::ToCapitals(Word);
+    const int maxLength = txtAddWord->maxLength();
+    const WordRules::Check check = WordRules::CheckNewWord(Grid->DesignWords, capitals, maxLength);
+    if (check.Result != WordRules::Verdict::Acceptable) {
+        // A full list is refused without a word: the add controls are disabled then.
+        if (ShowMessages && check.Result != WordRules::Verdict::ListFull)
+            Warn(RefusalText(check, capitals, maxLength));
+        return false;
+    }
+    // The list box does not sort: the word goes where DesignWords put it.
+    lstDesignWords->insertItem(Grid->DesignWords.Add(capitals), capitals);
+    Changed = true;
+    return true;
 }
 
-void TMain::cmdAddWordClick() {}
-
-bool TMain::txtAddWordKeyPress(QKeyEvent*)
+void TMain::cmdAddWordClick()
 {
-    return false;
+    if (AddWord(txtAddWord->text(), true))
+        txtAddWord->clear();
 }
 
-void TMain::mnuAddWordClick() {}
+bool TMain::txtAddWordKeyPress(QKeyEvent* Key)
+{
+    if (IsEnter(Key)) {
+        cmdAddWordClick();
+        return true;
+    }
+    return TypeInCapitals(txtAddWord, Key);
+}
 
-void TMain::lstDesignWordsDblClick() {}
+void TMain::mnuAddWordClick()
+{
+    const std::optional<QString> word = DialogBoxes->Input(
+        QStringLiteral("Add Word"), QStringLiteral("Please enter a word to add to the words list."), QString());
+    if (word && !word->isEmpty())
+        AddWord(*word, true);
+}
 
-void TMain::cmdDeleteWordsClick() {}
+void TMain::lstDesignWordsDblClick()
+{
+    const int index = lstDesignWords->currentRow();
+    if (index < 0 || index >= Grid->DesignWords.Count())
+        return;
+    const QString old = Grid->DesignWords[index];
+    const QString edited = WordRules::ToCapitals(
+        DialogBoxes->Input(QStringLiteral("Edit Word"), QStringLiteral("Please edit this word in the words list."), old)
+            .value_or(old));
+    if (edited.isEmpty() || edited == old)
+        return;
+    // The edited word replaces the old one, so it is checked against the other words only.
+    WordList others;
+    others.Assign(Grid->DesignWords);
+    others.Delete(index);
+    const int maxLength = txtAddWord->maxLength();
+    const WordRules::Check check = WordRules::CheckNewWord(others, edited, maxLength);
+    if (check.Result != WordRules::Verdict::Acceptable) {
+        Warn(RefusalText(check, edited, maxLength));
+        return;
+    }
+    delete lstDesignWords->takeItem(index);
+    Grid->DesignWords.Delete(index);
+    lstDesignWords->insertItem(Grid->DesignWords.Add(edited), edited);
+    Changed = true;
+}
+
+void TMain::cmdDeleteWordsClick()
+{
+    if (lstDesignWords->selectedItems().isEmpty())
+        return;
+    if (Warn(QStringLiteral("Are you sure you want to delete the selected word(s)?"), Dialogs::MessageButtons::YesNo) ==
+        Dialogs::MessageAnswer::No)
+        return;
+    // From the last item down, so the indexes still to visit stay valid.
+    for (int index = lstDesignWords->count() - 1; index >= 0; --index) {
+        if (!lstDesignWords->item(index)->isSelected())
+            continue;
+        delete lstDesignWords->takeItem(index);
+        Grid->DesignWords.Delete(index);
+    }
+    Changed = true;
+}
 
 void TMain::mnuDeleteWordsClick()
 {
     cmdDeleteWordsClick();
 }
 
-bool TMain::lstDesignWordsKeyDown(QKeyEvent*)
+bool TMain::lstDesignWordsKeyDown(QKeyEvent* Key)
 {
-    return false;
+    if (Key->key() != Qt::Key_Delete || lstDesignWords->selectedItems().isEmpty())
+        return false;
+    cmdDeleteWordsClick();
+    return true;
 }
 
-void TMain::cmdClearAllWordsClick() {}
+void TMain::cmdClearAllWordsClick()
+{
+    if (Warn(QStringLiteral("Are you sure you want to clear all words from the words list?"),
+             Dialogs::MessageButtons::YesNo) != Dialogs::MessageAnswer::Yes)
+        return;
+    lstDesignWords->clear();
+    Grid->DesignWords.Clear();
+    Changed = true;
+}
 
 void TMain::mnuClearAllWordsClick()
 {
     cmdClearAllWordsClick();
 }
 
-void TMain::txtDesignPuzzleTitleExit() {}
+// ---- Title ---------------------------------------------------------------------
 
-bool TMain::txtDesignPuzzleTitleKeyPress(QKeyEvent*)
+void TMain::txtDesignPuzzleTitleExit()
 {
-    return false;
+    const QString title = WordRules::ToCapitals(txtDesignPuzzleTitle->text());
+    if (title == Grid->Title)
+        return;
+    if (!ValidateString(title, true, true)) {
+        txtDesignPuzzleTitle->setText(Grid->Title);
+        return;
+    }
+    Grid->Title = title;
+    Changed = true;
 }
 
-void TMain::mnuSetPuzzleTitleClick() {}
+bool TMain::txtDesignPuzzleTitleKeyPress(QKeyEvent* Key)
+{
+    if (IsEnter(Key)) {
+        txtDesignPuzzleTitleExit();
+        return true;
+    }
+    return TypeInCapitals(txtDesignPuzzleTitle, Key);
+}
 
-void TMain::ckDirectionClick(Direction) {}
+void TMain::mnuSetPuzzleTitleClick()
+{
+    const std::optional<QString> answer =
+        DialogBoxes->Input(QStringLiteral("Set Puzzle Title"), QStringLiteral("Please set the puzzle title."),
+                           WordRules::ToCapitals(txtDesignPuzzleTitle->text()));
+    if (!answer || *answer == Grid->Title)
+        return;
+    const QString title = WordRules::ToCapitals(*answer);
+    if (!ValidateString(title, true, true))
+        return;
+    txtDesignPuzzleTitle->setText(title);
+    Grid->Title = title;
+    Changed = true;
+}
 
-void TMain::mnuDirectionClick(Direction) {}
+// ---- Directions ----------------------------------------------------------------
+
+void TMain::ckDirectionClick(Direction D)
+{
+    if (UpdatingDirections)
+        return;
+    const auto bit = static_cast<std::uint8_t>(1U << DirectionIndex(D));
+    if (DirectionCheckBox(D)->isChecked())
+        Grid->AllowedDirections |= bit;
+    else
+        Grid->AllowedDirections &= static_cast<std::uint8_t>(~bit);
+    UpdateDirectionControls();
+    Changed = true;
+}
+
+void TMain::mnuDirectionClick(Direction D)
+{
+    Grid->AllowedDirections ^= static_cast<std::uint8_t>(1U << DirectionIndex(D));
+    UpdateDirectionControls();
+    Changed = true;
+}
 
 void TMain::UpdateDirectionControls()
 {
@@ -181,6 +449,24 @@ void TMain::UpdateDirectionControls()
     UpdatingDirections = false;
 }
 
-void TMain::ckLettersClick() {}
+// ---- View switches -------------------------------------------------------------
+// They change what the grid shows, not the puzzle, so Changed stays as it is.
 
-void TMain::ckSolutionClick() {}
+void TMain::ckLettersClick()
+{
+    if (UpdatingOptions)
+        return;
+    Settings->ShowLetters = ckLetters->isChecked();
+    Grid->ShowLetters = Settings->ShowLetters;
+    RedrawGrid(*Grid);
+}
+
+void TMain::ckSolutionClick()
+{
+    if (UpdatingOptions)
+        return;
+    Settings->ShowSolution = ckSolution->isChecked();
+    Grid->ColorHighlightedLetters = Settings->ShowSolution;
+    Grid->ShowHighlightLines = Settings->ShowSolution;
+    RedrawGrid(*Grid);
+}

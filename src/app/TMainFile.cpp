@@ -4,8 +4,28 @@
 #include "TSettings.h"
 #include "TWSGrid.h"
 
+#include "GridPaintBox.h"
+
 #include <QLineEdit>
 #include <QListWidget>
+
+namespace {
+
+// The first line of every puzzle file.
+const QString PuzzleSignature = QStringLiteral("Lexigrove");
+
+// The open and save dialogs, set up afresh for every use.
+Dialogs::FileRequest PuzzleFileRequest(const QString& Title, const QString& InitialFolder)
+{
+    Dialogs::FileRequest request;
+    request.Title = Title;
+    request.Filter = QStringLiteral("Word Search Puzzle files (*.wsp)|*.WSP|All files (*.*)|*.*");
+    request.FilterIndex = 1;
+    request.InitialFolder = InitialFolder;
+    return request;
+}
+
+} // namespace
 
 void TMain::cmdNewClick()
 {
@@ -77,12 +97,59 @@ bool TMain::QuerySave()
     }
 }
 
-bool TMain::SavePuzzle(bool)
+bool TMain::SavePuzzle(bool SaveAs)
 {
-    return false;
+    QString target = FileName;
+    if (target.isEmpty() || SaveAs) {
+        Dialogs::FileRequest request = PuzzleFileRequest(QStringLiteral("Save Puzzle"), InitialFolder);
+        request.DefaultExtension = QStringLiteral("wsp");
+        request.ConfirmOverwrite = true;
+        if (!DialogBoxes->SaveFile(request))
+            return false;
+        target = request.FileName;
+    }
+    if (!Grid->SaveToFile(target, PuzzleSignature)) {
+        Warn(QStringLiteral("Error saving word search puzzle."));
+        return false;
+    }
+    FileName = target;
+    UpdateCaption();
+    Changed = false;
+    return true;
 }
 
 bool TMain::OpenPuzzle()
 {
-    return false;
+    if (!QuerySave())
+        return false;
+    Dialogs::FileRequest request = PuzzleFileRequest(QStringLiteral("Open Puzzle"), InitialFolder);
+    if (!DialogBoxes->OpenFile(request))
+        return false;
+    if (!Grid->LoadFromFile(request.FileName, PuzzleSignature)) {
+        Warn(QStringLiteral("Error opening word search puzzle."));
+        return false;
+    }
+    FileName = request.FileName;
+    UpdateCaption();
+    UpdateDirectionControls();
+    txtDesignPuzzleTitle->setText(Grid->Title);
+    txtPlayPuzzleTitle->setText(Grid->Title);
+    txtWidth->setText(QString::number(Grid->GridWidth));
+    txtHeight->setText(QString::number(Grid->GridHeight));
+    lstDesignWords->clear();
+    for (const QString& word : Grid->DesignWords.Items())
+        lstDesignWords->addItem(word);
+    lstPlayWords->clear();
+    if (Grid->PlayMode) {
+        // The grid stays hidden until the next game starts.
+        pntPlay->hide();
+        pntPlay->setGeometry(0, 0, 1, 1);
+    } else {
+        Grid->UpdateCellSize();
+        Grid->SetHighlight(HighlightMode::AllWords);
+        Grid->Render();
+        Grid->PaintBoxPaint();
+    }
+    Changed = false;
+    return true;
 }
