@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CellBlock.h"
+#include "WordWalk.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <array>
+#include <cstdint>
+
+class RandomSource;
+
+// Places a word list densely: long words first, each at a position that shares
+// as many letters as possible with the words already placed (a random one among
+// equals), the whole list tried again from an empty grid a bounded number of
+// times before it gives up.
+class DensePlacer
+{
+public:
+    static constexpr int MaxAttempts = 24;
+
+    DensePlacer(const CellBlock<std::uint8_t>& Mask, int Width, int Height, std::uint8_t AllowedDirections,
+                RandomSource& Random);
+
+    // Words are stripped forms. On success Letters holds every word and
+    // Places[i] tells where Words[i] lies; on failure both hold partial work.
+    bool Place(const QList<QByteArray>& Words, CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places);
+
+private:
+    bool PlaceAll(const QList<QByteArray>& Words, const QList<int>& Order, CellBlock<char>& Letters,
+                  std::array<WordPlace, MaxWords>& Places);
+    bool PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place);
+    QList<int> LongestFirst(const QList<QByteArray>& Words);
+
+    const CellBlock<std::uint8_t>& Mask;
+    const int Width;
+    const int Height;
+    const std::uint8_t AllowedDirections;
+    RandomSource& Random;
+};

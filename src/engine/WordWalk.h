@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CellBlock.h"
+#include "Direction.h"
+
+#include <QByteArrayView>
+
+#include <cstdint>
+
+// Where a word lies: its first and last cell and the direction between them.
+struct WordPlace {
+    int StartCol = 0;
+    int StartRow = 0;
+    int EndCol = 0;
+    int EndRow = 0;
+    Direction Dir = Direction::N;
+};
+
+// The last cell of a walk of Length cells from (Col, Row) in direction D.
+inline void WalkEnd(int Col, int Row, Direction D, qsizetype Length, int& EndCol, int& EndRow)
+{
+    const int steps = static_cast<int>(Length) - 1;
+    EndCol = Col + steps * DirectionDeltaCol[DirectionIndex(D)];
+    EndRow = Row + steps * DirectionDeltaRow[DirectionIndex(D)];
+}
+
+// How many letters already in the cells Word would share when written from
+// (Col, Row) in direction D, or -1 when a cell of the walk is clear or holds a
+// different letter. The whole walk must lie inside the 50 x 50 block.
+inline int CountCrossings(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Letters, QByteArrayView Word,
+                          int Col, int Row, Direction D)
+{
+    const int dc = DirectionDeltaCol[DirectionIndex(D)];
+    const int dr = DirectionDeltaRow[DirectionIndex(D)];
+    int crossings = 0;
+    for (const char letter : Word) {
+        const char present = Letters[Col][Row];
+        if (!Mask[Col][Row] || (present != 0 && present != letter))
+            return -1;
+        crossings += present != 0 ? 1 : 0;
+        Col += dc;
+        Row += dr;
+    }
+    return crossings;
+}
+
+inline void WriteWord(CellBlock<char>& Letters, QByteArrayView Word, int Col, int Row, Direction D)
+{
+    const int dc = DirectionDeltaCol[DirectionIndex(D)];
+    const int dr = DirectionDeltaRow[DirectionIndex(D)];
+    for (const char letter : Word) {
+        Letters[Col][Row] = letter;
+        Col += dc;
+        Row += dr;
+    }
+}

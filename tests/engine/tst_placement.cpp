@@ -1,0 +1,277 @@
+#include "TWSGrid.h"
+
+#include <QTest>
+
+namespace {
+
+std::unique_ptr<TWSGrid> MakeGrid(int width, int height, const QStringList& words, std::uint8_t directions = AllDirections)
+{
+    auto grid = std::make_unique<TWSGrid>(nullptr, width, height, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
+    grid->AllowedDirections = directions;
+    for (const QString& word : words)
+        grid->DesignWords.Add(word);
+    return grid;
+}
+
+// Everything a successful placement promises, checked from the outside.
+void VerifyPlacedPuzzle(const TWSGrid& grid)
+{
+    for (int col = 0; col < MaxGridSize; ++col) {
+        for (int row = 0; row < MaxGridSize; ++row) {
+            const char letter = grid.Letters[col][row];
+            if (grid.CellMask[col][row])
+                QVERIFY2((letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'), qPrintable(QString("cell %1,%2").arg(col).arg(row)));
+            else
+                QCOMPARE(letter, char(0));
+        }
+    }
+    QCOMPARE(grid.PlacedWords.Items(), grid.DesignWords.Items());
+    for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
+        const QByteArray stripped = TWSGrid::StripWord(grid.PlacedWords[i]).toLatin1();
+        const PlacedWord& entry = grid.PlacedWordTable[i];
+        QVERIFY(grid.AllowedDirections & (1u << DirectionIndex(entry.Dir)));
+        int col = entry.StartCol;
+        int row = entry.StartRow;
+        for (qsizetype k = 0; k < stripped.size(); ++k) {
+            if (k > 0) {
+                col += grid.DeltaCol[DirectionIndex(entry.Dir)];
+                row += grid.DeltaRow[DirectionIndex(entry.Dir)];
+            }
+            QVERIFY(grid.InGrid(col, row));
+            QVERIFY(grid.CellMask[col][row]);
+            QCOMPARE(grid.Letters[col][row], stripped[k]);
+        }
+        QCOMPARE(col, entry.EndCol);
+        QCOMPARE(row, entry.EndRow);
+    }
+}
+
+// The cells covered by placed words.
+CellBlock<bool> WordCells(const TWSGrid& grid)
+{
+    CellBlock<bool> cells{};
+    for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
+        const PlacedWord& entry = grid.PlacedWordTable[i];
+        const qsizetype length = TWSGrid::StripWord(grid.PlacedWords[i]).size();
+        for (qsizetype k = 0; k < length; ++k)
+            cells[entry.StartCol + k * grid.DeltaCol[DirectionIndex(entry.Dir)]][entry.StartRow + k * grid.DeltaRow[DirectionIndex(entry.Dir)]] = true;
+    }
+    return cells;
+}
+
+// 25 words of 5 to 9 letters: about 78% of a 15 x 15 grid.
+const QStringList DenseList{"ANCHOR", "BALCONY", "CARPET", "DOLPHIN", "EMERALD", "FALCON", "GARDENER", "HARBOUR",
+                            "ISLAND", "JUNGLE", "KETTLE", "LANTERN", "MEADOW", "NUTMEG", "ORCHARD", "PILGRIM",
+                            "QUARTZ", "RAINBOW", "SADDLE", "TORNADO", "UMBRELLA", "VOLCANO", "WALRUS", "YOGHURT",
+                            "ZEPPELIN"};
+
+} // namespace
+
+class TestPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placesEveryWord_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("directions");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("5x5 five letters") << 5 << 0xFF << QStringList{"HORSE"};
+        QTest::newRow("east only") << 20 << 0x04 << QStringList{"APPLE", "BANANA", "CHERRY", "DATE", "ELDERBERRY"};
+        QTest::newRow("one letter") << 5 << 0x11 << QStringList{"A"};
+        QTest::newRow("spaces and marks") << 10 << 0xFF << QStringList{"ICE CREAM!", "MUD-PIE!"};
+        QTest::newRow("digits") << 10 << 0xFF << QStringList{"R2D2", "C3PO", "1999"};
+        QTest::newRow("50x50 many words") << 50 << 0xFF << DenseList;
+    }
+
+    void placesEveryWord()
+    {
+        QFETCH(int, size);
+        QFETCH(int, directions);
+        QFETCH(QStringList, words);
+        for (const PlacementStrategy strategy : {PlacementStrategy::Random, PlacementStrategy::Dense}) {
+            auto grid = MakeGrid(size, size, words, std::uint8_t(directions));
+            grid->Random.SetFixedSeed(7);
+            QVERIFY(grid->PlaceWords(PlacementOptions{strategy}));
+            VerifyPlacedPuzzle(*grid);
+            if (directions == 0x04) {
+                for (int i = 0; i < grid->PlacedWords.Count(); ++i)
+                    QCOMPARE(grid->PlacedWordTable[i].EndRow, grid->PlacedWordTable[i].StartRow);
+            }
+        }
+    }
+
+    void fillerIsCapitalsOnlyAndCoversWholeBlock()
+    {
+        auto grid = MakeGrid(10, 10, {"R2D2", "C3PO", "1999"});
+        grid->CellMask[3][3] = 0;
+        grid->CellMask[40][40] = 0;
+        QVERIFY(grid->PlaceWords());
+        VerifyPlacedPuzzle(*grid);
+        const CellBlock<bool> wordCells = WordCells(*grid);
+        for (int col = 0; col < MaxGridSize; ++col) {
+            for (int row = 0; row < MaxGridSize; ++row) {
+                if (grid->CellMask[col][row] && !wordCells[col][row])
+                    QVERIFY(grid->Letters[col][row] >= 'A' && grid->Letters[col][row] <= 'Z');
+            }
+        }
+        QCOMPARE(grid->Letters[3][3], char(0));
+        QCOMPARE(grid->Letters[40][40], char(0));
+        QVERIFY(grid->Letters[49][49] != 0);
+    }
+
+    void failureChangesNothing_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("directions");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("clearCells");
+        QTest::newRow("six letters in 5x5") << 5 << 0xFF << QStringList{"HORSE", "ZEBRAS"} << false;
+        QTest::newRow("no direction allowed") << 20 << 0x00 << QStringList{"CAT"} << false;
+        QTest::newRow("too few set cells") << 20 << 0xFF << QStringList{"HORSE"} << true;
+        QTest::newRow("nothing to place") << 20 << 0xFF << QStringList{"HORSE", " -!"} << false;
+    }
+
+    void failureChangesNothing()
+    {
+        QFETCH(int, size);
+        QFETCH(int, directions);
+        QFETCH(QStringList, words);
+        QFETCH(bool, clearCells);
+        for (const PlacementStrategy strategy : {PlacementStrategy::Random, PlacementStrategy::Dense}) {
+            auto grid = MakeGrid(size, size, {"OLD"});
+            QVERIFY(grid->PlaceWords());
+            grid->PlacedWordTable[0].Found = true;
+            const CellBlock<char> letters = grid->Letters;
+            const PlacedWord entry = grid->PlacedWordTable[0];
+            int notifications = 0;
+            grid->PlacedWords.SetObserver([&] { ++notifications; });
+
+            grid->DesignWords.Clear();
+            for (const QString& word : words)
+                grid->DesignWords.Add(word);
+            grid->AllowedDirections = std::uint8_t(directions);
+            if (clearCells) {
+                // Set cells stand alone: no line of two cells fits.
+                for (int col = 0; col < MaxGridSize; ++col)
+                    for (int row = 0; row < MaxGridSize; ++row)
+                        grid->CellMask[col][row] = col % 2 == 0 && row % 2 == 0;
+            }
+            QVERIFY(!grid->PlaceWords(PlacementOptions{strategy}));
+            QVERIFY(grid->Letters == letters);
+            QCOMPARE(grid->PlacedWords.Items(), QStringList{"OLD"});
+            QCOMPARE(notifications, 0);
+            QCOMPARE(grid->PlacedWordTable[0].StartCol, entry.StartCol);
+            QCOMPARE(grid->PlacedWordTable[0].StartRow, entry.StartRow);
+            QCOMPARE(grid->PlacedWordTable[0].Dir, entry.Dir);
+            QVERIFY(grid->PlacedWordTable[0].Found);
+        }
+    }
+
+    void stopsAtFirstUnplaceableWord()
+    {
+        // Rows only: CCCCCC cannot fit in 5 x 5; DDDDD and EEEEE behind it are never tried.
+        auto grid = MakeGrid(5, 5, {"AAAAA", "BBBBB", "CCCCCC", "DDDDD", "EEEEE"}, 0x04);
+        QVERIFY(!grid->PlaceWords());
+        int a = 0;
+        int b = 0;
+        for (const auto& column : grid->PlacementLetters) {
+            for (const char letter : column) {
+                a += letter == 'A';
+                b += letter == 'B';
+                QVERIFY(letter == 0 || letter == 'A' || letter == 'B');
+            }
+        }
+        QCOMPARE(a, 5);
+        QCOMPARE(b, 5);
+    }
+
+    void givesUpAfterFiveThousandDraws()
+    {
+        // Three draws a candidate; the 5,000th is drawn but not tested.
+        auto grid = MakeGrid(20, 20, {"CAT"}, 0x00);
+        grid->Random.SetFixedSeed(99);
+        QVERIFY(!grid->PlaceWords());
+        RandomSource reference;
+        reference.SetFixedSeed(99);
+        reference.Reseed();
+        for (int i = 0; i < 5000; ++i) {
+            reference.Draw(20);
+            reference.Draw(20);
+            reference.Draw(8);
+        }
+        QCOMPARE(grid->Random.Draw(1000000), reference.Draw(1000000));
+    }
+
+    void placedWordsNotifiedOnceAndFoundSurvives()
+    {
+        auto grid = MakeGrid(12, 12, {"OWL", "BAT"});
+        int notifications = 0;
+        grid->PlacedWords.SetObserver([&] { ++notifications; });
+        grid->PlacedWordTable[1].Found = true;
+        grid->PlacedWordTable[99].Found = true;
+        QVERIFY(grid->PlaceWords());
+        QCOMPARE(notifications, 1);
+        QVERIFY(!grid->PlacedWordTable[0].Found);
+        QVERIFY(grid->PlacedWordTable[1].Found);
+        QVERIFY(grid->PlacedWordTable[99].Found);
+    }
+
+    void placeWordWritesOnlyOnSuccess()
+    {
+        auto grid = MakeGrid(5, 5, {});
+        int startCol = -1, startRow = -1, endCol = -1, endRow = -1;
+        Direction dir = Direction::N;
+        QVERIFY(grid->PlaceWord("A", startCol, startRow, endCol, endRow, dir));
+        QCOMPARE(endCol, startCol);
+        QCOMPARE(endRow, startRow);
+        QCOMPARE(grid->PlacementLetters[startCol][startRow], 'A');
+        const CellBlock<char> before = grid->PlacementLetters;
+        QVERIFY(!grid->PlaceWord("TOOLONG", startCol, startRow, endCol, endRow, dir));
+        QVERIFY(!grid->PlaceWord("- -", startCol, startRow, endCol, endRow, dir));
+        QVERIFY(grid->PlacementLetters == before);
+    }
+
+    void seedReproducesPuzzle_data()
+    {
+        QTest::addColumn<int>("strategy");
+        QTest::newRow("random") << int(PlacementStrategy::Random);
+        QTest::newRow("dense") << int(PlacementStrategy::Dense);
+    }
+
+    void seedReproducesPuzzle()
+    {
+        QFETCH(int, strategy);
+        const PlacementOptions options{static_cast<PlacementStrategy>(strategy)};
+        auto first = MakeGrid(30, 30, DenseList);
+        auto second = MakeGrid(30, 30, DenseList);
+        first->Random.SetFixedSeed(1234);
+        second->Random.SetFixedSeed(1234);
+        QVERIFY(first->PlaceWords(options));
+        QVERIFY(second->PlaceWords(options));
+        QVERIFY(first->Letters == second->Letters);
+        for (int i = 0; i < first->PlacedWords.Count(); ++i) {
+            QCOMPARE(first->PlacedWordTable[i].StartCol, second->PlacedWordTable[i].StartCol);
+            QCOMPARE(first->PlacedWordTable[i].StartRow, second->PlacedWordTable[i].StartRow);
+            QCOMPARE(first->PlacedWordTable[i].Dir, second->PlacedWordTable[i].Dir);
+        }
+    }
+
+    void denseFitsWhereRandomGivesUp()
+    {
+        for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+            auto random = MakeGrid(15, 15, DenseList);
+            random->Random.SetFixedSeed(seed);
+            QVERIFY(!random->PlaceWords(PlacementOptions{PlacementStrategy::Random}));
+
+            auto dense = MakeGrid(15, 15, DenseList);
+            dense->Random.SetFixedSeed(seed);
+            QVERIFY(dense->PlaceWords(PlacementOptions{PlacementStrategy::Dense}));
+            VerifyPlacedPuzzle(*dense);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlacement)
+#include "tst_placement.moc"
