@@ -1,11 +1,232 @@
 #include "TWSGrid.h"
 
-bool TWSGrid::SaveToFile(const QString&, const QString&) const
+#include "BusyCursor.h"
+#include "TextReader.h"
+#include "WordWalk.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace {
+
+constexpr char LineEnd[] = "\r\n";
+constexpr char VersionLine[] = " 1.00000000000000E+0000";
+
+void WriteLine(QByteArray& Out, QByteArrayView Line)
 {
-    return false;
+    Out.append(Line);
+    Out.append(LineEnd);
 }
 
-bool TWSGrid::LoadFromFile(const QString&, const QString&)
+void WriteNumber(QByteArray& Out, int Value)
 {
-    return false;
+    WriteLine(Out, QByteArray::number(Value));
+}
+
+// Everything a puzzle file holds, read completely before the model changes.
+struct PuzzleFileContent {
+    QString Title;
+    int Width = 0;
+    int Height = 0;
+    CellBlock<std::uint8_t> Mask{};
+    CellBlock<char> Letters{};
+    std::uint8_t Directions = 0;
+    QList<QString> PlacedWords;
+    QList<WordPlace> Places;
+    QList<QString> DesignWords;
+};
+
+// A number line: the number, then the rest of its line skipped.
+std::optional<int> ReadNumberLine(TextReader& Reader)
+{
+    const std::optional<int> value = Reader.ReadInteger();
+    Reader.SkipLine();
+    return value;
+}
+
+// The walk of the word's letters from its start must stay inside the grid
+// and end on its end cell: highlighting and the play rule rely on it.
+bool LiesInGrid(const QString& Word, const WordPlace& Place, int Width, int Height)
+{
+    const qsizetype length = TWSGrid::StripWord(Word).size();
+    if (length == 0)
+        return false;
+    int endCol = 0;
+    int endRow = 0;
+    WalkEnd(Place.StartCol, Place.StartRow, Place.Dir, length, endCol, endRow);
+    const auto inside = [&](int col, int row) { return col >= 0 && col < Width && row >= 0 && row < Height; };
+    // Walks are straight lines, so both ends inside means every cell is.
+    return inside(Place.StartCol, Place.StartRow) && inside(endCol, endRow) && endCol == Place.EndCol
+        && endRow == Place.EndRow;
+}
+
+std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& Signature)
+{
+    if (Reader.ReadLine() != Signature.toLatin1())
+        return std::nullopt;
+    const std::optional<double> version = Reader.ReadReal();
+    Reader.SkipLine();
+    if (!version || static_cast<float>(*version) != 1.0f)
+        return std::nullopt;
+
+    PuzzleFileContent content;
+    content.Title = QString::fromLatin1(Reader.ReadLine());
+    const std::optional<int> width = ReadNumberLine(Reader);
+    const std::optional<int> height = ReadNumberLine(Reader);
+    if (!width || !height || *width < 1 || *width > MaxGridSize || *height < 1 || *height > MaxGridSize)
+        return std::nullopt;
+    content.Width = *width;
+    content.Height = *height;
+
+    for (int row = 0; row < content.Height; ++row) {
+        for (int col = 0; col < content.Width; ++col)
+            content.Mask[col][row] = Reader.ReadChar() == '0' ? 0 : 1;
+    }
+    Reader.SkipLine();
+    for (int row = 0; row < content.Height; ++row) {
+        for (int col = 0; col < content.Width; ++col)
+            content.Letters[col][row] = Reader.ReadChar();
+    }
+    Reader.SkipLine();
+    for (int bit = 0; bit < DirectionCount; ++bit) {
+        if (Reader.ReadChar() == '1')
+            content.Directions |= static_cast<std::uint8_t>(1u << bit);
+    }
+    Reader.SkipLine();
+
+    const std::optional<int> placedCount = ReadNumberLine(Reader);
+    if (!placedCount || *placedCount > MaxWords)
+        return std::nullopt;
+    for (int k = 0; k < *placedCount; ++k) {
+        const QString word = QString::fromLatin1(Reader.ReadLine());
+        std::array<int, 5> numbers{};
+        for (int& number : numbers) {
+            const std::optional<int> value = ReadNumberLine(Reader);
+            if (!value)
+                return std::nullopt;
+            number = *value;
+        }
+        const WordPlace place{numbers[0], numbers[1], numbers[2], numbers[3], DirectionFromIndex(numbers[4])};
+        if (!LiesInGrid(word, place, content.Width, content.Height))
+            return std::nullopt;
+        content.PlacedWords.append(word);
+        content.Places.append(place);
+    }
+
+    const std::optional<int> designCount = ReadNumberLine(Reader);
+    if (!designCount || *designCount > MaxWords)
+        return std::nullopt;
+    for (int k = 0; k < *designCount; ++k)
+        content.DesignWords.append(QString::fromLatin1(Reader.ReadLine()));
+
+    Reader.ReadChar(); // the mode it was saved in; not used
+    Reader.SkipLine();
+    return content;
+}
+
+} // namespace
+
+bool TWSGrid::SaveToFile(const QString& FileName, const QString& Signature) const
+{
+    // The old file is replaced only once the new one is completely on disk.
+    // Unbuffered, because a buffered QSaveFile (Qt 6.4) takes a short write on
+    // a full disk for success and commits a truncated file.
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const BusyCursor busy;
+
+    QByteArray out;
+    WriteLine(out, Signature.toLatin1());
+    WriteLine(out, VersionLine);
+    WriteLine(out, Title.toLatin1());
+    WriteNumber(out, GridWidth);
+    WriteNumber(out, GridHeight);
+    QByteArray mask;
+    QByteArray letters;
+    for (int row = 0; row < GridHeight; ++row) {
+        for (int col = 0; col < GridWidth; ++col) {
+            mask.append(CellMask[col][row] ? '1' : '0');
+            letters.append(Letters[col][row]);
+        }
+    }
+    WriteLine(out, mask);
+    WriteLine(out, letters);
+    QByteArray directions;
+    for (int bit = 0; bit < DirectionCount; ++bit)
+        directions.append((AllowedDirections & (1u << bit)) ? '1' : '0');
+    WriteLine(out, directions);
+    WriteNumber(out, PlacedWords.Count());
+    for (int i = 0; i < PlacedWords.Count(); ++i) {
+        const PlacedWord& entry = PlacedWordTable[i];
+        WriteLine(out, PlacedWords[i].toLatin1());
+        WriteNumber(out, entry.StartCol);
+        WriteNumber(out, entry.StartRow);
+        WriteNumber(out, entry.EndCol);
+        WriteNumber(out, entry.EndRow);
+        WriteNumber(out, DirectionIndex(entry.Dir));
+    }
+    WriteNumber(out, DesignWords.Count());
+    for (const QString& word : DesignWords.Items())
+        WriteLine(out, word.toLatin1());
+    WriteLine(out, PlayMode ? "1" : "0");
+
+    return file.write(out) == out.size() && file.commit();
+}
+
+bool TWSGrid::LoadFromFile(const QString& FileName, const QString& Signature)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const BusyCursor busy;
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    TextReader reader(std::move(data));
+    const std::optional<PuzzleFileContent> content = ReadPuzzle(reader, Signature);
+    if (!content)
+        return false;
+
+    Title = content->Title;
+    GridWidth = content->Width;
+    GridHeight = content->Height;
+    FillMask(1);
+    ClearLetters();
+    for (int col = 0; col < GridWidth; ++col) {
+        for (int row = 0; row < GridHeight; ++row) {
+            CellMask[col][row] = content->Mask[col][row];
+            Letters[col][row] = content->Letters[col][row];
+        }
+    }
+    AllowedDirections = content->Directions;
+
+    // Each record goes with its own word, whatever order the file lists them
+    // in; of a word listed twice the first record is kept.
+    WordList placed;
+    for (const QString& word : content->PlacedWords)
+        placed.Add(word);
+    QList<bool> assigned(placed.Count(), false);
+    for (qsizetype k = 0; k < content->PlacedWords.size(); ++k) {
+        const int i = placed.IndexOf(content->PlacedWords[k]);
+        if (assigned[i])
+            continue;
+        assigned[i] = true;
+        const WordPlace& place = content->Places[k];
+        PlacedWord& entry = PlacedWordTable[i];
+        entry.StartCol = place.StartCol;
+        entry.StartRow = place.StartRow;
+        entry.EndCol = place.EndCol;
+        entry.EndRow = place.EndRow;
+        entry.Dir = place.Dir;
+    }
+    PlacedWords.Assign(placed);
+
+    WordList design;
+    for (const QString& word : content->DesignWords)
+        design.Add(word);
+    DesignWords.Assign(design);
+    return true;
 }

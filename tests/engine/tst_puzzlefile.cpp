@@ -1,0 +1,366 @@
+#include "TWSGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString Signature = QStringLiteral("Lexigrove");
+
+std::unique_ptr<TWSGrid> MakeGrid(int width, int height)
+{
+    return std::make_unique<TWSGrid>(nullptr, width, height, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
+}
+
+// The 5 x 5 puzzle ANIMALS with CAT in row 0 going east, saved in design mode.
+std::unique_ptr<TWSGrid> ExampleGrid()
+{
+    auto grid = MakeGrid(5, 5);
+    grid->Title = "ANIMALS";
+    const QByteArray letters = "CATQWERTYUIOPASDFGHJKLZXC";
+    for (int i = 0; i < letters.size(); ++i)
+        grid->Letters[i % 5][i / 5] = letters[i];
+    grid->PlacedWords.Add("CAT");
+    grid->PlacedWordTable[0] = {0, 0, 2, 0, Direction::E, false};
+    grid->DesignWords.Add("CAT");
+    return grid;
+}
+
+QList<QByteArray> ExampleLines()
+{
+    return {"Lexigrove", " 1.00000000000000E+0000", "ANIMALS", "5", "5", QByteArray(25, '1'),
+            "CATQWERTYUIOPASDFGHJKLZXC", "11111111", "1", "CAT", "0", "0", "2", "0", "2", "1", "CAT", "0"};
+}
+
+QByteArray JoinLines(const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// The example file with line Number (from 1) replaced.
+QByteArray ExampleWith(int number, const QByteArray& line)
+{
+    QList<QByteArray> lines = ExampleLines();
+    lines[number - 1] = line;
+    return JoinLines(lines);
+}
+
+// A grid whose every part differs from the example, to see that a refused file changes nothing.
+std::unique_ptr<TWSGrid> DistinctGrid()
+{
+    auto grid = MakeGrid(7, 9);
+    grid->Title = "KEEP";
+    grid->CellMask[1][1] = 0;
+    FillBlock<char>(grid->Letters, 'K');
+    grid->AllowedDirections = 0x10;
+    grid->PlacedWords.Add("OWL");
+    grid->PlacedWordTable[0] = {1, 2, 1, 4, Direction::S, false};
+    grid->DesignWords.Add("OWL");
+    grid->DesignWords.Add("BAT");
+    return grid;
+}
+
+void VerifySameModel(const TWSGrid& actual, const TWSGrid& expected)
+{
+    QCOMPARE(actual.Title, expected.Title);
+    QCOMPARE(actual.GridWidth, expected.GridWidth);
+    QCOMPARE(actual.GridHeight, expected.GridHeight);
+    for (int col = 0; col < expected.GridWidth; ++col) {
+        for (int row = 0; row < expected.GridHeight; ++row) {
+            QCOMPARE(actual.CellMask[col][row], expected.CellMask[col][row]);
+            QCOMPARE(actual.Letters[col][row], expected.Letters[col][row]);
+        }
+    }
+    QCOMPARE(actual.AllowedDirections, expected.AllowedDirections);
+    QCOMPARE(actual.PlacedWords.Items(), expected.PlacedWords.Items());
+    QCOMPARE(actual.DesignWords.Items(), expected.DesignWords.Items());
+    for (int i = 0; i < expected.PlacedWords.Count(); ++i) {
+        const PlacedWord& a = actual.PlacedWordTable[i];
+        const PlacedWord& e = expected.PlacedWordTable[i];
+        QCOMPARE(a.StartCol, e.StartCol);
+        QCOMPARE(a.StartRow, e.StartRow);
+        QCOMPARE(a.EndCol, e.EndCol);
+        QCOMPARE(a.EndRow, e.EndRow);
+        QCOMPARE(a.Dir, e.Dir);
+    }
+}
+
+QByteArray ReadAll(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestPuzzleFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir Folder;
+    QString PathOf(const QString& name) const { return Folder.filePath(name); }
+
+    // Writes Bytes to a file and loads it into Grid.
+    bool Load(TWSGrid& grid, const QByteArray& bytes)
+    {
+        const QString path = PathOf("load.wsp");
+        return WriteAll(path, bytes) && grid.LoadFromFile(path, Signature);
+    }
+
+private slots:
+    void init() { QVERIFY(Folder.isValid()); }
+    void cleanup() { QCOMPARE(QGuiApplication::overrideCursor(), nullptr); }
+
+    void writesTheExampleByteForByte()
+    {
+        const QString path = PathOf("animals.wsp");
+        QVERIFY(ExampleGrid()->SaveToFile(path, Signature));
+        QCOMPARE(ReadAll(path), JoinLines(ExampleLines()));
+    }
+
+    void neverPlacedPuzzleWritesNulLetters()
+    {
+        const QString path = PathOf("new.wsp");
+        const auto grid = MakeGrid(5, 6);
+        QVERIFY(grid->SaveToFile(path, Signature));
+        QCOMPARE(ReadAll(path), JoinLines({"Lexigrove", " 1.00000000000000E+0000", "", "5", "6", QByteArray(30, '1'),
+                                           QByteArray(30, '\0'), "11111111", "0", "0", "0"}));
+        auto loaded = DistinctGrid();
+        QVERIFY(loaded->LoadFromFile(path, Signature));
+        VerifySameModel(*loaded, *grid);
+    }
+
+    void roundTripKeepsEverything()
+    {
+        auto grid = MakeGrid(12, 9);
+        grid->Title = "A MIXED BAG!";
+        grid->CellMask[0][0] = 0;
+        grid->CellMask[11][8] = 0;
+        grid->AllowedDirections = 0x5A;
+        for (const char* word : {"ICE CREAM!", "R2D2", "MUD-PIE!", "OWL"})
+            grid->DesignWords.Add(word);
+        grid->Random.SetFixedSeed(3);
+        QVERIFY(grid->PlaceWords());
+        grid->DesignWords.Add("LATER");
+        grid->PlayMode = 1;
+        const QString path = PathOf("mixed.wsp");
+        QVERIFY(grid->SaveToFile(path, Signature));
+
+        auto loaded = DistinctGrid();
+        loaded->PlacedWordTable[2].Found = true;
+        QVERIFY(loaded->LoadFromFile(path, Signature));
+        VerifySameModel(*loaded, *grid);
+        QCOMPARE(loaded->PlayMode, std::uint8_t(0));
+        QVERIFY(loaded->PlacedWordTable[2].Found);
+        QCOMPARE(ReadAll(path).count("\r\n"), 11 + 6 * 4 + 5);
+    }
+
+    void acceptsOrRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("as written") << JoinLines(ExampleLines()) << true;
+        QTest::newRow("saved in play mode") << ExampleWith(18, "1") << true;
+        QTest::newRow("LF line ends inside a line") << ExampleWith(3, "ANI\nMALS") << true;
+        QTest::newRow("signature in other case") << ExampleWith(1, "LEXIGROVE") << false;
+        QTest::newRow("version 1") << ExampleWith(2, "1") << true;
+        QTest::newRow("version 1.0") << ExampleWith(2, "1.0") << true;
+        QTest::newRow("version single-precision 1") << ExampleWith(2, "1.00000001") << true;
+        QTest::newRow("version 2") << ExampleWith(2, "2") << false;
+        QTest::newRow("version abc") << ExampleWith(2, "abc") << false;
+        QTest::newRow("width not a number") << ExampleWith(4, "five") << false;
+        QTest::newRow("width 0") << ExampleWith(4, "0") << false;
+        QTest::newRow("width 51") << ExampleWith(4, "51") << false;
+        QTest::newRow("height 51") << ExampleWith(5, "51") << false;
+        QTest::newRow("101 placed words") << ExampleWith(9, "101") << false;
+        QTest::newRow("101 design words") << ExampleWith(16, "101") << false;
+        QTest::newRow("record column not a number") << ExampleWith(11, "x") << false;
+        QTest::newRow("record leaves the grid") << ExampleWith(11, "3") << false;
+        QTest::newRow("record end is not the walk's end") << ExampleWith(13, "3") << false;
+        QTest::newRow("record of a word without letters") << ExampleWith(10, "-!-") << false;
+        QTest::newRow("file ends after the directions") << JoinLines(ExampleLines().mid(0, 8)) << true;
+        QTest::newRow("code 26 after the directions") << JoinLines(ExampleLines().mid(0, 8)) + "\x1A" "garbage" << true;
+    }
+
+    void acceptsOrRefuses()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        auto grid = DistinctGrid();
+        QCOMPARE(Load(*grid, bytes), accepted);
+        if (accepted)
+            QCOMPARE(grid->GridWidth, 5);
+        else
+            VerifySameModel(*grid, *DistinctGrid());
+    }
+
+    void readsDirections_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("N and NW") << QByteArray("10000001") << 0x81;
+        QTest::newRow("other characters clear") << QByteArray("1x000001") << 0x81;
+    }
+
+    void readsDirections()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, bits);
+        auto grid = DistinctGrid();
+        QVERIFY(Load(*grid, ExampleWith(8, line)));
+        QCOMPARE(int(grid->AllowedDirections), bits);
+    }
+
+    void directionOutOfRangeReadsAsNorth()
+    {
+        QList<QByteArray> lines = ExampleLines();
+        lines.replace(10, "0"); // CAT from (0, 2) up to (0, 0)
+        lines.replace(11, "2");
+        lines.replace(12, "0");
+        lines.replace(13, "0");
+        lines.replace(14, "9");
+        auto grid = DistinctGrid();
+        QVERIFY(Load(*grid, JoinLines(lines)));
+        QCOMPARE(grid->PlacedWordTable[0].Dir, Direction::N);
+    }
+
+    void earlyEndSetsMissingCellsAndLetters()
+    {
+        // The file ends two cells into the mask line.
+        auto grid = DistinctGrid();
+        QVERIFY(Load(*grid, JoinLines(ExampleLines().mid(0, 5)) + "00"));
+        QCOMPARE(grid->GridWidth, 5);
+        QCOMPARE(grid->CellMask[0][0], std::uint8_t(0));
+        QCOMPARE(grid->CellMask[1][0], std::uint8_t(0));
+        QCOMPARE(grid->CellMask[2][0], std::uint8_t(1));
+        QCOMPARE(grid->Letters[4][4], char(26));
+        QCOMPARE(int(grid->AllowedDirections), 0);
+        QVERIFY(grid->PlacedWords.IsEmpty());
+        QVERIFY(grid->DesignWords.IsEmpty());
+    }
+
+    void smallerPuzzleLeavesOuterCellsSetWithoutLetters()
+    {
+        auto grid = MakeGrid(20, 20);
+        FillBlock<char>(grid->Letters, 'Q');
+        grid->CellMask[10][10] = 0;
+        grid->CellMask[49][49] = 0;
+        QVERIFY(Load(*grid, JoinLines(ExampleLines())));
+        QCOMPARE(grid->CellMask[10][10], std::uint8_t(1));
+        QCOMPARE(grid->CellMask[49][49], std::uint8_t(1));
+        QCOMPARE(grid->Letters[10][10], char(0));
+        QCOMPARE(grid->Letters[0][0], 'C');
+    }
+
+    void recordsStayWithTheirWords()
+    {
+        // Listed out of order, and CAT twice: the first CAT record is kept.
+        auto grid = DistinctGrid();
+        QVERIFY(Load(*grid, JoinLines({"Lexigrove", "1", "", "5", "5", QByteArray(25, '1'), "DOGXXCATXXCATXXXXXXXXXXXX",
+                                       "11111111", "3", "DOG", "0", "0", "2", "0", "2", "CAT", "0", "1", "2", "1", "2",
+                                       "cat", "0", "2", "2", "2", "2", "0", "0"})));
+        QCOMPARE(grid->PlacedWords.Items(), QStringList({"CAT", "DOG"}));
+        QCOMPARE(grid->PlacedWordTable[0].StartRow, 1);
+        QCOMPARE(grid->PlacedWordTable[1].StartRow, 0);
+    }
+
+    void hugeFilesEndQuickly_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("only NUL bytes") << QByteArray();
+        QTest::newRow("NUL bytes where the width belongs") << JoinLines(ExampleLines().mid(0, 3));
+    }
+
+    void hugeFilesEndQuickly()
+    {
+        QFETCH(QByteArray, head);
+        auto grid = DistinctGrid();
+        QVERIFY(!Load(*grid, head + QByteArray(100 * 1024 * 1024, '\0')));
+        VerifySameModel(*grid, *DistinctGrid());
+    }
+
+    void missingFileRefused()
+    {
+        auto grid = DistinctGrid();
+        QVERIFY(!grid->LoadFromFile(PathOf("missing.wsp"), Signature));
+        VerifySameModel(*grid, *DistinctGrid());
+    }
+
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("onto a folder") << "folder";
+        QTest::newRow("read-only folder") << "read-only";
+        QTest::newRow("disk full") << "disk full";
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(QString, how);
+        const QString folder = PathOf(how);
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/puzzle.wsp";
+        const QByteArray old = JoinLines(ExampleLines());
+        if (how == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(WriteAll(path, old));
+
+        auto grid = MakeGrid(50, 50); // a file of some 5 kB
+        bool saved = true;
+        if (how == "read-only") {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            if (QFile probe(folder + "/probe"); probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QSKIP("permissions do not bind this user");
+            }
+            saved = grid->SaveToFile(path, Signature);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else if (how == "disk full") {
+            // Writes beyond 1 kB fail as on a full disk.
+            rlimit previous{};
+            getrlimit(RLIMIT_FSIZE, &previous);
+            const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = previous;
+            small.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &small);
+            saved = grid->SaveToFile(path, Signature);
+            setrlimit(RLIMIT_FSIZE, &previous);
+            std::signal(SIGXFSZ, previousHandler);
+        } else {
+            saved = grid->SaveToFile(path, Signature);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"puzzle.wsp"});
+        if (how != "folder")
+            QCOMPARE(ReadAll(path), old);
+    }
+
+    void saveReplacesAnExistingFile()
+    {
+        const QString path = PathOf("replace.wsp");
+        QVERIFY(WriteAll(path, QByteArray(10000, 'x')));
+        QVERIFY(ExampleGrid()->SaveToFile(path, Signature));
+        QCOMPARE(ReadAll(path), JoinLines(ExampleLines()));
+    }
+};
+
+QTEST_MAIN(TestPuzzleFile)
+#include "tst_puzzlefile.moc"
