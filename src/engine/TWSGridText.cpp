@@ -1,5 +1,7 @@
 #include "TWSGrid.h"
 
+#include "BusyCursor.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 
@@ -19,6 +21,7 @@ void AppendLine(QByteArray& text, const QByteArray& line)
 // leaves a half file in place of an old one.
 bool TWSGrid::ExportToText(const QString& FileName) const
 {
+    const BusyCursor busy;
     QByteArray text;
     if (!Title.isEmpty()) {
         AppendLine(text, Title.toLatin1());
