@@ -1,0 +1,34 @@
+#include "AdSpace.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+AdSpace::AdSpace(QWidget* Bar, PictureOwner PaintPicture)
+    : QWidget(Bar), PaintPicture(std::move(PaintPicture))
+{
+    setCursor(Qt::PointingHandCursor);
+    setStatusTip(QStringLiteral("Click here to go to the advertiser's web site"));
+    // The space fills its own background, so a new picture repaints only the space.
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_StaticContents);
+}
+
+void AdSpace::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintPicture(painter);
+}
+
+void AdSpace::mousePressEvent(QMouseEvent* Event)
+{
+    Pressed = Event->button() == Qt::LeftButton;
+}
+
+void AdSpace::mouseReleaseEvent(QMouseEvent* Event)
+{
+    // A click is a left press and release both inside the space.
+    const bool click = Pressed && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint());
+    Pressed = false;
+    if (click)
+        emit clicked();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+// One advertising space: a borderless panel with the hand pointer that shows
+// the picture of its ad location and reports clicks.
+class AdSpace : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Draws the space's picture, if any, over the space's background.
+    using PictureOwner = std::function<void(QPainter& Painter)>;
+
+    AdSpace(QWidget* Bar, PictureOwner PaintPicture);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+
+private:
+    PictureOwner PaintPicture;
+    bool Pressed = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CTTypes.h"
+
+#include <cstdint>
+#include <optional>
+
+// The picture size of each location type; other types are unknown.
+struct PictureSize
+{
+    int32_t Width = 0;
+    int32_t Height = 0;
+    bool operator==(const PictureSize&) const = default;
+};
+
+constexpr std::optional<PictureSize> LocationTypeSize(uint32_t Type)
+{
+    switch (Type) {
+    case CT_ALTYPE_BANNER:
+        return PictureSize{468, 60};
+    case CT_ALTYPE_BUTTON:
+        return PictureSize{88, 31};
+    case CT_ALTYPE_BOX:
+        return PictureSize{55, 25};
+    default:
+        return std::nullopt;
+    }
+}
