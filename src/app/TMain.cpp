@@ -721,8 +721,7 @@ QAction* TMain::DirectionMenuItem(Direction D) const
 void TMain::ApplicationHint(const QString& StatusText)
 {
     StatusPanel[0]->setText(StatusText);
-    if (Grid)
-        Grid->CheckPointerOutside();
+    Grid->CheckPointerOutside();
 }
 
 void TMain::GridChanged(int, int, int, int)

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,6 +48,13 @@ int RightEdge(const QWidget* Control)
 int BottomEdge(const QWidget* Control)
 {
     return Control->y() + Control->height();
+}
+
+// The rule's left edge for the edit or bar beside a caption, moved right only
+// where the caption, in this platform's font, would reach into it.
+int BesideCaption(int Left, const QWidget* Caption)
+{
+    return std::max(Left, RightEdge(Caption) + 4);
 }
 
 // Shown only while the button ends above the list's bottom edge.
@@ -132,7 +140,8 @@ void TMain::pnlDesignResize()
     Place(cmdPlaceWords, 112, ckN->y(), w2 - 120, h2 - ckN->y() - 8);
 
     Place(lblDesignPuzzleTitle, 8, 16);
-    Place(txtDesignPuzzleTitle, 72, 16, w2 - 80, txtDesignPuzzleTitle->height());
+    const int titleLeft = BesideCaption(72, lblDesignPuzzleTitle);
+    Place(txtDesignPuzzleTitle, titleLeft, 16, w2 - 8 - titleLeft, txtDesignPuzzleTitle->height());
     Place(lstDesignWords, 8, 48, w2 - 24 - cmdDeleteWords->width(), h2 - 160);
     const int x = RightEdge(lstDesignWords) + 7;
     Place(cmdDeleteWords, x, 48);
@@ -153,12 +162,14 @@ void TMain::pnlPlayResize()
 
     Place(scrPlay, 8, 16, w1 - 16, h1 - 72);
     Place(lblTimeLeft, 8, h1 - 48);
-    Place(prgTimeLeft, 72, h1 - 48, w1 - 80, prgTimeLeft->height());
     Place(lblWordsLeft, 8, h1 - 24);
-    Place(prgWordsLeft, 72, h1 - 24, w1 - 80, prgWordsLeft->height());
+    const int barLeft = std::max(BesideCaption(72, lblTimeLeft), BesideCaption(72, lblWordsLeft));
+    Place(prgTimeLeft, barLeft, h1 - 48, w1 - 8 - barLeft, prgTimeLeft->height());
+    Place(prgWordsLeft, barLeft, h1 - 24, w1 - 8 - barLeft, prgWordsLeft->height());
 
     Place(lblPlayPuzzleTitle, 8, 16);
-    Place(txtPlayPuzzleTitle, 72, 16, w2 - 80, txtPlayPuzzleTitle->height());
+    const int titleLeft = BesideCaption(72, lblPlayPuzzleTitle);
+    Place(txtPlayPuzzleTitle, titleLeft, 16, w2 - 8 - titleLeft, txtPlayPuzzleTitle->height());
     Place(lstPlayWords, 8, 48, w2 - 24 - cmdNewGame->width(), h2 - 56);
     const int x = RightEdge(lstPlayWords) + 7;
     Place(cmdNewGame, x, 48);

@@ -7,7 +7,10 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Dialogs answered from a script, for window tests. Queue the answers in the
@@ -44,6 +47,13 @@ public:
     void CancelOpen() { Queue.push_back({Kind::OpenFile, {}, {}, {}, 0, false}); }
     void CancelSave() { Queue.push_back({Kind::SaveFile, {}, {}, {}, 0, false}); }
     void AnswerPrint(bool Accept, int Copies = 1) { Queue.push_back({Kind::Print, {}, {}, {}, Copies, Accept}); }
+    // Runs Action once, while the next message box is open (before it is answered),
+    // as if time passed with the box on screen: timers fire under a modal box.
+    void WhileNextMessage(std::function<void()> Action) { NextMessageAction = std::move(Action); }
+
+    // Runs while each box is open, before it is answered (to look at the
+    // window's state behind the box, such as a stopped clock).
+    std::function<void(const Shown& Box)> WhileShown;
 
     // ---- Inspection ---------------------------------------------------------
     std::vector<Shown> Boxes;
@@ -69,7 +79,9 @@ public:
     // ---- Dialogs ------------------------------------------------------------
     MessageAnswer Message(MessageKind MsgKind, const QString& Text, MessageButtons Buttons) override
     {
-        Boxes.push_back({Kind::Message, Title(MsgKind), Text, Buttons, {}, {}});
+        Record({Kind::Message, Title(MsgKind), Text, Buttons, {}, {}});
+        if (auto action = std::exchange(NextMessageAction, {}))
+            action();
         if (const auto answer = Take(Kind::Message))
             return answer->Button;
         switch (Buttons) {
@@ -85,7 +97,7 @@ public:
 
     std::optional<QString> Input(const QString& BoxTitle, const QString& Prompt, const QString& Text) override
     {
-        Boxes.push_back({Kind::Input, BoxTitle, Prompt, MessageButtons::OK, Text, {}});
+        Record({Kind::Input, BoxTitle, Prompt, MessageButtons::OK, Text, {}});
         if (const auto answer = Take(Kind::Input))
             return answer->Text;
         return std::nullopt;
@@ -96,7 +108,7 @@ public:
 
     bool Print(QPrinter& Printer) override
     {
-        Boxes.push_back({Kind::Print, {}, {}, MessageButtons::OK, {}, {}});
+        Record({Kind::Print, {}, {}, MessageButtons::OK, {}, {}});
         const auto answer = Take(Kind::Print);
         if (!answer || !answer->Accept)
             return false;
@@ -104,7 +116,7 @@ public:
         return true;
     }
 
-    void PrinterSetup(QPrinter&) override { Boxes.push_back({Kind::PrinterSetup, {}, {}, MessageButtons::OK, {}, {}}); }
+    void PrinterSetup(QPrinter&) override { Record({Kind::PrinterSetup, {}, {}, MessageButtons::OK, {}, {}}); }
 
 private:
     struct Answer {
@@ -115,6 +127,13 @@ private:
         int Number = 0; // filter index or copies
         bool Accept = true;
     };
+
+    void Record(Shown Box)
+    {
+        Boxes.push_back(std::move(Box));
+        if (WhileShown)
+            WhileShown(Boxes.back());
+    }
 
     std::optional<Answer> Take(Kind Wanted)
     {
@@ -133,7 +152,7 @@ private:
 
     bool File(Kind FileKind, FileRequest& Request)
     {
-        Boxes.push_back({FileKind, Request.Title, {}, MessageButtons::OK, {}, Request});
+        Record({FileKind, Request.Title, {}, MessageButtons::OK, {}, Request});
         const auto answer = Take(FileKind);
         if (!answer || !answer->Accept)
             return false;
@@ -144,4 +163,5 @@ private:
     }
 
     std::deque<Answer> Queue;
+    std::function<void()> NextMessageAction;
 };
