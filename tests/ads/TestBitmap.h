@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRgb>
+#include <QSize>
+
+#include <cstdint>
+
+// Builds pictures for the ad tests, byte by byte, so that every field can be
+// set or damaged on purpose.
+namespace TestBitmap {
+
+inline void Put16(QByteArray& Bytes, uint16_t Value)
+{
+    Bytes.append(char(Value & 0xFF)).append(char(Value >> 8));
+}
+
+inline void Put32(QByteArray& Bytes, uint32_t Value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        Bytes.append(char((Value >> shift) & 0xFF));
+}
+
+struct FileSpec
+{
+    int Width = 5;
+    int Height = 3;
+    QList<QRgb> Table = {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90)};
+    bool TopDown = false;
+    uint32_t InfoHeaderSize = 40;
+    // Writes a used-colour count of 0, which stands for 256 (the table must have 256 entries).
+    bool ZeroColourCount = false;
+};
+
+// The palette index of the pixel in column X, row Y (row 0 at the top).
+inline int PixelIndex(const FileSpec& Spec, int X, int Y)
+{
+    return (X + 2 * Y) % int(Spec.Table.size());
+}
+
+inline int Stride(int Width)
+{
+    return (Width + 3) / 4 * 4;
+}
+
+// An 8-bit Windows bitmap file. Table entries carry 0xAA in their reserved
+// byte and rows are padded with 0xEE, so a reader must not pass those on.
+inline QByteArray File(const FileSpec& Spec)
+{
+    const uint32_t colours = uint32_t(Spec.Table.size());
+    const uint32_t pixelOffset = 14 + Spec.InfoHeaderSize + 4 * colours;
+    const uint32_t pixelSize = uint32_t(Stride(Spec.Width) * Spec.Height);
+    QByteArray bytes("BM");
+    Put32(bytes, pixelOffset + pixelSize);
+    Put32(bytes, 0);
+    Put32(bytes, pixelOffset);
+    Put32(bytes, Spec.InfoHeaderSize);
+    Put32(bytes, uint32_t(Spec.Width));
+    Put32(bytes, uint32_t(Spec.TopDown ? -Spec.Height : Spec.Height));
+    Put16(bytes, 1);
+    Put16(bytes, 8);
+    Put32(bytes, 0);
+    Put32(bytes, pixelSize);
+    Put32(bytes, 2835);
+    Put32(bytes, 2835);
+    Put32(bytes, Spec.ZeroColourCount ? 0 : colours);
+    Put32(bytes, 0);
+    bytes.append(QByteArray(int(Spec.InfoHeaderSize) - 40, '\0'));
+    for (const QRgb colour : Spec.Table)
+        bytes.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour))).append(char(0xAA));
+    for (int row = 0; row < Spec.Height; ++row) {
+        const int y = Spec.TopDown ? row : Spec.Height - 1 - row;
+        for (int x = 0; x < Spec.Width; ++x)
+            bytes.append(char(PixelIndex(Spec, x, y)));
+        bytes.append(QByteArray(Stride(Spec.Width) - Spec.Width, char(0xEE)));
+    }
+    return bytes;
+}
+
+// A bitmap file of one colour.
+inline QByteArray SolidFile(QSize Size, QRgb Colour)
+{
+    return File({Size.width(), Size.height(), {Colour}});
+}
+
+// A packed bitmap as the ad library hands it out, of one colour.
+inline QByteArray SolidPacked(QSize Size, QRgb Colour)
+{
+    QByteArray bytes;
+    Put32(bytes, 40);
+    Put32(bytes, uint32_t(Size.width()));
+    Put32(bytes, uint32_t(Size.height()));
+    Put16(bytes, 1);
+    Put16(bytes, 8);
+    Put32(bytes, 0);
+    Put32(bytes, uint32_t(Stride(Size.width()) * Size.height()));
+    Put32(bytes, 0);
+    Put32(bytes, 0);
+    Put32(bytes, 1);
+    Put32(bytes, 0);
+    bytes.append(char(qBlue(Colour))).append(char(qGreen(Colour))).append(char(qRed(Colour))).append('\0');
+    bytes.append(QByteArray(Stride(Size.width()) * Size.height(), '\0'));
+    return bytes;
+}
+
+} // namespace TestBitmap
