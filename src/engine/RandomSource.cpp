@@ -10,14 +10,16 @@ RandomSource::RandomSource()
 void RandomSource::Reseed()
 {
     if (FixedSeed) {
-        Engine.seed(*FixedSeed);
+        Seed(*FixedSeed);
         return;
     }
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    Engine.seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+    Seed(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
-int RandomSource::Draw(int n)
+void RandomSource::Seed(std::uint64_t seed)
 {
-    return std::uniform_int_distribution<int>(0, n - 1)(Engine);
+    State = 0;
+    Next();
+    State += seed;
+    Next();
 }

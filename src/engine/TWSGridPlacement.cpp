@@ -39,12 +39,15 @@ bool PlaceAtRandom(TWSGrid& Grid, QByteArrayView Word, WordPlace& Place)
 // row by row.
 void FillEmptyCells(TWSGrid& Grid)
 {
+    // A local generator can stay in registers: the letter stores could alias a member.
+    RandomSource random = Grid.Random;
     for (int row = 0; row < MaxGridSize; ++row) {
         for (int col = 0; col < MaxGridSize; ++col) {
             if (Grid.CellMask[col][row] && Grid.PlacementLetters[col][row] == 0)
-                Grid.PlacementLetters[col][row] = static_cast<char>('A' + Grid.Random.Draw(26));
+                Grid.PlacementLetters[col][row] = static_cast<char>('A' + random.Draw(26));
         }
     }
+    Grid.Random = random;
 }
 
 } // namespace

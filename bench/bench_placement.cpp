@@ -1,0 +1,139 @@
+// Placement and puzzle-file timings. Every placement case runs over all word
+// sets of its file in bench/data (made by tools/make-word-sets.py), a new seed
+// for every run, and reports the median time of one PlaceWords call and the
+// share of runs on which every word was placed.
+
+#include "TWSGrid.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct PlacementCase {
+    const char* File;
+    int Size;
+};
+
+const PlacementCase CaseA{"a-20x20-10-words.txt", 20};
+const PlacementCase CaseB{"b-50x50-100-words.txt", 50};
+const PlacementCase CaseC{"c-15x15-25-words.txt", 15};
+const PlacementCase CaseD{"d-15x15-30-words.txt", 15};
+
+std::vector<QStringList> ReadWordSets(const char* fileName)
+{
+    QFile file(QStringLiteral(LEXIGROVE_BENCH_DATA "/") + QLatin1String(fileName));
+    std::vector<QStringList> sets;
+    if (!file.open(QIODevice::ReadOnly))
+        return sets;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        if (!line.isEmpty())
+            sets.push_back(line.split(u' '));
+    }
+    return sets;
+}
+
+// One grid per word set, ready to place.
+std::vector<std::unique_ptr<TWSGrid>> MakeGrids(const PlacementCase& placementCase)
+{
+    std::vector<std::unique_ptr<TWSGrid>> grids;
+    for (const QStringList& words : ReadWordSets(placementCase.File)) {
+        auto grid = std::make_unique<TWSGrid>(nullptr, placementCase.Size, placementCase.Size, TWSGrid::GridEvent{},
+                                              TWSGrid::GridEvent{});
+        for (const QString& word : words)
+            grid->DesignWords.Add(word);
+        grids.push_back(std::move(grid));
+    }
+    return grids;
+}
+
+void PlaceWordSets(benchmark::State& state, const PlacementCase& placementCase, PlacementOptions options)
+{
+    const auto grids = MakeGrids(placementCase);
+    if (grids.empty()) {
+        state.SkipWithError("no word sets");
+        return;
+    }
+    std::vector<double> micros;
+    std::uint32_t seed = 0;
+    int placed = 0;
+    for (auto _ : state) {
+        TWSGrid& grid = *grids[seed % grids.size()];
+        grid.Random.SetFixedSeed(seed++);
+        const auto start = std::chrono::steady_clock::now();
+        const bool success = grid.PlaceWords(options);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        placed += success ? 1 : 0;
+    }
+    std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["max_us"] = *std::max_element(micros.begin(), micros.end());
+    state.counters["all_placed"] = double(placed) / double(micros.size());
+    state.counters["sets"] = double(grids.size());
+}
+
+void RegisterPlacement(const char* name, const PlacementCase& placementCase, PlacementOptions options, int rounds)
+{
+    // Whole rounds over the 250 sets, so that each set counts alike.
+    benchmark::RegisterBenchmark(name, PlaceWordSets, placementCase, options)
+        ->Iterations(250 * rounds)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+void SaveAndLoad(benchmark::State& state)
+{
+    auto grids = MakeGrids(CaseB);
+    TWSGrid& grid = *grids.front();
+    grid.Title = QStringLiteral("BENCHMARK");
+    grid.Random.SetFixedSeed(1);
+    if (!grid.PlaceWords(PlacementOptions{PlacementStrategy::Dense})) {
+        state.SkipWithError("placement failed");
+        return;
+    }
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("bench.wsp"));
+    const QString signature = QStringLiteral("Lexigrove");
+    for (auto _ : state) {
+        if (!grid.SaveToFile(fileName, signature) || !grid.LoadFromFile(fileName, signature)) {
+            state.SkipWithError("file round trip failed");
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv); // the busy pointer is part of a file round trip
+
+    const PlacementOptions random{PlacementStrategy::Random};
+    const PlacementOptions dense{PlacementStrategy::Dense};
+    RegisterPlacement("random/a_20x20_10_words", CaseA, random, 40);
+    RegisterPlacement("random/b_50x50_100_words", CaseB, random, 8);
+    RegisterPlacement("random/c_15x15_25_words", CaseC, random, 4);
+    RegisterPlacement("random/d_15x15_30_words", CaseD, random, 4);
+    RegisterPlacement("dense/a_20x20_10_words", CaseA, dense, 4);
+    RegisterPlacement("dense/b_50x50_100_words", CaseB, dense, 1);
+    RegisterPlacement("dense/c_15x15_25_words", CaseC, dense, 1);
+    RegisterPlacement("dense/d_15x15_30_words", CaseD, dense, 1);
+    benchmark::RegisterBenchmark("file/save_and_load_50x50", SaveAndLoad)->Unit(benchmark::kMicrosecond);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
