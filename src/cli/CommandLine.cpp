@@ -2,9 +2,11 @@
 
 #include "CliError.h"
 #include "Command.h"
+#include "ExportCommand.h"
 #include "InfoCommand.h"
 #include "MakeCommand.h"
 #include "PlaceCommand.h"
+#include "PrintCommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,6 +28,8 @@ CommandLine::CommandLine()
     Commands.push_back(std::make_unique<InfoCommand>());
     Commands.push_back(std::make_unique<MakeCommand>());
     Commands.push_back(std::make_unique<PlaceCommand>());
+    Commands.push_back(std::make_unique<ExportCommand>());
+    Commands.push_back(std::make_unique<PrintCommand>());
 }
 
 CommandLine::~CommandLine() = default;

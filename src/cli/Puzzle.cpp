@@ -1,6 +1,7 @@
 #include "Puzzle.h"
 
 #include "CliError.h"
+#include "TSettings.h"
 
 #include <QFile>
 
@@ -31,7 +32,7 @@ std::uint8_t SavedPlayMode(const QString& fileName)
 } // namespace
 
 Puzzle::Puzzle()
-    : View(QFont(QStringLiteral("MS Sans Serif"), 8)), Engine(&View, 20, 20, {}, {})
+    : View(TSettings(QSize()).GridFont), Engine(&View, 20, 20, {}, {})
 {
 }
 
@@ -40,6 +41,20 @@ void Puzzle::Load(const QString& fileName)
     if (!Engine.LoadFromFile(fileName, Signature))
         throw CliError::Failure(fileName, QStringLiteral("Error opening word search puzzle."));
     Engine.PlayMode = SavedPlayMode(fileName);
+}
+
+void Puzzle::LoadPlaced(const QString& fileName)
+{
+    Load(fileName);
+    if (Engine.PlacedWords.IsEmpty())
+        throw CliError::Failure(fileName, QStringLiteral("the puzzle has no placed words."));
+}
+
+void Puzzle::ShowSolution(bool shown)
+{
+    Engine.SetHighlight(shown ? HighlightMode::AllWords : HighlightMode::None);
+    Engine.ColorHighlightedLetters = shown;
+    Engine.ShowHighlightLines = shown;
 }
 
 void Puzzle::Save(const QString& fileName) const

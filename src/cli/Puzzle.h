@@ -18,7 +18,12 @@ public:
 
     // Also takes PlayMode from the file's last line, which the engine's reader skips.
     void Load(const QString& fileName);
+    // Load for the commands that, like the window's Export and Print, need placed words.
+    void LoadPlaced(const QString& fileName);
     void Save(const QString& fileName) const;
+
+    // The window's Solution view switch: all placed words marked, or none.
+    void ShowSolution(bool shown);
 
 private:
     OffscreenGridView View;

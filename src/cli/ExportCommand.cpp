@@ -1,0 +1,91 @@
+#include "ExportCommand.h"
+
+#include "CliError.h"
+#include "Puzzle.h"
+#include "SvgGridExport.h"
+
+#include <QCommandLineParser>
+#include <QSaveFile>
+
+#include <array>
+
+namespace {
+
+enum class Format { Bmp, Png, Svg, Text };
+
+struct FormatOption {
+    Format Kind;
+    const char* Name;
+    const char* Description;
+    const char* Failure;
+};
+
+constexpr std::array<FormatOption, 4> Formats{{
+    {Format::Bmp, "bmp", "Write the grid as a Windows bitmap.", "Error exporting to bitmap file."},
+    {Format::Png, "png", "Write the grid as a PNG image.", "Error exporting to PNG file."},
+    {Format::Svg, "svg", "Write the grid as an SVG drawing with the letters as text.", "Error exporting to SVG file."},
+    {Format::Text, "text", "Write the title, the letter grid and the placed words as text.", "Error exporting to text file."},
+}};
+
+const QString SolutionOption = QStringLiteral("solution");
+
+// The grid as the bitmap export draws it, through a temporary file.
+bool WriteImage(const TWSGrid& grid, const QString& fileName, const char* format)
+{
+    QImage image;
+    grid.Render(image, 1.0);
+    QSaveFile file(fileName);
+    return !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+}
+
+bool Export(Puzzle& puzzle, Format format, const QString& fileName, bool solution)
+{
+    TWSGrid& grid = puzzle.Grid();
+    if (format == Format::Text)
+        return grid.ExportToText(fileName);
+    puzzle.ShowSolution(solution);
+    grid.ShapeGridLines = true;
+    grid.UpdateCellSize();
+    switch (format) {
+    case Format::Bmp:
+        return WriteImage(grid, fileName, "BMP");
+    case Format::Png:
+        return WriteImage(grid, fileName, "PNG");
+    default:
+        return SvgGridExport::Write(grid, fileName);
+    }
+}
+
+} // namespace
+
+void ExportCommand::AddOptions(QCommandLineParser& parser) const
+{
+    for (const FormatOption& format : Formats)
+        parser.addOption({QLatin1String(format.Name), QLatin1String(format.Description), QStringLiteral("OUT")});
+    parser.addOption({SolutionOption, QStringLiteral("Mark the placed words as the window's Solution view does (not with --text).")});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file."), QStringLiteral("FILE.wsp"));
+}
+
+void ExportCommand::Run(const QCommandLineParser& parser) const
+{
+    const QString fileName = SingleArgument(parser, QStringLiteral("FILE.wsp"));
+    const FormatOption* chosen = nullptr;
+    for (const FormatOption& format : Formats) {
+        if (!parser.isSet(QLatin1String(format.Name)))
+            continue;
+        if (chosen)
+            throw CliError::Usage(QStringLiteral("Choose only one of --bmp, --png, --svg and --text."));
+        chosen = &format;
+    }
+    if (!chosen)
+        throw CliError::Usage(QStringLiteral("Missing one of --bmp, --png, --svg and --text."));
+    const bool solution = parser.isSet(SolutionOption);
+    if (solution && chosen->Kind == Format::Text)
+        throw CliError::Usage(QStringLiteral("The text export shows no solution: --solution does not go with --text."));
+
+    Puzzle puzzle;
+    puzzle.LoadPlaced(fileName);
+    const QString output = parser.value(QLatin1String(chosen->Name));
+    if (!Export(puzzle, chosen->Kind, output, solution))
+        throw CliError::Failure(output, QLatin1String(chosen->Failure));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Command.h"
+
+// lexigrove-cli export FILE.wsp (--bmp | --png | --svg | --text) OUT [--solution]:
+// the grid as the window's Export draws it, or the puzzle as text.
+class ExportCommand : public Command
+{
+public:
+    QString Name() const override { return QStringLiteral("export"); }
+    QString Description() const override { return QStringLiteral("Exports a placed puzzle as an image or as text."); }
+    void AddOptions(QCommandLineParser& parser) const override;
+    void Run(const QCommandLineParser& parser) const override;
+};

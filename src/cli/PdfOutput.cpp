@@ -1,0 +1,69 @@
+#include "PdfOutput.h"
+
+#include "CliError.h"
+#include "TSettings.h"
+#include "TWSGrid.h"
+
+#include <QCommandLineParser>
+#include <QPageLayout>
+
+namespace {
+
+const QString PdfOption = QStringLiteral("pdf");
+const QString PageOption = QStringLiteral("page");
+
+// Printer pixels per inch: the margins of 100 printer pixels are then 8.5 mm.
+constexpr int Resolution = 300;
+
+QPageSize PageSize(const QCommandLineParser& parser)
+{
+    const QString name = parser.isSet(PageOption) ? parser.value(PageOption) : QStringLiteral("A4");
+    if (name.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
+        return QPageSize(QPageSize::A4);
+    if (name.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
+        return QPageSize(QPageSize::Letter);
+    throw CliError::Usage(QStringLiteral("Unknown page size '%1' (use A4 or Letter).").arg(name));
+}
+
+} // namespace
+
+void PdfOutput::AddOptions(QCommandLineParser& parser)
+{
+    parser.addOption({PdfOption, QStringLiteral("The PDF file to write (required)."), QStringLiteral("OUT.pdf")});
+    parser.addOption({PageOption, QStringLiteral("Paper size: A4 (default) or Letter."), QStringLiteral("A4|Letter")});
+}
+
+PdfOutput::PdfOutput(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(PdfOption))
+        throw CliError::Usage(QStringLiteral("Missing option '--pdf'."));
+    Name = parser.value(PdfOption);
+    const QPageSize pageSize = PageSize(parser);
+    File.setFileName(Name);
+    if (!File.open(QIODevice::WriteOnly))
+        Fail();
+    Pdf.emplace(&File);
+    Pdf->setResolution(Resolution);
+    Pdf->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
+    Pdf->setCreator(QStringLiteral("Lexigrove"));
+}
+
+bool PdfOutput::PrintPuzzle(TWSGrid& grid, QPagedPaintDevice& device, bool highlighted)
+{
+    const TSettings settings{QSize()};
+    return grid.PrintPuzzle(device, settings.PrintMarginLeft, settings.PrintMarginTop, settings.PrintMarginRight,
+                            settings.PrintMarginBottom, settings.GridFont, settings.WordListFont, settings.PrintTitle,
+                            settings.PrintGrid, settings.PrintWordList, highlighted, settings.PrintLetterColor,
+                            settings.PrintHighlightColor);
+}
+
+void PdfOutput::Fail() const
+{
+    throw CliError::Failure(Name, QStringLiteral("Error printing word search puzzle."));
+}
+
+void PdfOutput::Commit()
+{
+    if (!File.commit())
+        Fail();
+}
