@@ -1,0 +1,441 @@
+// New, Open, Save and Save As driven through the main window, with the
+// question about unsaved changes.
+#include "GridPaintBox.h"
+#include "MainWindowFixture.h"
+#include "TWSGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using Answer = Dialogs::MessageAnswer;
+using Kind = ScriptedDialogs::Kind;
+
+const QString SaveQuestion =
+    QStringLiteral("The word search puzzle has changed.  Do you want to save the changes?");
+const QString PuzzleFilter = QStringLiteral("Word Search Puzzle files (*.wsp)|*.WSP|All files (*.*)|*.*");
+
+QString TestData(const char* Name)
+{
+    return QStringLiteral(LEXIGROVE_TEST_DATA "/") + QLatin1String(Name);
+}
+
+QStringList ListBoxWords(const QListWidget* List)
+{
+    QStringList words;
+    for (int i = 0; i < List->count(); ++i)
+        words << List->item(i)->text();
+    return words;
+}
+
+QList<QByteArray> FileLines(const QString& Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    return lines;
+}
+
+QString CaptionFor(const char* Mode, const QString& Name)
+{
+    return QStringLiteral("Lexigrove Free 1.0 - %1 - %2").arg(QLatin1String(Mode), Name);
+}
+
+// Presses the left button on one cell of the design grid, drags to another and releases.
+void DragOnGrid(TMain& Window, int FromCol, int FromRow, int ToCol, int ToRow)
+{
+    GridPaintBox* box = Window.pntDesign;
+    const QPoint from = Window.Grid->CellCentre(FromCol, FromRow);
+    const QPoint to = Window.Grid->CellCentre(ToCol, ToRow);
+    QCursor::setPos(box->mapToGlobal(from));
+    QTest::mousePress(box, Qt::LeftButton, {}, from);
+    QCursor::setPos(box->mapToGlobal(to));
+    QTest::mouseMove(box, to);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, to);
+}
+
+void CheckAllowedDirections(const TMain& Window, std::uint8_t Bits)
+{
+    QCOMPARE(Window.Grid->AllowedDirections, Bits);
+    for (int d = 0; d < DirectionCount; ++d) {
+        const bool allowed = (Bits >> d) & 1U;
+        QCOMPARE(Window.DirectionCheckBox(DirectionFromIndex(d))->isChecked(), allowed);
+        QCOMPARE(Window.DirectionMenuItem(DirectionFromIndex(d))->isChecked(), allowed);
+    }
+}
+
+void CheckNewPuzzle(const TMain& Window)
+{
+    QCOMPARE(Window.windowTitle(), CaptionFor("DESIGN Mode", QStringLiteral("<Untitled>")));
+    QVERIFY(Window.FileName.isEmpty());
+    QVERIFY(!Window.Changed);
+    QVERIFY(!Window.Grid->PlayMode);
+    QCOMPARE(Window.Grid->GridWidth, 20);
+    QCOMPARE(Window.Grid->GridHeight, 20);
+    QCOMPARE(Window.Grid->SetCellCount(), 400);
+    QCOMPARE(Window.txtWidth->text(), QStringLiteral("20"));
+    QCOMPARE(Window.txtHeight->text(), QStringLiteral("20"));
+    QCOMPARE(Window.Grid->Title, QString());
+    QCOMPARE(Window.txtDesignPuzzleTitle->text(), QString());
+    QCOMPARE(Window.lstDesignWords->count(), 0);
+    QVERIFY(Window.Grid->DesignWords.IsEmpty());
+    QVERIFY(Window.Grid->PlacedWords.IsEmpty());
+    QVERIFY(!Window.cmdNewGame->isEnabled());
+    CheckAllowedDirections(Window, 0xFF);
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(Folder.isValid()); }
+    void wholeDesignSavedAndOpened();
+    void saveNeedsNoDialogOnceNamed();
+    void saveFailureChangesNothing();
+    void questionFollowsChanged_data();
+    void questionFollowsChanged();
+    void openRefusesAWrongSignature();
+    void openInPlayModeHidesTheGrid();
+
+private:
+    QTemporaryDir Folder;
+};
+
+void FileCommandsTest::wholeDesignSavedAndOpened()
+{
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    ScriptedDialogs& script = *fixture.Script;
+    script.Clear();
+
+    // The shape: a filled 9 x 6 block drawn with the rectangle and the fill.
+    script.AnswerMessage(Answer::Yes);
+    QTest::mouseClick(window.cmdClearAll, Qt::LeftButton);
+    QTest::mouseClick(window.cmdRectangle, Qt::LeftButton);
+    DragOnGrid(window, 2, 3, 10, 8);
+    QCOMPARE(window.Grid->SetCellCount(), 2 * 9 + 2 * 4);
+    QTest::mouseClick(window.cmdFill, Qt::LeftButton);
+    DragOnGrid(window, 5, 5, 5, 5);
+    QCOMPARE(window.Grid->SetCellCount(), 9 * 6);
+    QVERIFY(!window.Grid->Dragging);
+
+    QTest::keyClicks(window.txtDesignPuzzleTitle, "pets");
+    QTest::keyClick(window.txtDesignPuzzleTitle, Qt::Key_Return);
+    QCOMPARE(window.Grid->Title, QStringLiteral("PETS"));
+    for (QCheckBox* box : {window.ckN, window.ckNE, window.ckSE, window.ckSW, window.ckW, window.ckNW})
+        QTest::mouseClick(box, Qt::LeftButton);
+    CheckAllowedDirections(window, 0x14); // E and S
+    for (const char* word : {"cat", "dog", "emu", "gnu-ox"}) {
+        QTest::keyClicks(window.txtAddWord, word);
+        QTest::keyClick(window.txtAddWord, Qt::Key_Return);
+    }
+    QTest::mouseClick(window.cmdPlaceWords, Qt::LeftButton);
+    QCOMPARE(script.MessageTexts().size(), 1); // the Clear All question only
+    QCOMPARE(window.Grid->PlacedWords.Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const PlacedWord& placed = window.Grid->PlacedWordTable[i];
+        QVERIFY(placed.Dir == Direction::E || placed.Dir == Direction::S);
+        QVERIFY(window.Grid->CellMask[placed.StartCol][placed.StartRow]);
+        QVERIFY(window.Grid->CellMask[placed.EndCol][placed.EndRow]);
+    }
+    QVERIFY(window.Changed);
+    const CellBlock<char> letters = window.Grid->Letters;
+    const auto table = window.Grid->PlacedWordTable;
+
+    // Save: an untitled puzzle asks for a name.
+    const QString path = Folder.filePath(QStringLiteral("pets.wsp"));
+    script.Clear();
+    script.AnswerSave(path);
+    QTest::mouseClick(window.cmdSave, Qt::LeftButton);
+    QCOMPARE(script.Boxes.size(), std::size_t(1));
+    const Dialogs::FileRequest& save = script.Boxes.front().Request;
+    QCOMPARE(save.Title, QStringLiteral("Save Puzzle"));
+    QCOMPARE(save.Filter, PuzzleFilter);
+    QCOMPARE(save.FilterIndex, 1);
+    QCOMPARE(save.DefaultExtension, QStringLiteral("wsp"));
+    QCOMPARE(save.FileName, QString());
+    QVERIFY(save.ConfirmOverwrite);
+    QCOMPARE(save.InitialFolder, QCoreApplication::applicationDirPath() + QStringLiteral("/Puzzles/"));
+    QCOMPARE(window.FileName, path);
+    QCOMPARE(window.windowTitle(), CaptionFor("DESIGN Mode", QStringLiteral("pets.wsp")));
+    QVERIFY(!window.Changed);
+    const QList<QByteArray> lines = FileLines(path);
+    QCOMPARE(lines.size(), 11 + 6 * 4 + 4);
+    QCOMPARE(lines[0], QByteArray("Lexigrove"));
+    QCOMPARE(lines[2], QByteArray("PETS"));
+    QCOMPARE(lines[3], QByteArray("20"));
+    QCOMPARE(lines[7], QByteArray("00101000"));
+    QCOMPARE(lines.last(), QByteArray("0"));
+
+    // New asks nothing after a save.
+    QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+    QCOMPARE(script.Boxes.size(), std::size_t(1));
+    CheckNewPuzzle(window);
+
+    // Open brings every control in line with the file.
+    script.Clear();
+    script.AnswerOpen(path);
+    window.mnuOpen->trigger();
+    QCOMPARE(script.Boxes.size(), std::size_t(1));
+    const Dialogs::FileRequest& open = script.Boxes.front().Request;
+    QCOMPARE(open.Title, QStringLiteral("Open Puzzle"));
+    QCOMPARE(open.Filter, PuzzleFilter);
+    QCOMPARE(open.FilterIndex, 1);
+    QCOMPARE(open.DefaultExtension, QString());
+    QCOMPARE(open.FileName, QString());
+    QCOMPARE(window.windowTitle(), CaptionFor("DESIGN Mode", QStringLiteral("pets.wsp")));
+    QVERIFY(!window.Changed);
+    CheckAllowedDirections(window, 0x14);
+    QCOMPARE(window.txtDesignPuzzleTitle->text(), QStringLiteral("PETS"));
+    QCOMPARE(window.txtPlayPuzzleTitle->text(), QStringLiteral("PETS"));
+    QCOMPARE(window.txtWidth->text(), QStringLiteral("20"));
+    QCOMPARE(ListBoxWords(window.lstDesignWords), (QStringList{"CAT", "DOG", "EMU", "GNU-OX"}));
+    QCOMPARE(window.Grid->DesignWords.Items(), ListBoxWords(window.lstDesignWords));
+    QCOMPARE(window.grpDesign2->title(), QStringLiteral("Design (Word(s): 4)"));
+    QCOMPARE(window.Grid->SetCellCount(), 9 * 6);
+    QVERIFY(window.Grid->Letters == letters);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(window.Grid->PlacedWordTable[i].StartCol, table[i].StartCol);
+        QCOMPARE(window.Grid->PlacedWordTable[i].EndRow, table[i].EndRow);
+        QCOMPARE(window.Grid->PlacedWordTable[i].Dir, table[i].Dir);
+    }
+    QCOMPARE(window.Grid->Highlight, HighlightMode::AllWords);
+    QVERIFY(window.cmdNewGame->isEnabled());
+    QVERIFY(window.cmdPlaceWords->isEnabled());
+    QVERIFY(script.Mismatches.isEmpty());
+}
+
+void FileCommandsTest::saveNeedsNoDialogOnceNamed()
+{
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    ScriptedDialogs& script = *fixture.Script;
+    const QString first = Folder.filePath(QStringLiteral("first.wsp"));
+    const QString second = Folder.filePath(QStringLiteral("second.wsp"));
+    window.AddWord(QStringLiteral("owl"), true);
+    script.Clear();
+    script.AnswerSave(first);
+    window.mnuSave->trigger();
+
+    // Save writes to the file at once; Save As always asks, with an empty name.
+    window.AddWord(QStringLiteral("bat"), true);
+    QVERIFY(window.Changed);
+    script.Clear();
+    QTest::mouseClick(window.cmdSave, Qt::LeftButton);
+    QVERIFY(script.Boxes.empty());
+    QVERIFY(!window.Changed);
+    QCOMPARE(FileLines(first).at(9), QByteArray("2")); // the design word count
+
+    script.AnswerSave(second);
+    window.mnuSaveAs->trigger();
+    QCOMPARE(script.Boxes.size(), std::size_t(1));
+    QCOMPARE(script.Boxes.front().Request.FileName, QString());
+    QCOMPARE(window.FileName, second);
+    QCOMPARE(window.windowTitle(), CaptionFor("DESIGN Mode", QStringLiteral("second.wsp")));
+    QVERIFY(QFile::exists(second));
+
+    // A cancelled Save As changes nothing.
+    window.Changed = true;
+    script.CancelSave();
+    window.mnuSaveAsClick();
+    QCOMPARE(window.FileName, second);
+    QVERIFY(window.Changed);
+}
+
+void FileCommandsTest::saveFailureChangesNothing()
+{
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    ScriptedDialogs& script = *fixture.Script;
+    window.AddWord(QStringLiteral("owl"), true);
+    script.Clear();
+    script.AnswerSave(Folder.filePath(QStringLiteral("missing/folder/owl.wsp")));
+    QVERIFY(!window.SavePuzzle(false));
+    QCOMPARE(script.MessageTexts(), QStringList{QStringLiteral("Error saving word search puzzle.")});
+    QVERIFY(window.FileName.isEmpty());
+    QCOMPARE(window.windowTitle(), CaptionFor("DESIGN Mode", QStringLiteral("<Untitled>")));
+    QVERIFY(window.Changed);
+
+    // New that asked for this save stops.
+    script.Clear();
+    script.AnswerMessage(Answer::Yes);
+    script.AnswerSave(Folder.filePath(QStringLiteral("missing/folder/owl.wsp")));
+    window.cmdNewClick();
+    QCOMPARE(script.MessageTexts(), (QStringList{SaveQuestion, QStringLiteral("Error saving word search puzzle.")}));
+    QCOMPARE(window.Grid->DesignWords.Count(), 1);
+    QVERIFY(window.Changed);
+}
+
+namespace {
+enum class FileCommand { New, Open, Close };
+// What the question is answered with; NoQuestion when none is expected.
+enum class Reply { NoQuestion, Yes, No, Cancel };
+} // namespace
+Q_DECLARE_METATYPE(FileCommand)
+Q_DECLARE_METATYPE(Reply)
+
+void FileCommandsTest::questionFollowsChanged_data()
+{
+    QTest::addColumn<FileCommand>("command");
+    QTest::addColumn<Reply>("reply");
+    QTest::addColumn<bool>("goesOn"); // New done, open dialog shown, window closed
+    QTest::newRow("New, unchanged") << FileCommand::New << Reply::NoQuestion << true;
+    QTest::newRow("New, Yes, save cancelled") << FileCommand::New << Reply::Yes << false;
+    QTest::newRow("New, No") << FileCommand::New << Reply::No << true;
+    QTest::newRow("New, Cancel") << FileCommand::New << Reply::Cancel << false;
+    QTest::newRow("Open, unchanged") << FileCommand::Open << Reply::NoQuestion << true;
+    QTest::newRow("Open, No, open cancelled") << FileCommand::Open << Reply::No << true;
+    QTest::newRow("Open, Cancel") << FileCommand::Open << Reply::Cancel << false;
+    QTest::newRow("Close, unchanged") << FileCommand::Close << Reply::NoQuestion << true;
+    QTest::newRow("Close, Yes, save cancelled") << FileCommand::Close << Reply::Yes << false;
+    QTest::newRow("Close, No") << FileCommand::Close << Reply::No << true;
+    QTest::newRow("Close, Cancel") << FileCommand::Close << Reply::Cancel << false;
+}
+
+void FileCommandsTest::questionFollowsChanged()
+{
+    QFETCH(FileCommand, command);
+    QFETCH(Reply, reply);
+    QFETCH(bool, goesOn);
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    ScriptedDialogs& script = *fixture.Script;
+    const bool changed = reply != Reply::NoQuestion;
+    if (changed) {
+        QTest::keyClicks(window.txtAddWord, "owl");
+        QTest::keyClick(window.txtAddWord, Qt::Key_Return);
+    }
+    QCOMPARE(window.Changed, changed);
+    script.Clear();
+    switch (reply) {
+    case Reply::NoQuestion:
+        break;
+    case Reply::Yes:
+        script.AnswerMessage(Answer::Yes);
+        script.CancelSave();
+        break;
+    case Reply::No:
+        script.AnswerMessage(Answer::No);
+        break;
+    case Reply::Cancel:
+        script.AnswerMessage(Answer::Cancel);
+        break;
+    }
+    if (command == FileCommand::Open && goesOn)
+        script.CancelOpen();
+
+    bool closed = false;
+    switch (command) {
+    case FileCommand::New:
+        QTest::mouseClick(window.cmdNew, Qt::LeftButton);
+        break;
+    case FileCommand::Open:
+        QTest::mouseClick(window.cmdOpen, Qt::LeftButton);
+        break;
+    case FileCommand::Close:
+        closed = window.close();
+        break;
+    }
+    QCOMPARE(script.MessageTexts(), changed ? QStringList{SaveQuestion} : QStringList());
+    if (changed)
+        QCOMPARE(script.Boxes.front().Buttons, Dialogs::MessageButtons::YesNoCancel);
+    const bool openShown = std::any_of(script.Boxes.cbegin(), script.Boxes.cend(),
+                                       [](const ScriptedDialogs::Shown& box) { return box.BoxKind == Kind::OpenFile; });
+    switch (command) {
+    case FileCommand::New:
+        QCOMPARE(window.Grid->DesignWords.IsEmpty(), goesOn);
+        QCOMPARE(window.Changed, changed && !goesOn);
+        break;
+    case FileCommand::Open:
+        QCOMPARE(openShown, goesOn);
+        // Nothing was opened: the puzzle in memory stays, changed or not.
+        QCOMPARE(window.Grid->DesignWords.Count(), changed ? 1 : 0);
+        QCOMPARE(window.Changed, changed);
+        break;
+    case FileCommand::Close:
+        QCOMPARE(closed, goesOn);
+        QCOMPARE(window.Changed, changed);
+        break;
+    }
+    QVERIFY2(script.Mismatches.isEmpty(), qPrintable(script.Mismatches.join(u'\n')));
+    QCOMPARE(script.Pending(), 0);
+}
+
+void FileCommandsTest::openRefusesAWrongSignature()
+{
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    ScriptedDialogs& script = *fixture.Script;
+    const QString path = Folder.filePath(QStringLiteral("kept.wsp"));
+    window.AddWord(QStringLiteral("owl"), true);
+    script.AnswerSave(path);
+    window.cmdSaveClick();
+    window.AddWord(QStringLiteral("bat"), true);
+    window.txtDesignPuzzleTitle->setText(QStringLiteral("NIGHT"));
+    window.txtDesignPuzzleTitleExit();
+    script.Clear();
+
+    script.AnswerMessage(Answer::No);
+    script.AnswerOpen(TestData("wrong-signature.wsp"));
+    QVERIFY(!window.OpenPuzzle());
+    QCOMPARE(script.MessageTexts(), (QStringList{SaveQuestion, QStringLiteral("Error opening word search puzzle.")}));
+    QCOMPARE(window.FileName, path);
+    QCOMPARE(window.windowTitle(), CaptionFor("DESIGN Mode", QStringLiteral("kept.wsp")));
+    QVERIFY(window.Changed);
+    QCOMPARE(window.Grid->Title, QStringLiteral("NIGHT"));
+    QCOMPARE(window.txtDesignPuzzleTitle->text(), QStringLiteral("NIGHT"));
+    QCOMPARE(ListBoxWords(window.lstDesignWords), (QStringList{"BAT", "OWL"}));
+    QCOMPARE(window.Grid->GridWidth, 20);
+    QCOMPARE(window.txtWidth->text(), QStringLiteral("20"));
+}
+
+void FileCommandsTest::openInPlayModeHidesTheGrid()
+{
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    ScriptedDialogs& script = *fixture.Script;
+    QTest::mouseClick(window.cmdPlay, Qt::LeftButton);
+    script.Clear();
+    script.AnswerOpen(TestData("animals.wsp"));
+    QTest::mouseClick(window.cmdOpen, Qt::LeftButton);
+
+    QVERIFY(script.MessageTexts().isEmpty());
+    QVERIFY(window.Grid->PlayMode);
+    QVERIFY(window.cmdPlay->isChecked());
+    QCOMPARE(window.windowTitle(), CaptionFor("PLAY Mode", QStringLiteral("animals.wsp")));
+    QVERIFY(window.pntPlay->isHidden());
+    QCOMPARE(window.pntPlay->geometry(), QRect(0, 0, 1, 1));
+    QCOMPARE(window.lstPlayWords->count(), 0);
+    QCOMPARE(window.txtPlayPuzzleTitle->text(), QStringLiteral("ANIMALS"));
+    QCOMPARE(window.txtDesignPuzzleTitle->text(), QStringLiteral("ANIMALS"));
+    QCOMPARE(window.txtWidth->text(), QStringLiteral("5"));
+    QCOMPARE(window.txtHeight->text(), QStringLiteral("5"));
+    QCOMPARE(ListBoxWords(window.lstDesignWords), QStringList{"CAT"});
+    QVERIFY(window.cmdNewGame->isEnabled());
+    QVERIFY(!window.Changed);
+
+    // New in play mode ends in design mode with a fresh puzzle.
+    window.mnuNew->trigger();
+    QVERIFY(window.cmdDesign->isChecked());
+    CheckNewPuzzle(window);
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "tst_file_commands.moc"
