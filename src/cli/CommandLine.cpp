@@ -7,6 +7,7 @@
 #include "MakeCommand.h"
 #include "PlaceCommand.h"
 #include "PrintCommand.h"
+#include "SheetCommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ CommandLine::CommandLine()
     Commands.push_back(std::make_unique<PlaceCommand>());
     Commands.push_back(std::make_unique<ExportCommand>());
     Commands.push_back(std::make_unique<PrintCommand>());
+    Commands.push_back(std::make_unique<SheetCommand>());
 }
 
 CommandLine::~CommandLine() = default;

@@ -50,3 +50,11 @@ void PlacementChoice::Place(TWSGrid& grid) const
         throw CliError::Failure(QString(), QStringLiteral("Unable to place word(s) in puzzle."));
     grid.SetHighlight(HighlightMode::AllWords);
 }
+
+PlacementChoice PlacementChoice::ForPuzzle(int index) const
+{
+    PlacementChoice choice = *this;
+    if (choice.Seed)
+        *choice.Seed += static_cast<std::uint32_t>(index);
+    return choice;
+}

@@ -18,6 +18,9 @@ public:
     // Places the grid's design words; throws CliError when they do not fit.
     void Place(TWSGrid& grid) const;
 
+    // The choice for the puzzle numbered Index (from 0) of a series: the seed moved on by Index.
+    PlacementChoice ForPuzzle(int index) const;
+
     std::optional<std::uint32_t> Seed; // none: from the clock
     PlacementStrategy Strategy = PlacementStrategy::Random;
 };

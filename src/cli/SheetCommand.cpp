@@ -1,0 +1,85 @@
+#include "SheetCommand.h"
+
+#include "CliError.h"
+#include "DesignOptions.h"
+#include "PdfOutput.h"
+#include "PlacementChoice.h"
+#include "PrintJobForwarder.h"
+#include "Puzzle.h"
+#include "WordListImport.h"
+
+#include <QCommandLineParser>
+#include <QPainter>
+#include <QTextStream>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString WordsOption = QStringLiteral("words");
+const QString CountOption = QStringLiteral("count");
+
+int PuzzleCount(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(CountOption))
+        throw CliError::Usage(QStringLiteral("Missing option '--count'."));
+    bool ok = false;
+    const int count = parser.value(CountOption).toInt(&ok);
+    if (!ok || count < 1)
+        throw CliError::Usage(QStringLiteral("The count must be a whole number from 1 up, not '%1'.").arg(parser.value(CountOption)));
+    return count;
+}
+
+} // namespace
+
+void SheetCommand::AddOptions(QCommandLineParser& parser) const
+{
+    parser.addOption({WordsOption, QStringLiteral("A word list, one word per line (required; may be repeated). With several "
+                                                  "lists the puzzles take them in turn."),
+                      QStringLiteral("LIST.txt")});
+    parser.addOption({CountOption, QStringLiteral("How many puzzles (required)."), QStringLiteral("N")});
+    DesignOptions::AddOptions(parser);
+    PlacementChoice::AddOptions(parser);
+    PdfOutput::AddOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("lists"), QStringLiteral("More word lists."), QStringLiteral("[LIST2.txt ...]"));
+}
+
+void SheetCommand::Run(const QCommandLineParser& parser) const
+{
+    const QStringList lists = parser.values(WordsOption) + parser.positionalArguments();
+    if (!parser.isSet(WordsOption))
+        throw CliError::Usage(QStringLiteral("Missing option '--words'."));
+    const int count = PuzzleCount(parser);
+    const PlacementChoice placement = PlacementChoice::FromParser(parser);
+    const DesignOptions design = DesignOptions::FromParser(parser);
+
+    QTextStream progress(stderr);
+    std::vector<std::unique_ptr<Puzzle>> puzzles;
+    for (int i = 0; i < count; ++i) {
+        auto& puzzle = puzzles.emplace_back(std::make_unique<Puzzle>());
+        design.ApplyTo(puzzle->Grid());
+        WordListImport::AddFromFile(puzzle->Grid(), lists.at(i % lists.size()));
+        placement.ForPuzzle(i).Place(puzzle->Grid());
+        progress << "Placed puzzle " << i + 1 << " of " << count << ".\n" << Qt::flush;
+    }
+
+    PdfOutput pdf(parser);
+    QPainter painter;
+    if (!painter.begin(&pdf.Writer()))
+        pdf.Fail();
+    PrintJobForwarder pages(pdf.Writer(), painter);
+    // The puzzles first, then their answer keys in the same order.
+    bool firstPage = true;
+    for (const bool answerKey : {false, true}) {
+        for (const auto& puzzle : puzzles) {
+            puzzle->ShowSolution(answerKey);
+            if ((!firstPage && !pdf.Writer().newPage()) || !PdfOutput::PrintPuzzle(puzzle->Grid(), pages, answerKey))
+                pdf.Fail();
+            firstPage = false;
+        }
+    }
+    if (!painter.end())
+        pdf.Fail();
+    pdf.Commit();
+}
