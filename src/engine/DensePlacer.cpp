@@ -14,6 +14,7 @@ bool DensePlacer::Place(const QList<QByteArray>& Words, CellBlock<char>& Letters
 {
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         FillBlock<char>(Letters, 0);
+        ResetBlocked();
         if (PlaceAll(Words, LongestFirst(Words), Letters, Places))
             return true;
     }
@@ -39,36 +40,103 @@ bool DensePlacer::PlaceAll(const QList<QByteArray>& Words, const QList<int>& Ord
     return std::all_of(Order.cbegin(), Order.cend(), [&](int i) { return PlaceBest(Words[i], Letters, Places[i]); });
 }
 
+namespace {
+
+// The first and last start coordinate of a walk of Length cells with step Delta
+// inside 0 to Size - 1.
+void StartRange(int Size, int Delta, int Length, int& First, int& Last)
+{
+    First = Delta < 0 ? Length - 1 : 0;
+    Last = Delta > 0 ? Size - Length : Size - 1;
+}
+
+} // namespace
+
+void DensePlacer::ResetBlocked()
+{
+    // Neighbours that are clear or outside the grid block from the start.
+    for (int col = 0; col < Width; ++col) {
+        for (int row = 0; row < Height; ++row) {
+            std::uint8_t blocked = 0;
+            for (int d = 0; d < DirectionCount; ++d) {
+                const int c = col + DirectionDeltaCol[d];
+                const int r = row + DirectionDeltaRow[d];
+                if (c < 0 || c >= Width || r < 0 || r >= Height || !Mask[c][r])
+                    ++blocked;
+            }
+            Blocked[col][row] = blocked;
+        }
+    }
+}
+
+void DensePlacer::Write(CellBlock<char>& Letters, QByteArrayView Word, const WordPlace& Place)
+{
+    const int dc = DirectionDeltaCol[DirectionIndex(Place.Dir)];
+    const int dr = DirectionDeltaRow[DirectionIndex(Place.Dir)];
+    int col = Place.StartCol;
+    int row = Place.StartRow;
+    for (const char letter : Word) {
+        if (Letters[col][row] == 0) {
+            for (int d = 0; d < DirectionCount; ++d) {
+                const int c = col + DirectionDeltaCol[d];
+                const int r = row + DirectionDeltaRow[d];
+                if (c >= 0 && c < Width && r >= 0 && r < Height)
+                    ++Blocked[c][r];
+            }
+        }
+        Letters[col][row] = letter;
+        col += dc;
+        row += dr;
+    }
+}
+
+int DensePlacer::Contact(int Col, int Row, Direction D, int Length) const
+{
+    // Neighbours of the walk that are taken, clear or outside the grid: a word
+    // that hugs the edges and the words already placed leaves room for the others.
+    const int dc = DirectionDeltaCol[DirectionIndex(D)];
+    const int dr = DirectionDeltaRow[DirectionIndex(D)];
+    int contact = 0;
+    for (int k = 0; k < Length; ++k, Col += dc, Row += dr)
+        contact += Blocked[Col][Row];
+    return contact;
+}
+
 bool DensePlacer::PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place)
 {
-    if (Word.isEmpty())
+    if (Word.isEmpty() || Word.size() > MaxGridSize)
         return false;
-    int best = -1;
+    const int length = static_cast<int>(Word.size());
+    // Crossings count first, contact breaks their ties, a random draw breaks what is left.
+    std::pair<int, int> best{-1, -1};
     int ties = 0;
     for (int d = 0; d < DirectionCount; ++d) {
         if (!(AllowedDirections & (1u << d)))
             continue;
         const Direction dir = DirectionFromIndex(d);
-        for (int row = 0; row < Height; ++row) {
-            for (int col = 0; col < Width; ++col) {
-                int endCol = 0;
-                int endRow = 0;
-                WalkEnd(col, row, dir, Word.size(), endCol, endRow);
-                if (endCol < 0 || endCol >= Width || endRow < 0 || endRow >= Height)
-                    continue;
+        int firstCol = 0, lastCol = 0, firstRow = 0, lastRow = 0;
+        StartRange(Width, DirectionDeltaCol[d], length, firstCol, lastCol);
+        StartRange(Height, DirectionDeltaRow[d], length, firstRow, lastRow);
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int col = firstCol; col <= lastCol; ++col) {
                 const int crossings = CountCrossings(Mask, Letters, Word, col, row, dir);
-                if (crossings < 0 || crossings < best)
+                if (crossings < best.first)
+                    continue;
+                const std::pair<int, int> score{crossings, Contact(col, row, dir, length)};
+                if (score < best)
                     continue;
                 // Reservoir choice: each of the equally good positions seen so far is kept with equal chance.
-                ties = crossings > best ? 1 : ties + 1;
-                best = crossings;
-                if (Random.Draw(ties) == 0)
-                    Place = {col, row, endCol, endRow, dir};
+                ties = score > best ? 1 : ties + 1;
+                best = score;
+                if (Random.Draw(ties) == 0) {
+                    Place = {col, row, 0, 0, dir};
+                    WalkEnd(col, row, dir, length, Place.EndCol, Place.EndRow);
+                }
             }
         }
     }
-    if (best < 0)
+    if (best.first < 0)
         return false;
-    WriteWord(Letters, Word, Place.StartCol, Place.StartRow, Place.Dir);
+    Write(Letters, Word, Place);
     return true;
 }

@@ -31,6 +31,9 @@ private:
     bool PlaceAll(const QList<QByteArray>& Words, const QList<int>& Order, CellBlock<char>& Letters,
                   std::array<WordPlace, MaxWords>& Places);
     bool PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place);
+    void ResetBlocked();
+    void Write(CellBlock<char>& Letters, QByteArrayView Word, const WordPlace& Place);
+    int Contact(int Col, int Row, Direction D, int Length) const;
     QList<int> LongestFirst(const QList<QByteArray>& Words);
 
     const CellBlock<std::uint8_t>& Mask;
@@ -38,4 +41,6 @@ private:
     const int Height;
     const std::uint8_t AllowedDirections;
     RandomSource& Random;
+    // For every cell, how many of its eight neighbours are outside the grid, clear or taken.
+    CellBlock<std::uint8_t> Blocked{};
 };
