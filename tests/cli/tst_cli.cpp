@@ -1,4 +1,5 @@
-#include <QDir>
+#include "CliRunner.h"
+
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -6,18 +7,10 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QPoint>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct Result {
-    int ExitCode = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
 
 const QByteArray Animals = "cat\r\nDog\r\ndog\r\n\r\nhorse\r\nGNU-LIKE!\r\nTAB\t\r\nsheep\r\ngoat\r\npig";
 const QStringList AnimalWords = {"CAT", "DOG", "GNU-LIKE!", "GOAT", "HORSE", "PIG", "SHEEP"};
@@ -62,63 +55,7 @@ class TestCli : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir Dir;
-    QTemporaryDir RuntimeDir;
-
-    QString Path(const QString& name) const { return Dir.filePath(name); }
-
-    QString Write(const QString& name, const QByteArray& content) const
-    {
-        QFile file(Path(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-        return file.fileName();
-    }
-
-    static QByteArray Read(const QString& fileName)
-    {
-        QFile file(fileName);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    Result Run(const QStringList& arguments) const
-    {
-        QProcess process;
-        process.setWorkingDirectory(Dir.path());
-        // Qt warns on standard error about a missing or shared runtime folder.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", RuntimeDir.path());
-        process.setProcessEnvironment(environment);
-        process.start(LEXIGROVE_CLI, arguments);
-        if (!process.waitForFinished(-1))
-            return {-1, {}, process.errorString().toUtf8()};
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-                process.readAllStandardError()};
-    }
-
-    // Runs a command that must succeed; tells why when it does not.
-    bool Succeed(const QStringList& arguments, QByteArray* out = nullptr) const
-    {
-        const Result result = Run(arguments);
-        if (result.ExitCode != 0)
-            qWarning("lexigrove-cli %s failed (%d): %s", qPrintable(arguments.join(' ')), result.ExitCode, result.Err.constData());
-        if (out)
-            *out = result.Out;
-        return result.ExitCode == 0;
-    }
-
-    bool Info(const QString& fileName, QJsonObject& info) const
-    {
-        QByteArray json;
-        if (!Succeed({"info", fileName, "--json"}, &json))
-            return false;
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-        if (!document.isObject())
-            qWarning("info --json printed no object: %s", qPrintable(error.errorString()));
-        info = document.object();
-        return document.isObject();
-    }
+    CliRunner Cli;
 
     // Every placed word of the puzzle is spelled by the letters along its record.
     static void VerifyPlacedWords(const QJsonObject& puzzle)
@@ -132,17 +69,17 @@ private:
 private slots:
     void init()
     {
-        QVERIFY(Dir.isValid());
-        Write("animals.txt", Animals);
+        QVERIFY(Cli.IsValid());
+        Cli.Write("animals.txt", Animals);
     }
 
     void makeThenInfo()
     {
-        const QString puzzle = Path("farm.wsp");
-        QVERIFY(Succeed({"make", "--words", Path("animals.txt"), "--width", "12", "--height", "10", "--title", "farm-yard animals!",
+        const QString puzzle = Cli.Path("farm.wsp");
+        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("animals.txt"), "--width", "12", "--height", "10", "--title", "farm-yard animals!",
                  "--seed", "7", "-o", puzzle}));
         QJsonObject info;
-        QVERIFY(Info(puzzle, info));
+        QVERIFY(Cli.Info(puzzle, info));
         QCOMPARE(info["title"].toString(), QString("FARM-YARD ANIMALS!"));
         QCOMPARE(info["width"].toInt(), 12);
         QCOMPARE(info["height"].toInt(), 10);
@@ -162,7 +99,7 @@ private slots:
         QCOMPARE(info["mode"].toInt(), 0);
 
         QByteArray summary;
-        QVERIFY(Succeed({"info", puzzle}, &summary));
+        QVERIFY(Cli.Succeed({"info", puzzle}, &summary));
         QVERIFY(summary.contains("FARM-YARD ANIMALS!"));
         QVERIFY(summary.contains("12 x 10"));
         QVERIFY(summary.contains(letters[0].toString().split("").join(' ').trimmed().toLatin1()));
@@ -178,9 +115,9 @@ private slots:
     void infoOfAKnownFile()
     {
         QFETCH(QByteArray, mode);
-        const QString puzzle = Write("cat.wsp", CatPuzzle("Lexigrove", mode));
+        const QString puzzle = Cli.Write("cat.wsp", CatPuzzle("Lexigrove", mode));
         QJsonObject info;
-        QVERIFY(Info(puzzle, info));
+        QVERIFY(Cli.Info(puzzle, info));
         const QJsonObject expected = QJsonDocument::fromJson(R"({
             "title": "ANIMALS", "width": 5, "height": 5,
             "mask": ["11111", "11101", "11111", "11111", "11111"],
@@ -193,7 +130,7 @@ private slots:
         QCOMPARE(info["mode"].toInt(), mode.toInt());
 
         QByteArray summary;
-        QVERIFY(Succeed({"info", puzzle}, &summary));
+        QVERIFY(Cli.Succeed({"info", puzzle}, &summary));
         for (const char* line : {"Title:      ANIMALS\n", "Size:       5 x 5 (24 set cells)\n", "Directions: E NW\n",
                                  "  CAT  E   (0, 0) to (2, 0)\n", "Design words (2): CAT, DOG\n", "  C A T Q W\n",
                                  "  E R T   U\n", "  K L Z X ?\n"})
@@ -211,12 +148,12 @@ private slots:
     void seedReproducesThePuzzle()
     {
         QFETCH(QString, strategy);
-        const QStringList make = {"make", "--words", Path("animals.txt"), "--strategy", strategy, "--seed"};
-        QVERIFY(Succeed(make + QStringList{"42", "-o", Path("a.wsp")}));
-        QVERIFY(Succeed(make + QStringList{"42", "-o", Path("b.wsp")}));
-        QVERIFY(Succeed(make + QStringList{"43", "-o", Path("c.wsp")}));
-        QCOMPARE(Read(Path("a.wsp")), Read(Path("b.wsp")));
-        QVERIFY(Read(Path("a.wsp")) != Read(Path("c.wsp")));
+        const QStringList make = {"make", "--words", Cli.Path("animals.txt"), "--strategy", strategy, "--seed"};
+        QVERIFY(Cli.Succeed(make + QStringList{"42", "-o", Cli.Path("a.wsp")}));
+        QVERIFY(Cli.Succeed(make + QStringList{"42", "-o", Cli.Path("b.wsp")}));
+        QVERIFY(Cli.Succeed(make + QStringList{"43", "-o", Cli.Path("c.wsp")}));
+        QCOMPARE(Cli.Read(Cli.Path("a.wsp")), Cli.Read(Cli.Path("b.wsp")));
+        QVERIFY(Cli.Read(Cli.Path("a.wsp")) != Cli.Read(Cli.Path("c.wsp")));
     }
 
     void directions_data()
@@ -234,10 +171,10 @@ private slots:
         QFETCH(QString, directions);
         QFETCH(int, allowed);
         QFETCH(QStringList, used);
-        const QString puzzle = Path("directions.wsp");
-        QVERIFY(Succeed({"make", "--words", Path("animals.txt"), "--directions", directions, "--seed", "3", "-o", puzzle}));
+        const QString puzzle = Cli.Path("directions.wsp");
+        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("animals.txt"), "--directions", directions, "--seed", "3", "-o", puzzle}));
         QJsonObject info;
-        QVERIFY(Info(puzzle, info));
+        QVERIFY(Cli.Info(puzzle, info));
         QCOMPARE(info["allowed"].toInt(), allowed);
         for (const QJsonValue record : info["placed"].toArray()) {
             const QString direction = record["direction"].toString();
@@ -263,21 +200,21 @@ private slots:
         const QStringList rows = {"00111100", "01111110", "11111111", "11111111", "11111111", "01111110", "00111100"};
         QString shape;
         if (format == "text") {
-            shape = Write("shape.txt", rows.join('\n').replace('1', '#').replace('0', '.').toLatin1() + '\n');
+            shape = Cli.Write("shape.txt", rows.join('\n').replace('1', '#').replace('0', '.').toLatin1() + '\n');
         } else {
             QImage image(8, 7, QImage::Format_RGB32);
             for (int y = 0; y < 7; ++y) {
                 for (int x = 0; x < 8; ++x)
                     image.setPixelColor(x, y, rows[y][x] == '1' ? Qt::green : Qt::black);
             }
-            shape = Path("shape.png");
+            shape = Cli.Path("shape.png");
             QVERIFY(image.save(shape, "PNG"));
         }
-        Write("pets.txt", "CAT\r\nDOG\r\nEMU\r\n");
-        const QString puzzle = Path("shaped.wsp");
-        QVERIFY(Succeed({"make", "--words", Path("pets.txt"), "--shape", shape, "--width", "8", "--seed", "5", "-o", puzzle}));
+        Cli.Write("pets.txt", "CAT\r\nDOG\r\nEMU\r\n");
+        const QString puzzle = Cli.Path("shaped.wsp");
+        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("pets.txt"), "--shape", shape, "--width", "8", "--seed", "5", "-o", puzzle}));
         QJsonObject info;
-        QVERIFY(Info(puzzle, info));
+        QVERIFY(Cli.Info(puzzle, info));
         QCOMPARE(info["width"].toInt(), 8);
         QCOMPARE(info["height"].toInt(), 7);
         QCOMPARE(info["mask"].toArray().toVariantList(), QVariant(rows).toList());
@@ -295,41 +232,41 @@ private slots:
     // preferred: A and B cross CACCB.
     void denseFitsWhatRandomCannot()
     {
-        Write("tight.txt", "A\r\nB\r\nCACCB\r\nDDDDD\r\nEEEEE\r\nFFFFF\r\nGGGGG\r\n");
-        const QStringList make = {"make", "--words", Path("tight.txt"), "--width", "5", "--height", "5", "--directions", "E",
-                                  "--seed", "1", "-o", Path("tight.wsp"), "--strategy"};
-        const Result random = Run(make + QStringList{"random"});
+        Cli.Write("tight.txt", "A\r\nB\r\nCACCB\r\nDDDDD\r\nEEEEE\r\nFFFFF\r\nGGGGG\r\n");
+        const QStringList make = {"make", "--words", Cli.Path("tight.txt"), "--width", "5", "--height", "5", "--directions", "E",
+                                  "--seed", "1", "-o", Cli.Path("tight.wsp"), "--strategy"};
+        const CliRunner::Result random = Cli.Run(make + QStringList{"random"});
         QCOMPARE(random.ExitCode, 1);
-        QVERIFY(!QFile::exists(Path("tight.wsp")));
-        QVERIFY(Succeed(make + QStringList{"dense"}));
+        QVERIFY(!QFile::exists(Cli.Path("tight.wsp")));
+        QVERIFY(Cli.Succeed(make + QStringList{"dense"}));
         QJsonObject info;
-        QVERIFY(Info(Path("tight.wsp"), info));
+        QVERIFY(Cli.Info(Cli.Path("tight.wsp"), info));
         QCOMPARE(info["placed"].toArray().size(), 7);
         VerifyPlacedWords(info);
     }
 
     void placeAgain()
     {
-        const QString puzzle = Path("again.wsp");
-        QVERIFY(Succeed({"make", "--words", Path("animals.txt"), "--title", "again", "--directions", "E,S", "--seed", "1", "-o", puzzle}));
-        const QByteArray before = Read(puzzle);
+        const QString puzzle = Cli.Path("again.wsp");
+        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("animals.txt"), "--title", "again", "--directions", "E,S", "--seed", "1", "-o", puzzle}));
+        const QByteArray before = Cli.Read(puzzle);
 
         // With -o the source stays as it was.
-        QVERIFY(Succeed({"place", puzzle, "--seed", "2", "--strategy", "dense", "-o", Path("copy.wsp")}));
-        QCOMPARE(Read(puzzle), before);
+        QVERIFY(Cli.Succeed({"place", puzzle, "--seed", "2", "--strategy", "dense", "-o", Cli.Path("copy.wsp")}));
+        QCOMPARE(Cli.Read(puzzle), before);
         QJsonObject copy;
-        QVERIFY(Info(Path("copy.wsp"), copy));
+        QVERIFY(Cli.Info(Cli.Path("copy.wsp"), copy));
         QCOMPARE(copy["title"].toString(), QString("AGAIN"));
         QCOMPARE(copy["allowed"].toInt(), 4 | 16);
         QCOMPARE(copy["design"].toVariant().toStringList(), AnimalWords);
         VerifyPlacedWords(copy);
 
         // Without -o the file itself is placed again.
-        QVERIFY(Succeed({"place", puzzle, "--seed", "2"}));
-        const QByteArray after = Read(puzzle);
+        QVERIFY(Cli.Succeed({"place", puzzle, "--seed", "2"}));
+        const QByteArray after = Cli.Read(puzzle);
         QVERIFY(after != before);
         QJsonObject placed;
-        QVERIFY(Info(puzzle, placed));
+        QVERIFY(Cli.Info(puzzle, placed));
         QCOMPARE(placed["design"].toVariant().toStringList(), AnimalWords);
         QCOMPARE(placed["placed"].toArray().size(), AnimalWords.size());
         VerifyPlacedWords(placed);
@@ -341,8 +278,8 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
 
-        const QString words = "--words=" + Path("animals.txt");
-        const QString out = "-o" + Path("out.wsp");
+        const QString words = "--words=" + Cli.Path("animals.txt");
+        const QString out = "-o" + Cli.Path("out.wsp");
         QTest::newRow("no command") << QStringList{} << 2 << "Missing command.";
         QTest::newRow("unknown command") << QStringList{"solve"} << 2 << "Unknown command 'solve'.";
         QTest::newRow("unknown option") << QStringList{"make", words, out, "--colour", "red"} << 2 << "Unknown option 'colour'.";
@@ -350,20 +287,20 @@ private slots:
         QTest::newRow("missing --words") << QStringList{"make", out} << 2 << "Missing option '--words'.";
         QTest::newRow("missing -o") << QStringList{"make", words} << 2 << "Missing option '-o'.";
         QTest::newRow("info without file") << QStringList{"info", "--json"} << 2 << "Missing argument FILE.wsp.";
-        QTest::newRow("two files") << QStringList{"info", Path("a.wsp"), Path("b.wsp")} << 2 << "Unexpected argument";
+        QTest::newRow("two files") << QStringList{"info", Cli.Path("a.wsp"), Cli.Path("b.wsp")} << 2 << "Unexpected argument";
         QTest::newRow("bad seed") << QStringList{"make", words, out, "--seed", "-1"} << 2 << "The seed must be a number";
         QTest::newRow("bad strategy") << QStringList{"make", words, out, "--strategy", "clever"} << 2 << "Unknown strategy 'clever'";
         QTest::newRow("bad direction") << QStringList{"make", words, out, "--directions", "E,UP"} << 2 << "Unknown direction 'UP'";
 
-        QTest::newRow("missing puzzle") << QStringList{"info", Path("missing.wsp")} << 1 << "Error opening word search puzzle.";
-        QTest::newRow("wrong signature") << QStringList{"info", Path("wrong.wsp")} << 1 << "Error opening word search puzzle.";
-        QTest::newRow("place missing puzzle") << QStringList{"place", Path("missing.wsp"), out} << 1
+        QTest::newRow("missing puzzle") << QStringList{"info", Cli.Path("missing.wsp")} << 1 << "Error opening word search puzzle.";
+        QTest::newRow("wrong signature") << QStringList{"info", Cli.Path("wrong.wsp")} << 1 << "Error opening word search puzzle.";
+        QTest::newRow("place missing puzzle") << QStringList{"place", Cli.Path("missing.wsp"), out} << 1
                                               << "Error opening word search puzzle.";
-        QTest::newRow("missing words") << QStringList{"make", "--words", Path("missing.txt"), out} << 1
+        QTest::newRow("missing words") << QStringList{"make", "--words", Cli.Path("missing.txt"), out} << 1
                                        << "Error importing from file.";
-        QTest::newRow("no acceptable word") << QStringList{"make", "--words", Path("blank.txt"), out} << 1
+        QTest::newRow("no acceptable word") << QStringList{"make", "--words", Cli.Path("blank.txt"), out} << 1
                                             << "no word that can be placed";
-        QTest::newRow("unplaceable") << QStringList{"make", "--words", Path("long.txt"), "--width", "5", "--height", "5", out}
+        QTest::newRow("unplaceable") << QStringList{"make", "--words", Cli.Path("long.txt"), "--width", "5", "--height", "5", out}
                                      << 1 << "Unable to place word(s) in puzzle.";
         QTest::newRow("no directions") << QStringList{"make", words, "--directions", "", out} << 1
                                        << "Unable to place word(s) in puzzle.";
@@ -377,14 +314,14 @@ private slots:
                                      << "--title: The string contains an invalid character - ','.";
         QTest::newRow("title too long") << QStringList{"make", words, "--title", QString(33, 'T'), out} << 1
                                         << "String must be between 1 and 32 characters in length.";
-        QTest::newRow("ragged shape") << QStringList{"make", words, "--shape", Path("ragged.txt"), out} << 1
+        QTest::newRow("ragged shape") << QStringList{"make", words, "--shape", Cli.Path("ragged.txt"), out} << 1
                                       << "row 2 has 4 cells but row 1 has 5";
-        QTest::newRow("shape size") << QStringList{"make", words, "--shape", Path("small.txt"), out} << 1
+        QTest::newRow("shape size") << QStringList{"make", words, "--shape", Cli.Path("small.txt"), out} << 1
                                     << "the shape is 5 x 3 cells";
-        QTest::newRow("shape and width") << QStringList{"make", words, "--shape", Path("square.txt"), "--width", "6", out}
+        QTest::newRow("shape and width") << QStringList{"make", words, "--shape", Cli.Path("square.txt"), "--width", "6", out}
                                          << 1 << "the shape is 5 x 5 cells, but --width is 6.";
-        QTest::newRow("missing shape") << QStringList{"make", words, "--shape", Path("missing.txt"), out} << 1 << "missing.txt";
-        QTest::newRow("unwritable output") << QStringList{"make", words, "-o", Path("no/such/folder/out.wsp")} << 1
+        QTest::newRow("missing shape") << QStringList{"make", words, "--shape", Cli.Path("missing.txt"), out} << 1 << "missing.txt";
+        QTest::newRow("unwritable output") << QStringList{"make", words, "-o", Cli.Path("no/such/folder/out.wsp")} << 1
                                            << "Error saving word search puzzle.";
     }
 
@@ -394,39 +331,39 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        Write("blank.txt", "\r\n  -!\r\ndon't\r\n");
-        Write("long.txt", "ELEPHANT\r\n");
-        Write("ragged.txt", "11111\n1111\n11111\n11111\n11111\n");
-        Write("small.txt", "11111\n11111\n11111\n");
-        Write("square.txt", "11111\n11111\n11111\n11111\n11111\n");
-        Write("wrong.wsp", CatPuzzle("lexigrove"));
+        Cli.Write("blank.txt", "\r\n  -!\r\ndon't\r\n");
+        Cli.Write("long.txt", "ELEPHANT\r\n");
+        Cli.Write("ragged.txt", "11111\n1111\n11111\n11111\n11111\n");
+        Cli.Write("small.txt", "11111\n11111\n11111\n");
+        Cli.Write("square.txt", "11111\n11111\n11111\n11111\n11111\n");
+        Cli.Write("wrong.wsp", CatPuzzle("lexigrove"));
 
-        const Result result = Run(arguments);
+        const CliRunner::Result result = Cli.Run(arguments);
         QCOMPARE(result.ExitCode, exitCode);
         const QString err = QString::fromUtf8(result.Err);
         QVERIFY2(err.startsWith("lexigrove-cli: ") && err.contains(message), qPrintable(err));
         QCOMPARE(err.count('\n'), 1);
         QVERIFY(result.Out.isEmpty());
-        QVERIFY(!QFile::exists(Path("out.wsp")));
+        QVERIFY(!QFile::exists(Cli.Path("out.wsp")));
     }
 
     // A failed placement leaves the puzzle file as it was.
     void failedPlaceKeepsTheFile()
     {
-        Write("five.txt", "HORSE\r\n");
-        const QString puzzle = Path("five.wsp");
-        QVERIFY(Succeed({"make", "--words", Path("five.txt"), "--width", "5", "--height", "5", "--directions", "E", "--seed", "1",
+        Cli.Write("five.txt", "HORSE\r\n");
+        const QString puzzle = Cli.Path("five.wsp");
+        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("five.txt"), "--width", "5", "--height", "5", "--directions", "E", "--seed", "1",
                  "-o", puzzle}));
         // Make the word too long for the grid.
-        QByteArray content = Read(puzzle);
+        QByteArray content = Cli.Read(puzzle);
         QVERIFY(content.endsWith("\r\nHORSE\r\n0\r\n"));
         content.replace(content.size() - 10, 5, "HORSES");
-        Write("five.wsp", content);
-        const QByteArray before = Read(puzzle);
-        const Result result = Run({"place", puzzle, "--seed", "1"});
+        Cli.Write("five.wsp", content);
+        const QByteArray before = Cli.Read(puzzle);
+        const CliRunner::Result result = Cli.Run({"place", puzzle, "--seed", "1"});
         QCOMPARE(result.ExitCode, 1);
         QVERIFY2(result.Err.contains("Unable to place word(s) in puzzle."), result.Err.constData());
-        QCOMPARE(Read(puzzle), before);
+        QCOMPARE(Cli.Read(puzzle), before);
     }
 };
 

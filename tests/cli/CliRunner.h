@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Runs the built lexigrove-cli in a folder of its own, as a user would, and
+// keeps the files the tests give it and get from it there.
+class CliRunner
+{
+public:
+    struct Result {
+        int ExitCode = -1; // -1 when it did not run or crashed
+        QByteArray Out;
+        QByteArray Err;
+    };
+
+    bool IsValid() const { return Dir.isValid() && RuntimeDir.isValid(); }
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+    // Writes a file into the folder; returns its path.
+    QString Write(const QString& name, const QByteArray& content) const;
+    static QByteArray Read(const QString& fileName);
+
+    Result Run(const QStringList& arguments) const;
+    // Runs a command that must succeed; warns with its error output when it does not.
+    bool Succeed(const QStringList& arguments, QByteArray* out = nullptr) const;
+    // The object that info --json prints.
+    bool Info(const QString& fileName, QJsonObject& info) const;
+
+private:
+    QTemporaryDir Dir;
+    QTemporaryDir RuntimeDir;
+};
