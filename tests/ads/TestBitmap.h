@@ -84,9 +84,11 @@ inline QByteArray SolidFile(QSize Size, QRgb Colour)
     return File({Size.width(), Size.height(), {Colour}});
 }
 
-// A packed bitmap as the ad library hands it out, of one colour.
-inline QByteArray SolidPacked(QSize Size, QRgb Colour)
+// A packed bitmap as the ad library hands it out, of one colour, with a top
+// row of another.
+inline QByteArray Packed(QSize Size, QRgb Colour, QRgb TopRow)
 {
+    const int stride = Stride(Size.width());
     QByteArray bytes;
     Put32(bytes, 40);
     Put32(bytes, uint32_t(Size.width()));
@@ -94,14 +96,22 @@ inline QByteArray SolidPacked(QSize Size, QRgb Colour)
     Put16(bytes, 1);
     Put16(bytes, 8);
     Put32(bytes, 0);
-    Put32(bytes, uint32_t(Stride(Size.width()) * Size.height()));
+    Put32(bytes, uint32_t(stride * Size.height()));
     Put32(bytes, 0);
     Put32(bytes, 0);
-    Put32(bytes, 1);
+    Put32(bytes, 2);
     Put32(bytes, 0);
-    bytes.append(char(qBlue(Colour))).append(char(qGreen(Colour))).append(char(qRed(Colour))).append('\0');
-    bytes.append(QByteArray(Stride(Size.width()) * Size.height(), '\0'));
+    for (const QRgb colour : {Colour, TopRow})
+        bytes.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour))).append('\0');
+    // Bottom-up: the top row comes last.
+    bytes.append(QByteArray(stride * (Size.height() - 1), '\0'));
+    bytes.append(QByteArray(Size.width(), '\1')).append(QByteArray(stride - Size.width(), '\0'));
     return bytes;
+}
+
+inline QByteArray SolidPacked(QSize Size, QRgb Colour)
+{
+    return Packed(Size, Colour, Colour);
 }
 
 } // namespace TestBitmap
