@@ -22,6 +22,7 @@ class GridView;
 class QPagedPaintDevice;
 class QFontMetrics;
 class QPainter;
+class QPen;
 class QTimer;
 class ShortcutBlocker;
 
@@ -237,12 +238,17 @@ public:
 
 private:
     // Rendering helpers (TWSGridRender.cpp).
-    void DrawWordLine(QPainter& Painter, int Index) const;
+    // The lines that reach into Area; the drawing tools redraw those over the cells they changed.
+    void DrawHighlightLines(QImage& Bitmap, const QRect& Area) const;
+    QPen WordLinePen() const;
+    void DrawWordLine(QPainter& Painter, int Index) const; // with the painter's pen
     mutable CellTiles Tiles; // letter cells drawn once per font, size and colours
 
     // Drawing-tool helpers (TWSGridTools.cpp): Set is true for the left button.
-    void DrawShape(const QRect& Box, bool Set); // line, rectangle or ellipse in Box
-    void FloodFill(bool Set);                   // from the end cell
+    // Each returns the pixels it changed in Picture.
+    QRect DrawShape(const QRect& Box, bool Set); // line, rectangle or ellipse in Box
+    QRect FloodFill(bool Set);                   // from the end cell
+    QRect ShapeBox; // the cells the last line, rectangle or ellipse step drew
 
     std::unique_ptr<QTimer> ScrollTimer;
     std::unique_ptr<ShortcutBlocker> ShortcutHook;

@@ -34,11 +34,21 @@ void TWSGrid::Render()
 void TWSGrid::Render(QImage& Bitmap, qreal DevicePixelRatio) const
 {
     const QSize size = PaintBox ? PaintBox->PaintBoxSize() : QSize();
-    Bitmap = QImage(size * DevicePixelRatio, QImage::Format_RGB32);
+    // A bitmap of the right size keeps its memory: a fresh one of several
+    // megabytes costs more to fault in than the whole drawing.
+    const QSize pixels = size * DevicePixelRatio;
+    if (Bitmap.size() != pixels || Bitmap.format() != QImage::Format_RGB32)
+        Bitmap = QImage(pixels, QImage::Format_RGB32);
     Bitmap.setDevicePixelRatio(DevicePixelRatio);
     if (Bitmap.isNull())
         return;
-    Bitmap.fill(ToQColor(ClearCellColor));
+    // The background shows only between cells without lines and around a grid
+    // smaller than the bitmap; elsewhere band, lines and cells cover every pixel.
+    const QSize grid(2 * BorderWidth + CellSize * GridWidth + (GridWidth - 1) * GridLineWidth,
+                     2 * BorderWidth + CellSize * GridHeight + (GridHeight - 1) * GridLineWidth);
+    const bool covered = !ShapeGridLines && BorderWidth >= 0 && GridLineWidth >= 0 && size == grid;
+    if (!covered)
+        Bitmap.fill(ToQColor(ClearCellColor));
     DrawGridLines(Bitmap);
     DrawCells(Bitmap, 0, 0, GridWidth - 1, GridHeight - 1);
     DrawHighlightLines(Bitmap);
@@ -113,11 +123,24 @@ void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) 
 
 void TWSGrid::DrawHighlightLines(QImage& Bitmap) const
 {
-    if (!ShowHighlightLines || Highlight == HighlightMode::None)
+    DrawHighlightLines(Bitmap, QRect(QPoint(0, 0), Bitmap.deviceIndependentSize().toSize()));
+}
+
+void TWSGrid::DrawHighlightLines(QImage& Bitmap, const QRect& Area) const
+{
+    if (!ShowHighlightLines || Highlight == HighlightMode::None || Area.isEmpty())
         return;
     QPainter painter(&Bitmap);
+    painter.setPen(WordLinePen());
+    // Lines that miss Area are skipped; the others are drawn whole rather than
+    // clipped, since a clipped wide line may differ in a few pixels.
+    const int reach = HighlightLineWidth;
     for (int i = 0; i < PlacedWords.Count(); ++i) {
-        if (Highlight == HighlightMode::AllWords || PlacedWordTable[i].Found)
+        const PlacedWord& entry = PlacedWordTable[i];
+        const QRect bounds = CellRect(entry.StartCol, entry.StartRow)
+                                 .united(CellRect(entry.EndCol, entry.EndRow))
+                                 .adjusted(-reach, -reach, reach, reach);
+        if ((Highlight == HighlightMode::AllWords || entry.Found) && bounds.intersects(Area))
             DrawWordLine(painter, i);
     }
 }
@@ -128,13 +151,18 @@ void TWSGrid::DrawWordLine(QImage& Bitmap, const QString& Word) const
     if (i < 0)
         return;
     QPainter painter(&Bitmap);
+    painter.setPen(WordLinePen());
     DrawWordLine(painter, i);
+}
+
+QPen TWSGrid::WordLinePen() const
+{
+    return QPen(ToQColor(HighlightLineColor), HighlightLineWidth);
 }
 
 void TWSGrid::DrawWordLine(QPainter& Painter, int Index) const
 {
     const PlacedWord& entry = PlacedWordTable[Index];
-    Painter.setPen(QPen(ToQColor(HighlightLineColor), HighlightLineWidth));
     Painter.drawLine(CellCentre(entry.StartCol, entry.StartRow), CellCentre(entry.EndCol, entry.EndRow));
 }
 

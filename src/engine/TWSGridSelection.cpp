@@ -29,8 +29,10 @@ void TWSGrid::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
         PaintBoxPaint();
     } else {
         SaveMask();
-        if (Tool != ToolPencil)
+        if (Tool != ToolPencil) {
             SavedPicture = Picture;
+            ShapeBox = QRect();
+        }
         ApplyTool();
     }
     if (!restarted)

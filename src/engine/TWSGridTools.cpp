@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegion>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -29,32 +30,35 @@ void TWSGrid::ApplyTool()
     const QRect squaredBox(QPoint(x1, y1), QPoint(x2, y2));
 
     // The left button sets cells, the right one clears them; the middle one does nothing.
+    QRect changed;
     if (DragButton == Qt::LeftButton || DragButton == Qt::RightButton) {
         const bool set = DragButton == Qt::LeftButton;
         switch (Tool) {
         case ToolPencil:
             CellMask[DragEndCol][DragEndRow] = set ? 1 : 0;
             DrawCells(Picture, DragEndCol, DragEndRow, DragEndCol, DragEndRow);
+            changed = CellRect(DragEndCol, DragEndRow);
             break;
         case ToolLine:
-            DrawShape(dragBox, set);
+            changed = DrawShape(dragBox, set);
             break;
         case ToolRectangle:
         case ToolEllipse:
-            DrawShape(squaredBox, set);
+            changed = DrawShape(squaredBox, set);
             break;
         case ToolFill:
-            FloodFill(set);
+            changed = FloodFill(set);
             break;
         default:
             break;
         }
     }
-    DrawHighlightLines(Picture);
+    // Elsewhere the lines are still on the picture.
+    DrawHighlightLines(Picture, changed);
     PaintBoxPaint();
 }
 
-void TWSGrid::DrawShape(const QRect& Box, bool Set)
+QRect TWSGrid::DrawShape(const QRect& Box, bool Set)
 {
     const QColor ink = Set ? Qt::white : Qt::black;
     MaskToBitmap();
@@ -79,12 +83,28 @@ void TWSGrid::DrawShape(const QRect& Box, bool Set)
         }
     }
     MaskFromBitmap();
-    // Cells outside the box are as they were at button-down, and so is SavedPicture there.
-    Picture = SavedPicture;
+
+    // Only the cells of the previous step's box differ from the picture at
+    // button-down, and those in this step's box are drawn anew: copying back
+    // the rest of the previous box restores the picture without copying all of it.
+    const auto pixelsOf = [this](const QRect& cells) {
+        return cells.isEmpty() ? QRect() : CellRect(cells.left(), cells.top()).united(CellRect(cells.right(), cells.bottom()));
+    };
+    const QRect previous = pixelsOf(ShapeBox);
+    const QRect current = pixelsOf(Box);
+    if (!previous.isEmpty()) {
+        const qreal ratio = Picture.devicePixelRatio();
+        QPainter painter(&Picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& stale : QRegion(previous).subtracted(current))
+            painter.drawImage(stale, SavedPicture, QRectF(QPointF(stale.topLeft()) * ratio, QSizeF(stale.size()) * ratio));
+    }
+    ShapeBox = Box;
     DrawCells(Picture, Box.left(), Box.top(), Box.right(), Box.bottom());
+    return previous.united(current);
 }
 
-void TWSGrid::FloodFill(bool Set)
+QRect TWSGrid::FloodFill(bool Set)
 {
     if (qGuiApp)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -119,4 +139,5 @@ void TWSGrid::FloodFill(bool Set)
     }
     MaskFromBitmap();
     DrawCells(Picture, 0, 0, GridWidth - 1, GridHeight - 1);
+    return QRect(QPoint(0, 0), Picture.deviceIndependentSize().toSize());
 }

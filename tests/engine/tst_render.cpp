@@ -68,6 +68,20 @@ private slots:
         QCOMPARE(greyPixels, 2 * 19 * lineWidth * inner - 19 * 19 * lineWidth * lineWidth);
     }
 
+    // The picture takes the paint box's size, also when the grid does not fill it.
+    void backgroundAroundAGridSmallerThanTheBox()
+    {
+        GridFixture f(5, 5);
+        const QSize grid = f.View.PaintBoxSize();
+        f.View.SetPaintBoxSize(grid + QSize(10, 6));
+        QImage image(f.View.PaintBoxSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        f.Grid.Render(image);
+        QCOMPARE(image.size(), grid + QSize(10, 6));
+        QCOMPARE(CountPixels(image, image.rect(), [](QColor c) { return c == QColor(Qt::white); }), 0);
+        QCOMPARE(image.pixelColor(grid.width() - 4 + 2, 30), Teal); // inside the band, right of the last cell
+    }
+
     void shapeLinesSurroundALoneSetCell()
     {
         GridFixture f(5, 5);

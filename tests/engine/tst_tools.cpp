@@ -222,14 +222,17 @@ private slots:
         QVERIFY(f.Grid.CellMask == before);
     }
 
-    // Each step redraws only part of the picture; the result must be the whole picture.
+    // Each step redraws only part of the picture, with the word lines that
+    // cross it; the result must be the whole picture.
     void partialRedrawEqualsAFullRender_data()
     {
         QTest::addColumn<int>("tool");
         QTest::addColumn<int>("button");
+        QTest::addColumn<qreal>("ratio");
         for (const int tool : {ToolPencil, ToolLine, ToolRectangle, ToolEllipse, ToolFill}) {
-            QTest::addRow("tool %d left", tool) << tool << int(Qt::LeftButton);
-            QTest::addRow("tool %d right", tool) << tool << int(Qt::RightButton);
+            QTest::addRow("tool %d left", tool) << tool << int(Qt::LeftButton) << 1.0;
+            QTest::addRow("tool %d right", tool) << tool << int(Qt::RightButton) << 1.0;
+            QTest::addRow("tool %d left, ratio 2", tool) << tool << int(Qt::LeftButton) << 2.0;
         }
     }
 
@@ -237,17 +240,26 @@ private slots:
     {
         QFETCH(int, tool);
         QFETCH(int, button);
+        QFETCH(qreal, ratio);
         ToolFixture f(1, 12, 12);
+        f.View.SetDevicePixelRatio(ratio);
         FillBlock<char>(f.Grid.Letters, 'Q');
         for (int k = 0; k < 12; ++k)
             f.Grid.CellMask[k][k] = 0;
+        // Lines at many slopes across the boxes of the drag below.
         f.PlaceByHand("ABCDE", 1, 2, Direction::SE);
+        f.PlaceByHand("FGHIJKLMNOP", 0, 6, Direction::E);
+        f.PlaceByHand("QRSTUVWX", 11, 0, Direction::SW);
+        f.PlaceByHand("YZ", 3, 10, Direction::N);
+        f.Grid.PlacedWords.Add("ZZ");
+        f.Grid.PlacedWordTable[4] = {0, 11, 11, 3, Direction::NE, false}; // a steep line off the eight directions
         f.Grid.SetHighlight(HighlightMode::AllWords);
         f.Grid.Render();
         f.Press(tool, Qt::MouseButton(button), {6, 1});
-        f.Move({2, 9});
-        f.Move({4, 5});
-        QCOMPARE(f.Grid.Picture, f.Rendered());
+        for (const QPoint end : {QPoint(2, 9), QPoint(4, 5), QPoint(9, 7), QPoint(7, 3)}) {
+            f.Move(end);
+            QCOMPARE(f.Grid.Picture, f.Rendered(ratio));
+        }
     }
 };
 

@@ -1,0 +1,112 @@
+// Rendering and drawing-tool costs: a full picture, one drag step, a fill.
+#include "GridView.h"
+#include "TWSGrid.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+namespace {
+// A size x size puzzle on an off-screen view: letters in every cell and 100
+// placed words spread over the grid in all eight directions, solution shown.
+struct Puzzle {
+    explicit Puzzle(int Size, int PointSize) : View(QFont("MS Sans Serif", PointSize)), Grid(&View, Size, Size, {}, {})
+    {
+        Grid.UpdateCellSize();
+        Grid.PaintEnabled = true;
+        std::mt19937 random(7);
+        for (int col = 0; col < MaxGridSize; ++col) {
+            for (int row = 0; row < MaxGridSize; ++row)
+                Grid.Letters[col][row] = char('A' + random() % 26);
+        }
+        for (int i = 0; i < MaxWords; ++i) {
+            Grid.PlacedWords.Add(QStringLiteral("WORD%1").arg(i, 3, 10, QLatin1Char('0')));
+            const int d = i % DirectionCount;
+            const int length = 3 + i % 8;
+            const int col = int(random() % (Size - 2 * length)) + length;
+            const int row = int(random() % (Size - 2 * length)) + length;
+            Grid.PlacedWordTable[i] = {col, row, col + (length - 1) * DirectionDeltaCol[d],
+                                       row + (length - 1) * DirectionDeltaRow[d], DirectionFromIndex(d), false};
+        }
+        Grid.SetHighlight(HighlightMode::AllWords);
+        Grid.Render();
+    }
+
+    OffscreenGridView View;
+    TWSGrid Grid;
+};
+
+void BM_Render(benchmark::State& state)
+{
+    Puzzle puzzle(50, int(state.range(0)));
+    for (auto _ : state) {
+        puzzle.Grid.Render();
+        benchmark::DoNotOptimize(puzzle.Grid.Picture.constBits());
+    }
+    state.counters["CellSize"] = puzzle.Grid.CellSize;
+}
+BENCHMARK(BM_Render)->ArgName("pt")->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+
+// The same with the letter colour changing every time, so that no cell image is reused.
+void BM_RenderNewColours(benchmark::State& state)
+{
+    Puzzle puzzle(50, int(state.range(0)));
+    for (auto _ : state) {
+        puzzle.Grid.LetterColor ^= 0x000001;
+        puzzle.Grid.Render();
+        benchmark::DoNotOptimize(puzzle.Grid.Picture.constBits());
+    }
+}
+BENCHMARK(BM_RenderNewColours)->ArgName("pt")->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+
+// One step of a 40 x 40 rectangle or ellipse drag, with its partial redraw.
+void BM_ApplyToolStep(benchmark::State& state)
+{
+    Puzzle puzzle(40, 8);
+    TWSGrid& grid = puzzle.Grid;
+    grid.Tool = std::uint8_t(state.range(0));
+    const QPoint start = grid.CellCentre(0, 0);
+    grid.PaintBoxMouseDown(Qt::LeftButton, Qt::NoModifier, start.x(), start.y());
+    int last = 39;
+    for (auto _ : state) {
+        last = last == 39 ? 38 : 39; // alternate so that every move changes the end cell
+        const QPoint end = grid.CellCentre(39, last);
+        grid.PaintBoxMouseMove(Qt::NoModifier, end.x(), end.y());
+    }
+    grid.PaintBoxMouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
+}
+BENCHMARK(BM_ApplyToolStep)->ArgName("tool")->Arg(ToolRectangle)->Arg(ToolEllipse)->Unit(benchmark::kMicrosecond);
+
+// A fill of all 2,500 cells of a clear 50 x 50 grid, with the redraw of all cells.
+void BM_Fill(benchmark::State& state)
+{
+    Puzzle puzzle(50, 8);
+    TWSGrid& grid = puzzle.Grid;
+    grid.Tool = ToolFill;
+    const QPoint at = grid.CellCentre(25, 25);
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.FillMask(0);
+        state.ResumeTiming();
+        grid.PaintBoxMouseDown(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+        grid.PaintBoxMouseUp(Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+    }
+    state.counters["SetCells"] = grid.SetCellCount();
+}
+BENCHMARK(BM_Fill)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
