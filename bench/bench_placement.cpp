@@ -89,7 +89,9 @@ void RegisterPlacement(const char* name, const PlacementCase& placementCase, Pla
         ->Unit(benchmark::kMicrosecond);
 }
 
-void SaveAndLoad(benchmark::State& state)
+enum class FileWork { SaveAndLoad, Save, Load };
+
+void PuzzleFile(benchmark::State& state, FileWork work)
 {
     auto grids = MakeGrids(CaseB);
     TWSGrid& grid = *grids.front();
@@ -102,8 +104,14 @@ void SaveAndLoad(benchmark::State& state)
     const QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("bench.wsp"));
     const QString signature = QStringLiteral("Lexigrove");
+    if (!grid.SaveToFile(fileName, signature)) {
+        state.SkipWithError("save failed");
+        return;
+    }
     for (auto _ : state) {
-        if (!grid.SaveToFile(fileName, signature) || !grid.LoadFromFile(fileName, signature)) {
+        const bool saved = work == FileWork::Load || grid.SaveToFile(fileName, signature);
+        const bool loaded = work == FileWork::Save || grid.LoadFromFile(fileName, signature);
+        if (!saved || !loaded) {
             state.SkipWithError("file round trip failed");
             return;
         }
@@ -128,7 +136,9 @@ int main(int argc, char** argv)
     RegisterPlacement("dense/b_50x50_100_words", CaseB, dense, 1);
     RegisterPlacement("dense/c_15x15_25_words", CaseC, dense, 1);
     RegisterPlacement("dense/d_15x15_30_words", CaseD, dense, 1);
-    benchmark::RegisterBenchmark("file/save_and_load_50x50", SaveAndLoad)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("file/save_and_load_50x50", PuzzleFile, FileWork::SaveAndLoad)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("file/save_50x50", PuzzleFile, FileWork::Save)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("file/load_50x50", PuzzleFile, FileWork::Load)->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -39,32 +39,27 @@ void TextReader::SkipLine()
         return;
     }
     Position = end + 1;
-    if (Position < Data.size() && Data[Position] == LineFeed)
+    if (Position < Data.size() && Data.at(Position) == LineFeed)
         ++Position;
 }
 
-char TextReader::ReadChar()
+QByteArrayView TextReader::ReadToken()
 {
-    return AtEnd() ? EndOfFile : Data[Position++];
-}
-
-QByteArray TextReader::ReadToken()
-{
-    while (!AtEnd() && IsBlank(Data[Position]))
+    while (!AtEnd() && IsBlank(Data.at(Position)))
         ++Position;
     const qsizetype start = Position;
-    while (!AtEnd() && !IsBlank(Data[Position]))
+    while (!AtEnd() && !IsBlank(Data.at(Position)))
         ++Position;
-    return Data.mid(start, Position - start);
+    return QByteArrayView(Data).sliced(start, Position - start);
 }
 
 std::optional<int> TextReader::ReadInteger()
 {
-    const QByteArray token = ReadToken();
+    const QByteArrayView token = ReadToken();
     if (token.isEmpty())
         return 0;
     // from_chars takes no '+', which a hand-written file may carry.
-    const char* first = token.constData();
+    const char* first = token.data();
     const char* const last = first + token.size();
     if (*first == '+' && token.size() > 1 && first[1] != '-')
         ++first;
@@ -77,11 +72,11 @@ std::optional<int> TextReader::ReadInteger()
 
 std::optional<double> TextReader::ReadReal()
 {
-    const QByteArray token = ReadToken();
+    const QByteArrayView token = ReadToken();
     if (token.isEmpty())
         return 0.0;
     bool ok = false;
-    const double value = token.toDouble(&ok);
+    const double value = token.toByteArray().toDouble(&ok);
     if (!ok)
         return std::nullopt;
     return value;

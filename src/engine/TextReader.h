@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <optional>
 
@@ -24,7 +25,7 @@ public:
     // Skips the rest of the current line and its line end.
     void SkipLine();
     // The next character, line-end characters included; code 26 at the end.
-    char ReadChar();
+    char ReadChar() { return AtEnd() ? EndOfFile : Data.at(Position++); }
 
     // A number: any run of characters up to code 32 (line ends included) is
     // skipped, then the token runs up to the next such character. The rest of
@@ -33,7 +34,7 @@ public:
     std::optional<double> ReadReal();
 
 private:
-    QByteArray ReadToken();
+    QByteArrayView ReadToken();
 
     QByteArray Data;
     qsizetype Position = 0;

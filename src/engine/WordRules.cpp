@@ -24,12 +24,8 @@ bool IsAllowedCharacter(QChar c)
 
 QString StripWord(const QString& word)
 {
-    QString result;
-    result.reserve(word.size());
-    for (const QChar c : word) {
-        if (c != u' ' && c != u'!' && c != u'-')
-            result.append(c);
-    }
+    QString result = word;
+    result.removeIf([](QChar c) { return c == u' ' || c == u'!' || c == u'-'; });
     return result;
 }
 
