@@ -79,7 +79,12 @@ bool RunFileDialog(Dialogs::FileRequest& Request, QFileDialog::AcceptMode Mode)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     Request.FileName = dialog.selectedFiles().constFirst();
-    Request.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    // With the details hidden the dialog names its filter by the description alone.
+    const QString chosen = dialog.selectedNameFilter();
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        if (filters[i] == chosen || filters[i].left(filters[i].lastIndexOf(QStringLiteral(" ("))) == chosen)
+            Request.FilterIndex = static_cast<int>(i) + 1;
+    }
     return true;
 }
 

@@ -516,6 +516,10 @@ void TMain::CreateDesignPanel()
     connect(lstDesignWords, &QListWidget::itemSelectionChanged, this, &TMain::lstDesignWordsClick);
     connect(lstDesignWords, &QListWidget::itemDoubleClicked, this, &TMain::lstDesignWordsDblClick);
     AddButtons(this, grpDesign2, DesignButtons);
+    QFont large = cmdPlaceWords->font();
+    large.setBold(true);
+    large.setPointSize(10);
+    cmdPlaceWords->setFont(large);
 
     for (int d = 0; d < DirectionCount; ++d) {
         const Direction8& entry = Directions[d];

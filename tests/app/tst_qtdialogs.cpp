@@ -1,0 +1,150 @@
+#include "Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using Answer = Dialogs::MessageAnswer;
+using Buttons = Dialogs::MessageButtons;
+using Kind = Dialogs::MessageKind;
+
+namespace {
+
+// Runs Act on the modal box as soon as it is open.
+void WhenBoxOpens(std::function<void(QWidget* Box)> Act)
+{
+    QTimer::singleShot(0, [Act = std::move(Act)] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        Act(box);
+    });
+}
+
+QStringList ButtonTexts(const QMessageBox* Box)
+{
+    QStringList texts;
+    for (const QAbstractButton* button : Box->buttons())
+        texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+class TestQtDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageBoxesHaveTheirTitleIconButtonsAndKeys_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("warning OK, Escape") << int(Kind::Warning) << int(Buttons::OK) << int(Qt::Key_Escape)
+                                            << "Warning" << int(QMessageBox::Warning) << QStringList{"OK"}
+                                            << int(Answer::OK);
+        QTest::newRow("Yes/No, Enter takes Yes") << int(Kind::Warning) << int(Buttons::YesNo) << int(Qt::Key_Return)
+                                                 << "Warning" << int(QMessageBox::Warning)
+                                                 << QStringList{"&No", "&Yes"} << int(Answer::Yes);
+        QTest::newRow("Yes/No, Escape answers No") << int(Kind::Warning) << int(Buttons::YesNo)
+                                                   << int(Qt::Key_Escape) << "Warning" << int(QMessageBox::Warning)
+                                                   << QStringList{"&No", "&Yes"} << int(Answer::No);
+        QTest::newRow("Yes/No/Cancel, Escape answers Cancel")
+            << int(Kind::Warning) << int(Buttons::YesNoCancel) << int(Qt::Key_Escape) << "Warning"
+            << int(QMessageBox::Warning) << QStringList{"&No", "&Yes", "Cancel"} << int(Answer::Cancel);
+        QTest::newRow("error") << int(Kind::Error) << int(Buttons::OK) << int(Qt::Key_Return) << "Error"
+                               << int(QMessageBox::Critical) << QStringList{"OK"} << int(Answer::OK);
+        QTest::newRow("information") << int(Kind::Information) << int(Buttons::OK) << int(Qt::Key_Escape)
+                                     << "Information" << int(QMessageBox::Information) << QStringList{"OK"}
+                                     << int(Answer::OK);
+    }
+
+    void messageBoxesHaveTheirTitleIconButtonsAndKeys()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, buttons);
+        QFETCH(int, key);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QFETCH(QStringList, captions);
+        QFETCH(int, answer);
+        QString shownTitle;
+        QString shownText;
+        int shownIcon = -1;
+        QStringList shownCaptions;
+        WhenBoxOpens([&](QWidget* Widget) {
+            auto* box = qobject_cast<QMessageBox*>(Widget);
+            QVERIFY(box);
+            shownTitle = box->windowTitle();
+            shownText = box->text();
+            shownIcon = box->icon();
+            shownCaptions = ButtonTexts(box);
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+        });
+        QtDialogs dialogs;
+        const Answer given = dialogs.Message(static_cast<Kind>(kind), QStringLiteral("Go on?"),
+                                             static_cast<Buttons>(buttons));
+        QCOMPARE(int(given), answer);
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shownText, QStringLiteral("Go on?"));
+        QCOMPARE(shownIcon, icon);
+        QCOMPARE(shownCaptions, captions);
+    }
+
+    void fileDialogShowsTheFiltersInBothCasesAndSelectsTheOneAskedFor()
+    {
+        QStringList filters;
+        QString selected;
+        QString title;
+        QString folder;
+        WhenBoxOpens([&](QWidget* Widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(Widget);
+            QVERIFY(dialog);
+            filters = dialog->nameFilters();
+            selected = dialog->selectedNameFilter();
+            title = dialog->windowTitle();
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QtDialogs dialogs;
+        Dialogs::FileRequest request;
+        request.Title = QStringLiteral("Export");
+        request.Filter = QStringLiteral("Bitmap files (*.bmp)|*.BMP|Text files (*.txt)|*.TXT|All files (*.*)|*.*");
+        request.FilterIndex = 2;
+        request.InitialFolder = QDir::tempPath();
+        QVERIFY(!dialogs.SaveFile(request));
+        QCOMPARE(title, QStringLiteral("Export"));
+        QCOMPARE(filters, QStringList({QStringLiteral("Bitmap files (*.bmp) (*.BMP *.bmp)"),
+                                       QStringLiteral("Text files (*.txt) (*.TXT *.txt)"),
+                                       QStringLiteral("All files (*.*) (*)")}));
+        QVERIFY(filters[1].startsWith(selected));
+        QCOMPARE(folder, QDir(QDir::tempPath()).absolutePath());
+
+        // The choice made comes back with the file.
+        const QString chosen = QDir(QDir::tempPath()).filePath(QStringLiteral("lexigrove-dialog-test.txt"));
+        WhenBoxOpens([&](QWidget* Widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(Widget);
+            QVERIFY(dialog);
+            dialog->selectNameFilter(dialog->nameFilters().at(2));
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QVERIFY(dialogs.SaveFile(request));
+        QCOMPARE(request.FilterIndex, 3);
+        QCOMPARE(request.FileName, chosen);
+    }
+};
+
+QTEST_MAIN(TestQtDialogs)
+#include "tst_qtdialogs.moc"
