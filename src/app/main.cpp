@@ -5,7 +5,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Lexigrove Free"));
+    // The application's title. Set as its name, not as its display name: Qt
+    // would append a display name to every window caption and box title.
+    QApplication::setApplicationName(QStringLiteral("Lexigrove Free"));
     // Shows itself at the end of its start-up.
     TMain Main;
     return app.exec();
