@@ -20,14 +20,12 @@ namespace {
 const QString WordsOption = QStringLiteral("words");
 const QString CountOption = QStringLiteral("count");
 
-int PuzzleCount(const QCommandLineParser& parser)
+int PuzzleCount(const QString& text)
 {
-    if (!parser.isSet(CountOption))
-        throw CliError::Usage(QStringLiteral("Missing option '--count'."));
     bool ok = false;
-    const int count = parser.value(CountOption).toInt(&ok);
+    const int count = text.toInt(&ok);
     if (!ok || count < 1)
-        throw CliError::Usage(QStringLiteral("The count must be a whole number from 1 up, not '%1'.").arg(parser.value(CountOption)));
+        throw CliError::Usage(QStringLiteral("The count must be a whole number from 1 up, not '%1'.").arg(text));
     return count;
 }
 
@@ -47,12 +45,12 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
 
 void SheetCommand::Run(const QCommandLineParser& parser) const
 {
+    RequiredValue(parser, WordsOption);
     const QStringList lists = parser.values(WordsOption) + parser.positionalArguments();
-    if (!parser.isSet(WordsOption))
-        throw CliError::Usage(QStringLiteral("Missing option '--words'."));
-    const int count = PuzzleCount(parser);
+    const int count = PuzzleCount(RequiredValue(parser, CountOption));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const DesignOptions design = DesignOptions::FromParser(parser);
+    PdfOutput pdf(parser);
 
     QTextStream progress(stderr);
     std::vector<std::unique_ptr<Puzzle>> puzzles;
@@ -64,7 +62,7 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
         progress << "Placed puzzle " << i + 1 << " of " << count << ".\n" << Qt::flush;
     }
 
-    PdfOutput pdf(parser);
+    pdf.Writer().setTitle(puzzles.front()->Grid().Title);
     QPainter painter;
     if (!painter.begin(&pdf.Writer()))
         pdf.Fail();
