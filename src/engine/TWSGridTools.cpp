@@ -1,10 +1,9 @@
 #include "TWSGrid.h"
 
-#include <QCursor>
-#include <QGuiApplication>
+#include "BusyCursor.h"
+
 #include <QPainter>
 #include <QRegion>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <vector>
@@ -106,13 +105,7 @@ QRect TWSGrid::DrawShape(const QRect& Box, bool Set)
 
 QRect TWSGrid::FloodFill(bool Set)
 {
-    if (qGuiApp)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] {
-        if (qGuiApp)
-            QGuiApplication::restoreOverrideCursor();
-    });
-
+    const BusyCursor busy;
     MaskToBitmap();
     const QRgb ink = Set ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     // A pixel the fill may take: inside the grid and of the other colour than the ink.
