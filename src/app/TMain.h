@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "SettingsWindow.h"
 #include "SoundPlayer.h"
+#include "UrlOpener.h"
 
 #include "Direction.h"
 
@@ -27,6 +28,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class SplitterHandle;
+class TAboutBox;
 class TAdManager;
 class TSettings;
 class TWSGrid;
@@ -59,6 +61,8 @@ public:
     std::unique_ptr<TWSGrid> Grid;
     std::unique_ptr<Dialogs> DialogBoxes; // every message, input, file and print box goes through here
     std::unique_ptr<SoundOutput> Sounds = std::make_unique<SoundPlayer>(); // the game's sound effects
+    std::unique_ptr<UrlOpener> Links = std::make_unique<DesktopUrlOpener>(); // the help document and the web site
+    TAboutBox* AboutBox = nullptr; // made by main() after the window; shown by mnuAboutClick
 
     bool Changed = false;
     QString FileName;

@@ -1,25 +1,134 @@
 // Import, Export, Print, Help, Visit Web Site and About.
 #include "TMain.h"
 
+#include "BusyCursor.h"
+#include "TAboutBox.h"
+#include "TSettings.h"
 #include "TWSGrid.h"
+#include "UrlOpener.h"
+#include "WordListFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QUrl>
 
-void TMain::cmdImportWordsClick() {}
+namespace {
+
+// The help document, expected beside the program.
+const QString HelpFileName = QStringLiteral("Lexigrove.html");
+
+enum ExportChoice { ExportBitmap = 1, ExportText = 2 };
+
+// A name counts as having an extension when a '.' is among its last four
+// characters; folders in the path count too.
+bool HasExtension(const QString& FileName)
+{
+    return FileName.right(4).contains(QLatin1Char('.'));
+}
+
+// Through a temporary file renamed over the target, so a failed write never
+// destroys an old file. Unbuffered, so a short write (a full disk) fails the
+// image writer instead of being lost in a final flush.
+bool SaveBitmap(const QImage& Image, const QString& FileName)
+{
+    const BusyCursor busy;
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (!Image.save(&file, "BMP")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+void TMain::cmdImportWordsClick()
+{
+    Dialogs::FileRequest request;
+    request.Title = QStringLiteral("Import");
+    request.Filter = QStringLiteral("Text files (*.txt)|*.TXT|All files (*.*)|*.*");
+    request.FilterIndex = 1;
+    request.InitialFolder = InitialFolder;
+    if (!DialogBoxes->OpenFile(request))
+        return;
+    const std::optional<QStringList> lines = [&] {
+        const BusyCursor busy;
+        return WordListFile::ReadLines(request.FileName);
+    }();
+    if (!lines) {
+        Warn(QStringLiteral("Error importing from file."));
+        return;
+    }
+    for (const QString& line : *lines)
+        AddWord(line, false);
+}
 
 void TMain::mnuImportWordsClick()
 {
     cmdImportWordsClick();
 }
 
-void TMain::cmdExportPuzzleClick() {}
+void TMain::cmdExportPuzzleClick()
+{
+    Dialogs::FileRequest request;
+    request.Title = QStringLiteral("Export");
+    request.Filter =
+        QStringLiteral("Bitmap files (*.bmp)|*.BMP|Text files (*.txt)|*.TXT|All files (*.*)|*.*");
+    request.FilterIndex = ExportBitmap;
+    request.FileName = Grid->Title;
+    request.InitialFolder = InitialFolder;
+    // The replace question below is asked instead, once the extension is known.
+    request.ConfirmOverwrite = false;
+    if (!DialogBoxes->SaveFile(request))
+        return;
+
+    const bool bitmap = request.FilterIndex == ExportBitmap;
+    QString target = request.FileName;
+    if (!HasExtension(target))
+        target += bitmap ? QStringLiteral(".BMP") : QStringLiteral(".TXT");
+    if (QFileInfo::exists(target)
+        && Warn(target + QStringLiteral(" already exists.\r\nDo you want to replace it?"), Dialogs::MessageButtons::YesNo)
+               == Dialogs::MessageAnswer::No)
+        return;
+
+    if (bitmap) {
+        QImage image;
+        Grid->ShapeGridLines = true;
+        Grid->Render(image, 1.0);
+        Grid->ShapeGridLines = false;
+        if (!SaveBitmap(image, target))
+            Warn(QStringLiteral("Error exporting to bitmap file."));
+    } else if (!Grid->ExportToText(target)) {
+        Warn(QStringLiteral("Error exporting to text file."));
+    }
+}
 
 void TMain::mnuExportPuzzleClick()
 {
     cmdExportPuzzleClick();
 }
 
-void TMain::cmdPrintClick() {}
+void TMain::cmdPrintClick()
+{
+    QPrinter& printer = CurrentPrinter();
+    printer.setCopyCount(1);
+    // The dialog writes the printer and the copies chosen into the printer.
+    if (!DialogBoxes->Print(printer))
+        return;
+    const TSettings& s = *Settings;
+    if (!Grid->PrintPuzzle(printer, s.PrintMarginLeft, s.PrintMarginTop, s.PrintMarginRight, s.PrintMarginBottom,
+                           s.GridFont, s.WordListFont, s.PrintTitle, s.PrintGrid, s.PrintWordList, s.PrintHighlighted,
+                           s.PrintLetterColor, s.PrintHighlightColor)) {
+        printer.abort();
+        Warn(QStringLiteral("Error printing word search puzzle."));
+    }
+}
 
 void TMain::mnuPrintClick()
 {
@@ -31,6 +140,12 @@ void TMain::mnuContentsClick()
 {
     if (Grid->Dragging)
         return;
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(HelpFileName);
+    if (!QFileInfo::exists(path)) {
+        Warn(QStringLiteral("The help file %1 could not be found.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    Links->Open(QUrl::fromLocalFile(path));
 }
 
 void TMain::cmdHelpClick()
@@ -38,9 +153,16 @@ void TMain::cmdHelpClick()
     mnuContentsClick();
 }
 
-void TMain::mnuVisitWebSiteClick() {}
+void TMain::mnuVisitWebSiteClick()
+{
+    Links->Open(QUrl(Settings->WebSiteAddress));
+}
 
-void TMain::mnuAboutClick() {}
+void TMain::mnuAboutClick()
+{
+    if (AboutBox)
+        AboutBox->exec();
+}
 
 QPrinter& TMain::CurrentPrinter()
 {

@@ -1,3 +1,4 @@
+#include "TAboutBox.h"
 #include "TMain.h"
 
 #include <QApplication>
@@ -10,5 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lexigrove Free"));
     // Shows itself at the end of its start-up.
     TMain Main;
+    TAboutBox AboutBox;
+    Main.AboutBox = &AboutBox;
     return app.exec();
 }

@@ -71,6 +71,7 @@ void TSettings::SetDefaults(QSize Screen)
 
     AdApplicationId = QStringLiteral("LEXGRV");
     AdAccessCode = QStringLiteral("mopt72018");
+    WebSiteAddress = QStringLiteral("https://lexigrove.example.org/");
 }
 
 void TSettings::Apply(TWSGrid& Grid, SettingsWindow& Window) const

@@ -76,6 +76,8 @@ public:
     // The ad library's identity for this installation.
     QString AdApplicationId;
     QString AdAccessCode;
+    // The program's web site, opened by Visit Web Site.
+    QString WebSiteAddress;
 
     static constexpr int UntimedLevel = 5;
 };

@@ -1,0 +1,457 @@
+// Import, Export, Print, Help, Visit Web Site and About, driven through the main window.
+#include "MainWindowFixture.h"
+
+#include "GridPaintBox.h"
+#include "TAboutBox.h"
+#include "TSettings.h"
+#include "TWSGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include <sys/resource.h>
+#include <csignal>
+
+namespace {
+
+using Answer = Dialogs::MessageAnswer;
+using Box = ScriptedDialogs::Kind;
+
+struct RecordingUrlOpener : UrlOpener {
+    void Open(const QUrl& Url) override { Opened << Url; }
+    QList<QUrl> Opened;
+};
+
+// While it lives, every write past Bytes fails as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t Bytes) : OldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &Saved);
+        rlimit limit = Saved;
+        limit.rlim_cur = Bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &Saved);
+        std::signal(SIGXFSZ, OldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit Saved{};
+    void (*OldHandler)(int);
+};
+
+QByteArray ReadFile(const QString& Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool WriteFile(const QString& Path, const QByteArray& Contents)
+{
+    QFile file(Path);
+    return file.open(QIODevice::WriteOnly) && file.write(Contents) == Contents.size();
+}
+
+QStringList ListBoxWords(const QListWidget* List)
+{
+    QStringList words;
+    for (int i = 0; i < List->count(); ++i)
+        words << List->item(i)->text();
+    return words;
+}
+
+} // namespace
+
+class TestExportPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void importAddsAcceptableLinesSilently();
+    void importStopsAtAFullList();
+    void importReportsAnUnreadableFile();
+    void exportNamesTheFileAndFollowsTheChoice_data();
+    void exportNamesTheFileAndFollowsTheChoice();
+    void exportAsksOnceBeforeReplacing_data();
+    void exportAsksOnceBeforeReplacing();
+    void exportedBitmapIsTheGridOnScreen_data();
+    void exportedBitmapIsTheGridOnScreen();
+    void exportFailuresAreReported_data();
+    void exportFailuresAreReported();
+    void printSendsThePuzzleWithOneCopy();
+    void printFailureIsReported();
+    void helpAndWebSiteOpenOnTheDesktop();
+    void aboutBoxShowsTheProgramModally();
+
+private:
+    // A 10 x 10 puzzle titled ANIMALS with its words placed.
+    void PlacePuzzle();
+    QString Path(const QString& Name) const { return Dir->filePath(Name); }
+
+    std::unique_ptr<QTemporaryDir> Dir;
+    std::unique_ptr<MainWindowFixture> Fixture;
+    TMain* Window = nullptr;
+    ScriptedDialogs* Script = nullptr;
+    RecordingUrlOpener* Links = nullptr;
+};
+
+void TestExportPrint::init()
+{
+    Dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(Dir->isValid());
+    Fixture = std::make_unique<MainWindowFixture>();
+    Window = Fixture->Window.get();
+    Script = Fixture->Script;
+    auto links = std::make_unique<RecordingUrlOpener>();
+    Links = links.get();
+    Window->Links = std::move(links);
+}
+
+void TestExportPrint::cleanup()
+{
+    QVERIFY2(Script->Mismatches.isEmpty(), qPrintable(Script->Mismatches.join(QLatin1Char('\n'))));
+    Window->Changed = false;
+    Fixture.reset();
+}
+
+void TestExportPrint::PlacePuzzle()
+{
+    Window->Grid->GridWidth = 10;
+    Window->Grid->GridHeight = 10;
+    Window->Grid->UpdateCellSize();
+    Window->Grid->Title = QStringLiteral("ANIMALS");
+    for (const char* word : {"CAT", "DOG", "OWL", "BADGER", "FOX"})
+        QVERIFY(Window->AddWord(QString::fromLatin1(word), false));
+    Window->Grid->Random.SetFixedSeed(1);
+    Window->cmdPlaceWordsClick();
+    QCOMPARE(Window->Grid->PlacedWords.Count(), 5);
+    Script->Clear();
+    Window->Changed = false;
+}
+
+void TestExportPrint::importAddsAcceptableLinesSilently()
+{
+    QVERIFY(WriteFile(Path("words.txt"), "cat\r\nDog\r\ndog\r\n\r\nGNU-LIKE!\r\nTAB\t\r\n owl"));
+    Script->AnswerOpen(Path("words.txt"));
+
+    Window->cmdImportWords->click();
+
+    QCOMPARE(Script->Boxes.size(), 1U);
+    const Dialogs::FileRequest& request = Script->Boxes[0].Request;
+    QCOMPARE(request.Title, QStringLiteral("Import"));
+    QCOMPARE(request.Filter, QStringLiteral("Text files (*.txt)|*.TXT|All files (*.*)|*.*"));
+    QCOMPARE(request.FilterIndex, 1);
+    QVERIFY(request.FileName.isEmpty());
+    QCOMPARE(ListBoxWords(Window->lstDesignWords), (QStringList{" OWL", "CAT", "DOG", "GNU-LIKE!"}));
+    QCOMPARE(Window->Grid->DesignWords.Items(), ListBoxWords(Window->lstDesignWords));
+    QVERIFY(Window->Changed);
+}
+
+void TestExportPrint::importStopsAtAFullList()
+{
+    for (int i = 0; i < 98; ++i)
+        QVERIFY(Window->AddWord(QStringLiteral("WORD%1").arg(i, 2, 10, QLatin1Char('0')), false));
+    QVERIFY(WriteFile(Path("words.txt"), "zebra\r\nyak\r\nxerus\r\nwolf\r\nvole\r\n"));
+    Script->AnswerOpen(Path("words.txt"));
+
+    Window->mnuImportWords->trigger();
+
+    QCOMPARE(Window->Grid->DesignWords.Count(), 100);
+    QVERIFY(Window->Grid->DesignWords.Contains(QStringLiteral("ZEBRA")));
+    QVERIFY(Window->Grid->DesignWords.Contains(QStringLiteral("YAK")));
+    QVERIFY(Script->MessageTexts().isEmpty());
+    QVERIFY(!Window->cmdImportWords->isEnabled());
+    QVERIFY(!Window->mnuImportWords->isEnabled());
+}
+
+void TestExportPrint::importReportsAnUnreadableFile()
+{
+    QVERIFY(Window->AddWord(QStringLiteral("CAT"), false));
+    Script->AnswerOpen(Path("missing.txt"));
+    Script->AnswerMessage(Answer::OK);
+
+    Window->cmdImportWords->click();
+
+    QCOMPARE(Script->MessageTexts(), QStringList{"Error importing from file."});
+    QCOMPARE(Script->Boxes.back().Title, QStringLiteral("Warning"));
+    QCOMPARE(Script->Boxes.back().Buttons, Dialogs::MessageButtons::OK);
+    QCOMPARE(ListBoxWords(Window->lstDesignWords), QStringList{"CAT"});
+}
+
+void TestExportPrint::exportNamesTheFileAndFollowsTheChoice_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("bitmap");
+
+    QTest::newRow("bitmap") << "ANIMALS" << 1 << "ANIMALS.BMP" << true;
+    QTest::newRow("text") << "ANIMALS" << 2 << "ANIMALS.TXT" << false;
+    QTest::newRow("all files") << "ANIMALS" << 3 << "ANIMALS.TXT" << false;
+    QTest::newRow("no dot in the last four") << "report.html" << 2 << "report.html.TXT" << false;
+    QTest::newRow("the choice decides the format") << "a.bmp" << 2 << "a.bmp" << false;
+}
+
+void TestExportPrint::exportNamesTheFileAndFollowsTheChoice()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, choice);
+    QFETCH(QString, written);
+    QFETCH(bool, bitmap);
+    PlacePuzzle();
+    Script->AnswerSave(Path(chosen), choice);
+
+    Window->cmdExportPuzzle->click();
+
+    QCOMPARE(Script->Boxes.size(), 1U);
+    const Dialogs::FileRequest& request = Script->Boxes[0].Request;
+    QCOMPARE(request.Title, QStringLiteral("Export"));
+    QCOMPARE(request.Filter, QStringLiteral("Bitmap files (*.bmp)|*.BMP|Text files (*.txt)|*.TXT|All files (*.*)|*.*"));
+    QCOMPARE(request.FilterIndex, 1);
+    QCOMPARE(request.FileName, QStringLiteral("ANIMALS"));
+    QVERIFY(request.DefaultExtension.isEmpty());
+    QVERIFY(!request.ConfirmOverwrite);
+
+    QCOMPARE(QDir(Dir->path()).entryList(QDir::Files), QStringList{written});
+    const QByteArray contents = ReadFile(Path(written));
+    if (bitmap) {
+        QVERIFY(contents.startsWith("BM"));
+        QCOMPARE(QImageReader(Path(written)).format(), QByteArray("bmp"));
+    } else {
+        QVERIFY(contents.startsWith("ANIMALS\r\n-------\r\n\r\n"));
+    }
+    QVERIFY(!Window->Changed);
+}
+
+void TestExportPrint::exportAsksOnceBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("Yes replaces") << true;
+    QTest::newRow("No writes nothing") << false;
+}
+
+void TestExportPrint::exportAsksOnceBeforeReplacing()
+{
+    QFETCH(bool, replace);
+    PlacePuzzle();
+    const QString target = Path("ANIMALS.TXT");
+    QVERIFY(WriteFile(target, "old"));
+    Script->AnswerSave(Path("ANIMALS"), 2);
+    Script->AnswerMessage(replace ? Answer::Yes : Answer::No);
+
+    Window->cmdExportPuzzleClick();
+
+    QCOMPARE(Script->MessageTexts(), QStringList{target + " already exists.\r\nDo you want to replace it?"});
+    QCOMPARE(Script->Boxes.back().Buttons, Dialogs::MessageButtons::YesNo);
+    const QByteArray contents = ReadFile(target);
+    QCOMPARE(contents.startsWith("ANIMALS\r\n"), replace);
+    QCOMPARE(contents == "old", !replace);
+}
+
+void TestExportPrint::exportedBitmapIsTheGridOnScreen_data()
+{
+    QTest::addColumn<bool>("solution");
+    QTest::newRow("solution shown") << true;
+    QTest::newRow("solution hidden") << false;
+}
+
+void TestExportPrint::exportedBitmapIsTheGridOnScreen()
+{
+    QFETCH(bool, solution);
+    PlacePuzzle();
+    if (!solution)
+        Window->ckSolution->click();
+    QCOMPARE(Window->ckSolution->isChecked(), solution);
+    Script->AnswerSave(Path("grid"), 1);
+
+    Window->cmdExportPuzzleClick();
+
+    const QImage exported = QImage(Path("grid.BMP"), "BMP").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!exported.isNull());
+    QCOMPARE(exported.size(), Window->pntDesign->size());
+    // Cell for cell as on screen; only the grid lines may differ, since the
+    // export draws them beside set cells only.
+    const QImage screen = Window->Grid->Picture.convertToFormat(QImage::Format_RGB32);
+    for (int col = 0; col < Window->Grid->GridWidth; ++col) {
+        for (int row = 0; row < Window->Grid->GridHeight; ++row) {
+            const QRect cell = Window->Grid->CellRect(col, row);
+            QVERIFY(!cell.isEmpty());
+            QCOMPARE(exported.copy(cell), screen.copy(cell));
+        }
+    }
+    // The solution's letters are red.
+    bool red = false;
+    for (int y = 0; y < exported.height() && !red; ++y) {
+        for (int x = 0; x < exported.width() && !red; ++x) {
+            const QColor c = exported.pixelColor(x, y);
+            red = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    }
+    QCOMPARE(red, solution);
+    QVERIFY(!Window->Grid->ShapeGridLines);
+}
+
+void TestExportPrint::exportFailuresAreReported_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("bitmap, no such folder") << 1 << false << "Error exporting to bitmap file.";
+    QTest::newRow("bitmap, disk full") << 1 << true << "Error exporting to bitmap file.";
+    QTest::newRow("text, no such folder") << 2 << false << "Error exporting to text file.";
+    QTest::newRow("text, disk full") << 2 << true << "Error exporting to text file.";
+}
+
+// A failed export says so and leaves an old file as it was.
+void TestExportPrint::exportFailuresAreReported()
+{
+    QFETCH(int, choice);
+    QFETCH(bool, diskFull);
+    QFETCH(QString, message);
+    PlacePuzzle();
+    const QString old = Path("old.dat");
+    QVERIFY(WriteFile(old, "old contents"));
+    if (diskFull) {
+        Script->AnswerSave(old, choice);
+        Script->AnswerMessage(Answer::Yes);
+    } else {
+        Script->AnswerSave(Path("no such folder/puzzle"), choice);
+    }
+    Script->AnswerMessage(Answer::OK);
+
+    {
+        const std::optional<FileSizeLimit> limit = diskFull ? std::optional<FileSizeLimit>(std::in_place, 16) : std::nullopt;
+        Window->cmdExportPuzzleClick();
+    }
+
+    QCOMPARE(Script->MessageTexts().constLast(), message);
+    QCOMPARE(ReadFile(old), QByteArray("old contents"));
+    QCOMPARE(QDir(Dir->path()).entryList(QDir::Files), QStringList{"old.dat"});
+}
+
+void TestExportPrint::printSendsThePuzzleWithOneCopy()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    PlacePuzzle();
+    QPrinter& printer = Window->CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("puzzle.pdf"));
+    printer.setCopyCount(3);
+    int copiesOffered = 0;
+    Script->WhileShown = [&](const ScriptedDialogs::Shown& Shown) {
+        if (Shown.BoxKind == Box::Print)
+            copiesOffered = printer.copyCount();
+    };
+    Script->AnswerPrint(true);
+
+    Window->cmdPrint->click();
+
+    QCOMPARE(copiesOffered, 1);
+    QVERIFY(Script->MessageTexts().isEmpty());
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {Path("puzzle.pdf"), QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("ANIMALS")), qPrintable(text));
+    for (const QString& word : Window->Grid->PlacedWords.Items())
+        QVERIFY2(text.contains(word), qPrintable(word));
+}
+
+void TestExportPrint::printFailureIsReported()
+{
+    PlacePuzzle();
+    QPrinter& printer = Window->CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("no such folder/puzzle.pdf"));
+    Script->AnswerPrint(true);
+    Script->AnswerMessage(Answer::OK);
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+
+    Window->mnuPrint->trigger();
+
+    QCOMPARE(Script->MessageTexts(), QStringList{"Error printing word search puzzle."});
+    QCOMPARE(Script->Boxes.back().Title, QStringLiteral("Warning"));
+}
+
+void TestExportPrint::helpAndWebSiteOpenOnTheDesktop()
+{
+    const QUrl help = QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath("Lexigrove.html"));
+    QVERIFY2(QFile::exists(help.toLocalFile()), "the help document is copied beside the programs");
+
+    // F1 and the Help button do nothing while the mouse is held on the grid.
+    Window->Grid->Dragging = true;
+    Window->mnuContents->trigger();
+    Window->cmdHelp->click();
+    QVERIFY(Links->Opened.isEmpty());
+    Window->Grid->Dragging = false;
+
+    Window->mnuContents->trigger();
+    Window->cmdHelp->click();
+    Window->mnuVisitWebSite->trigger();
+
+    QCOMPARE(Links->Opened, (QList<QUrl>{help, help, QUrl(QStringLiteral("https://lexigrove.example.org/"))}));
+    QVERIFY(Script->Boxes.empty());
+}
+
+void TestExportPrint::aboutBoxShowsTheProgramModally()
+{
+    TAboutBox about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about.size(), QSize(298, 213));
+    QCOMPARE(about.lblProgName->text(), QStringLiteral("Lexigrove Free"));
+    QCOMPARE(about.lblProgName->pos(), QPoint(88, 16));
+    QCOMPARE(about.lblProgName->font().pixelSize(), 13);
+    QCOMPARE(about.lblProgVersion->text(), QStringLiteral("1.0"));
+    QCOMPARE(about.lblProgVersion->pos(), QPoint(88, 40));
+    const auto* comments = about.findChild<QLabel*>(QStringLiteral("Comments"));
+    QVERIFY(comments);
+    QCOMPARE(comments->text(), QStringLiteral("\"Both design and play wordsearch puzzles on your PC\"."));
+    QVERIFY(comments->wordWrap());
+    QCOMPARE(about.OKButton->text(), QStringLiteral("OK"));
+    QCOMPARE(about.OKButton->geometry(), QRect(111, 180, 75, 25));
+    QVERIFY(about.OKButton->isDefault());
+    QVERIFY(!about.isVisible());
+
+    Window->AboutBox = &about;
+    bool shownModally = false;
+    QTimer::singleShot(0, &about, [&] {
+        shownModally = about.isVisible() && about.isModal();
+        QTest::keyClick(&about, Qt::Key_Return);
+    });
+    Window->mnuAbout->trigger();
+
+    QVERIFY(shownModally);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+    Window->AboutBox = nullptr;
+}
+
+QTEST_MAIN(TestExportPrint)
+#include "tst_export_print.moc"
