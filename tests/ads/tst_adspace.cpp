@@ -7,8 +7,10 @@
 #include "CTUtils.h"
 #include "TestBitmap.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -373,6 +375,27 @@ private slots:
         QVERIFY(ClickedAds.isEmpty());
     }
 
+    void shipsUsableHouseAdsBesideTheProgram()
+    {
+        // The house ads are copied into "Ads" beside the built programs, this test among them.
+        const QStringList files = QDir(QCoreApplication::applicationDirPath() + "/Ads").entryList({"*.bmp"});
+        QVERIFY(!files.isEmpty());
+        QCOMPARE(CT_PushInit(Id, Code, CT_INTERFACE_VERSION), CT_OK);
+        QCOMPARE(CT_MgmtInit(Id, Code, CT_INTERFACE_VERSION), CT_OK);
+        for (const uint32_t type : {CT_ALTYPE_BANNER, CT_ALTYPE_BOX, CT_ALTYPE_BUTTON})
+            ActiveLocation(type, 0);
+        CT_MgmtSetRotationPeriod(0);
+        QSet<uint32_t> ads;
+        for (qsizetype i = 0; i < files.size(); ++i)
+            CT_MgmtProgress();
+        for (const Delivery& delivery : Deliveries) {
+            QVERIFY(delivery.Colour != 0);
+            QVERIFY(QByteArray(CT_MgmtGetAdClickThroughURL(delivery.AdId)).startsWith("https://"));
+            ads.insert(delivery.AdId);
+        }
+        QCOMPARE(ads.size(), files.size());
+    }
+
     void displayCallbackMayDestroyLocations()
     {
         QTemporaryDir folder;
@@ -390,5 +413,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestAdSpace)
+QTEST_GUILESS_MAIN(TestAdSpace)
 #include "tst_adspace.moc"
