@@ -34,7 +34,8 @@ const QColor Green(0x00, 0x80, 0x00);
 const QColor Grey(0x80, 0x80, 0x80);
 const QColor DarkTeal(0x00, 0x50, 0x50);
 
-const QString WebSite = QStringLiteral("https://lexigrove.example/");
+// The program's web site, whose pages the ads lead to.
+const QString WebSite = QStringLiteral("https://lexigrove.example.org/");
 
 constexpr QSize BannerSize(468, 60);
 constexpr QSize BoxSize(55, 25);
