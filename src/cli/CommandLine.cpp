@@ -16,6 +16,7 @@
 namespace {
 
 const QString ProgramName = QStringLiteral("lexigrove-cli");
+const QString Summary = QStringLiteral("Makes, inspects, exports and prints Lexigrove word-search puzzles.");
 
 void WriteText(FILE* stream, const QString& text)
 {
@@ -39,7 +40,7 @@ CommandLine::~CommandLine() = default;
 int CommandLine::Execute(const QStringList& arguments) const
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Makes, inspects and places Lexigrove word-search puzzles."));
+    parser.setApplicationDescription(Summary);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run (see below)."),
@@ -110,9 +111,7 @@ const Command* CommandLine::Find(const QString& name) const
 
 QString CommandLine::OverviewText() const
 {
-    QString text = QStringLiteral("Usage: %1 COMMAND [options] [arguments]\n"
-                                  "Makes, inspects and places Lexigrove word-search puzzles.\n\nCommands:\n")
-                       .arg(ProgramName);
+    QString text = QStringLiteral("Usage: %1 COMMAND [options] [arguments]\n%2\n\nCommands:\n").arg(ProgramName, Summary);
     for (const auto& command : Commands)
         text += QStringLiteral("  %1  %2\n").arg(command->Name(), -6).arg(command->Description());
     text += QStringLiteral("\nRun '%1 COMMAND --help' for a command's options.\n"
