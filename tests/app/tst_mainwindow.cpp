@@ -181,7 +181,7 @@ private slots:
 
         if (count == 100) {
             // One word fewer: adding is possible again at once.
-            w.lstDesignWords->takeItem(0);
+            delete w.lstDesignWords->takeItem(0);
             w.Grid->DesignWords.Delete(0);
             QVERIFY(w.txtAddWord->isEnabled());
             QVERIFY(w.cmdAddWord->isEnabled());
