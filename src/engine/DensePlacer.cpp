@@ -1,12 +1,28 @@
 #include "DensePlacer.h"
 
 #include "RandomSource.h"
+#include "UniqueGuard.h"
 
 #include <algorithm>
 
+namespace {
+
+// Crossings count first; contact with edges and placed words breaks their ties.
+constexpr int CrossingWeight = 1024;
+
+// The first and last start coordinate of a walk of Length cells with step Delta
+// inside 0 to Size - 1.
+void StartRange(int Size, int Delta, int Length, int& First, int& Last)
+{
+    First = Delta < 0 ? Length - 1 : 0;
+    Last = Delta > 0 ? Size - Length : Size - 1;
+}
+
+} // namespace
+
 DensePlacer::DensePlacer(const CellBlock<std::uint8_t>& Mask, int Width, int Height, std::uint8_t AllowedDirections,
-                         RandomSource& Random)
-    : Mask(Mask), Width(Width), Height(Height), AllowedDirections(AllowedDirections), Random(Random)
+                         RandomSource& Random, UniqueGuard* Guard)
+    : Mask(Mask), Width(Width), Height(Height), AllowedDirections(AllowedDirections), Random(Random), Guard(Guard)
 {
 }
 
@@ -15,6 +31,8 @@ bool DensePlacer::Place(const QList<QByteArray>& Words, CellBlock<char>& Letters
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         FillBlock<char>(Letters, 0);
         ResetBlocked();
+        if (Guard)
+            Guard->Reset();
         if (PlaceAll(Words, LongestFirst(Words), Letters, Places))
             return true;
     }
@@ -37,20 +55,15 @@ QList<int> DensePlacer::LongestFirst(const QList<QByteArray>& Words)
 bool DensePlacer::PlaceAll(const QList<QByteArray>& Words, const QList<int>& Order, CellBlock<char>& Letters,
                            std::array<WordPlace, MaxWords>& Places)
 {
-    return std::all_of(Order.cbegin(), Order.cend(), [&](int i) { return PlaceBest(Words[i], Letters, Places[i]); });
+    return std::all_of(Order.cbegin(), Order.cend(), [&](int i) {
+        if (Words[i].isEmpty() || Words[i].size() > MaxGridSize)
+            return false;
+        const bool placed = Guard ? PlaceBestAllowed(i, Words[i], Letters, Places[i]) : PlaceBest(Words[i], Letters, Places[i]);
+        if (placed)
+            Write(Letters, Words[i], Places[i]);
+        return placed;
+    });
 }
-
-namespace {
-
-// The first and last start coordinate of a walk of Length cells with step Delta
-// inside 0 to Size - 1.
-void StartRange(int Size, int Delta, int Length, int& First, int& Last)
-{
-    First = Delta < 0 ? Length - 1 : 0;
-    Last = Delta > 0 ? Size - Length : Size - 1;
-}
-
-} // namespace
 
 void DensePlacer::ResetBlocked()
 {
@@ -102,14 +115,10 @@ int DensePlacer::Contact(int Col, int Row, Direction D, int Length) const
     return contact;
 }
 
-bool DensePlacer::PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place)
+template <typename Visit>
+void DensePlacer::ForEachFit(QByteArrayView Word, const CellBlock<char>& Letters, Visit&& visit) const
 {
-    if (Word.isEmpty() || Word.size() > MaxGridSize)
-        return false;
     const int length = static_cast<int>(Word.size());
-    // Crossings count first, contact breaks their ties, a random draw breaks what is left.
-    std::pair<int, int> best{-1, -1};
-    int ties = 0;
     for (int d = 0; d < DirectionCount; ++d) {
         if (!(AllowedDirections & (1u << d)))
             continue;
@@ -120,23 +129,47 @@ bool DensePlacer::PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordP
         for (int row = firstRow; row <= lastRow; ++row) {
             for (int col = firstCol; col <= lastCol; ++col) {
                 const int crossings = CountCrossings(Mask, Letters, Word, col, row, dir);
-                if (crossings < best.first)
+                if (crossings < 0)
                     continue;
-                const std::pair<int, int> score{crossings, Contact(col, row, dir, length)};
-                if (score < best)
-                    continue;
-                // Reservoir choice: each of the equally good positions seen so far is kept with equal chance.
-                ties = score > best ? 1 : ties + 1;
-                best = score;
-                if (Random.Draw(ties) == 0) {
-                    Place = {col, row, 0, 0, dir};
-                    WalkEnd(col, row, dir, length, Place.EndCol, Place.EndRow);
-                }
+                Candidate candidate{crossings * CrossingWeight + Contact(col, row, dir, length), {col, row, 0, 0, dir}};
+                WalkEnd(col, row, dir, length, candidate.Place.EndCol, candidate.Place.EndRow);
+                visit(candidate);
             }
         }
     }
-    if (best.first < 0)
-        return false;
-    Write(Letters, Word, Place);
-    return true;
+}
+
+bool DensePlacer::PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place)
+{
+    int best = -1;
+    int ties = 0;
+    ForEachFit(Word, Letters, [&](const Candidate& candidate) {
+        if (candidate.Score < best)
+            return;
+        // Reservoir choice: each of the equally good positions seen so far is kept with equal chance.
+        ties = candidate.Score > best ? 1 : ties + 1;
+        best = candidate.Score;
+        if (Random.Draw(ties) == 0)
+            Place = candidate.Place;
+    });
+    return best >= 0;
+}
+
+bool DensePlacer::PlaceBestAllowed(int Id, QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place)
+{
+    // Best first, equals in random order; the first one the guard allows is taken.
+    Candidates.clear();
+    ForEachFit(Word, Letters, [&](const Candidate& candidate) { Candidates.push_back(candidate); });
+    for (std::size_t i = 1; i < Candidates.size(); ++i)
+        std::swap(Candidates[i], Candidates[static_cast<std::size_t>(Random.Draw(static_cast<int>(i) + 1))]);
+    std::stable_sort(Candidates.begin(), Candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.Score > b.Score; });
+    for (const Candidate& candidate : Candidates) {
+        if (Guard->Allows(Letters, Id, candidate.Place)) {
+            Guard->Commit(Id, candidate.Place);
+            Place = candidate.Place;
+            return true;
+        }
+    }
+    return false;
 }

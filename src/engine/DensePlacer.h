@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class RandomSource;
+class UniqueGuard;
 
 // Places a word list densely: long words first, each at a position that shares
 // as many letters as possible with the words already placed (a random one among
@@ -20,8 +22,9 @@ class DensePlacer
 public:
     static constexpr int MaxAttempts = 24;
 
+    // With a guard, only positions it allows are taken.
     DensePlacer(const CellBlock<std::uint8_t>& Mask, int Width, int Height, std::uint8_t AllowedDirections,
-                RandomSource& Random);
+                RandomSource& Random, UniqueGuard* Guard = nullptr);
 
     // Words are stripped forms. On success Letters holds every word and
     // Places[i] tells where Words[i] lies; on failure both hold partial work.
@@ -30,7 +33,15 @@ public:
 private:
     bool PlaceAll(const QList<QByteArray>& Words, const QList<int>& Order, CellBlock<char>& Letters,
                   std::array<WordPlace, MaxWords>& Places);
+    struct Candidate {
+        int Score = 0;
+        WordPlace Place;
+    };
+    // Calls Visit(Candidate) for every position where Word fits.
+    template <typename Visit>
+    void ForEachFit(QByteArrayView Word, const CellBlock<char>& Letters, Visit&& visit) const;
     bool PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place);
+    bool PlaceBestAllowed(int Id, QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place);
     void ResetBlocked();
     void Write(CellBlock<char>& Letters, QByteArrayView Word, const WordPlace& Place);
     int Contact(int Col, int Row, Direction D, int Length) const;
@@ -41,6 +52,8 @@ private:
     const int Height;
     const std::uint8_t AllowedDirections;
     RandomSource& Random;
+    UniqueGuard* const Guard;
+    std::vector<Candidate> Candidates; // kept for its memory
     // For every cell, how many of its eight neighbours are outside the grid, clear or taken.
     CellBlock<std::uint8_t> Blocked{};
 };

@@ -54,6 +54,8 @@ enum class PlacementStrategy : std::uint8_t {
 
 struct PlacementOptions {
     PlacementStrategy Strategy = PlacementStrategy::Random;
+    // A fair puzzle: no listed word can be read anywhere but where it lies.
+    bool Unique = false;
 };
 
 // Mouse tools of the grid.
@@ -193,6 +195,9 @@ public:
     bool PlaceWords();
     bool PlaceWords(const PlacementOptions& Options);
     bool PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& EndCol, int& EndRow, Direction& Dir);
+    // For each placed word, the number of places its stripped form can be read
+    // from on the set cells, in any direction; 1 for every word in a fair puzzle.
+    QList<int> PlacedWordReadings() const;
 
     // ---- Files (TWSGridFile.cpp, TWSGridText.cpp) ------------------------
     bool SaveToFile(const QString& FileName, const QString& Signature) const;

@@ -1,17 +1,21 @@
 #include "TWSGrid.h"
 
 #include "DensePlacer.h"
+#include "UniqueGuard.h"
 #include "WordWalk.h"
+
+#include <optional>
 
 namespace {
 
 // Candidates drawn for one word before it counts as unplaceable.
 constexpr int MaxDraws = 5000;
+constexpr int LetterCount = 26;
 
 // Random candidates for one stripped word into Grid.PlacementLetters: column,
 // row and direction drawn in that order, every draw counted, also those that
-// fail the direction or the bounds test.
-bool PlaceAtRandom(TWSGrid& Grid, QByteArrayView Word, WordPlace& Place)
+// fail the direction or the bounds test. With a guard, Word is its word Id.
+bool PlaceAtRandom(TWSGrid& Grid, QByteArrayView Word, WordPlace& Place, UniqueGuard* Guard = nullptr, int Id = 0)
 {
     if (Word.isEmpty())
         return false; // it would cover no cell
@@ -29,25 +33,62 @@ bool PlaceAtRandom(TWSGrid& Grid, QByteArrayView Word, WordPlace& Place)
             continue;
         if (CountCrossings(Grid.CellMask, Grid.PlacementLetters, Word, col, row, dir) < 0)
             continue;
+        const WordPlace candidate{col, row, endCol, endRow, dir};
+        if (Guard && !Guard->Allows(Grid.PlacementLetters, Id, candidate))
+            continue;
+        if (Guard)
+            Guard->Commit(Id, candidate);
         WriteWord(Grid.PlacementLetters, Word, col, row, dir);
-        Place = {col, row, endCol, endRow, dir};
+        Place = candidate;
         return true;
     }
 }
 
+// A filler letter for (Col, Row) that the guard allows: drawn again until one
+// fits, which gives every fitting letter the same chance. None when no letter fits.
+std::optional<char> FairLetter(CellBlock<char>& Letters, int Col, int Row, char Drawn, const UniqueGuard& Guard,
+                               RandomSource& Random)
+{
+    char& cell = Letters[Col][Row];
+    cell = Drawn;
+    if (Guard.AllowsLetter(Letters, Col, Row))
+        return Drawn;
+    std::array<char, LetterCount> fitting{};
+    int count = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        cell = letter;
+        if (Guard.AllowsLetter(Letters, Col, Row))
+            fitting[count++] = letter;
+    }
+    cell = 0;
+    if (count == 0)
+        return std::nullopt;
+    return fitting[Random.Draw(count)];
+}
+
 // Every set cell of the whole block without a letter gets one of 'A' to 'Z',
-// row by row.
-void FillEmptyCells(TWSGrid& Grid)
+// row by row. Fails only when the guard allows no letter in some cell.
+bool FillEmptyCells(TWSGrid& Grid, const UniqueGuard* Guard)
 {
     // A local generator can stay in registers: the letter stores could alias a member.
     RandomSource random = Grid.Random;
-    for (int row = 0; row < MaxGridSize; ++row) {
-        for (int col = 0; col < MaxGridSize; ++col) {
-            if (Grid.CellMask[col][row] && Grid.PlacementLetters[col][row] == 0)
-                Grid.PlacementLetters[col][row] = static_cast<char>('A' + random.Draw(26));
+    bool filled = true;
+    for (int row = 0; row < MaxGridSize && filled; ++row) {
+        for (int col = 0; col < MaxGridSize && filled; ++col) {
+            if (!Grid.CellMask[col][row] || Grid.PlacementLetters[col][row] != 0)
+                continue;
+            const char drawn = static_cast<char>('A' + random.Draw(LetterCount));
+            if (!Guard) {
+                Grid.PlacementLetters[col][row] = drawn;
+                continue;
+            }
+            const std::optional<char> letter = FairLetter(Grid.PlacementLetters, col, row, drawn, *Guard, random);
+            filled = letter.has_value();
+            Grid.PlacementLetters[col][row] = letter.value_or(0);
         }
     }
     Grid.Random = random;
+    return filled;
 }
 
 } // namespace
@@ -67,19 +108,25 @@ bool TWSGrid::PlaceWords(const PlacementOptions& Options)
     for (const QString& word : DesignWords.Items())
         words.append(StripWord(word).toLatin1());
 
+    std::optional<UniqueGuard> guard;
+    if (Options.Unique)
+        guard.emplace(words, CellMask, GridWidth, GridHeight);
+    UniqueGuard* const fairness = guard ? &*guard : nullptr;
+
     std::array<WordPlace, MaxWords> places{};
     if (Options.Strategy == PlacementStrategy::Dense) {
-        DensePlacer placer(CellMask, GridWidth, GridHeight, AllowedDirections, Random);
+        DensePlacer placer(CellMask, GridWidth, GridHeight, AllowedDirections, Random, fairness);
         if (!placer.Place(words, PlacementLetters, places))
             return false;
     } else {
         for (int i = 0; i < words.size(); ++i) {
-            if (!PlaceAtRandom(*this, words[i], places[i]))
+            if (!PlaceAtRandom(*this, words[i], places[i], fairness, i))
                 return false;
         }
     }
+    if (!FillEmptyCells(*this, fairness))
+        return false;
 
-    FillEmptyCells(*this);
     Letters = PlacementLetters;
     PlacedWords.Assign(DesignWords);
     for (int i = 0; i < PlacedWords.Count(); ++i) {
@@ -104,4 +151,27 @@ bool TWSGrid::PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& 
     EndRow = place.EndRow;
     Dir = place.Dir;
     return true;
+}
+
+QList<int> TWSGrid::PlacedWordReadings() const
+{
+    QList<int> readings;
+    readings.reserve(PlacedWords.Count());
+    for (const QString& placed : PlacedWords.Items()) {
+        const QByteArray word = StripWord(placed).toLatin1();
+        int count = 0;
+        for (int col = 0; col < GridWidth && !word.isEmpty(); ++col) {
+            for (int row = 0; row < GridHeight; ++row) {
+                for (int d = 0; d < DirectionCount; ++d) {
+                    if (ReadsAt(CellMask, Letters, word, col, row, DirectionFromIndex(d), GridWidth, GridHeight)) {
+                        ++count;
+                        if (word.size() == 1)
+                            break; // one cell is one place, whichever way it is read
+                    }
+                }
+            }
+        }
+        readings.append(count);
+    }
+    return readings;
 }

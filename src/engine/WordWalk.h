@@ -54,3 +54,25 @@ inline void WriteWord(CellBlock<char>& Letters, QByteArrayView Word, int Col, in
         Row += dr;
     }
 }
+
+// Whether Word can be read from (Col, Row) in direction D on set cells of a
+// Width x Height grid.
+inline bool ReadsAt(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Letters, QByteArrayView Word, int Col,
+                    int Row, Direction D, int Width, int Height)
+{
+    int endCol = 0;
+    int endRow = 0;
+    WalkEnd(Col, Row, D, Word.size(), endCol, endRow);
+    if (Col < 0 || Col >= Width || Row < 0 || Row >= Height || endCol < 0 || endCol >= Width || endRow < 0
+        || endRow >= Height)
+        return false;
+    const int dc = DirectionDeltaCol[DirectionIndex(D)];
+    const int dr = DirectionDeltaRow[DirectionIndex(D)];
+    for (const char letter : Word) {
+        if (!Mask[Col][Row] || Letters[Col][Row] != letter)
+            return false;
+        Col += dc;
+        Row += dr;
+    }
+    return true;
+}

@@ -1,0 +1,178 @@
+#include "TWSGrid.h"
+
+#include <QTest>
+
+#include <set>
+#include <tuple>
+
+namespace {
+
+using Span = std::tuple<int, int, int, int>;
+
+std::unique_ptr<TWSGrid> MakeGrid(int size, const QStringList& words)
+{
+    auto grid = std::make_unique<TWSGrid>(nullptr, size, size, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
+    for (const QString& word : words)
+        grid->DesignWords.Add(word);
+    return grid;
+}
+
+// Every place (first and last cell) from which Word reads on the set cells of
+// the grid, found by reading every line of the grid.
+std::set<Span> PlacesOf(const TWSGrid& grid, const QByteArray& word)
+{
+    static constexpr int steps[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    std::set<Span> places;
+    for (int col = 0; col < grid.GridWidth; ++col) {
+        for (int row = 0; row < grid.GridHeight; ++row) {
+            for (const auto& step : steps) {
+                qsizetype matched = 0;
+                int c = col;
+                int r = row;
+                while (matched < word.size() && c >= 0 && c < grid.GridWidth && r >= 0 && r < grid.GridHeight
+                       && grid.CellMask[c][r] && grid.Letters[c][r] == word[matched]) {
+                    ++matched;
+                    c += step[0];
+                    r += step[1];
+                }
+                if (matched == word.size())
+                    places.insert({col, row, c - step[0], r - step[1]});
+            }
+        }
+    }
+    return places;
+}
+
+QByteArray Stripped(const QString& word)
+{
+    return TWSGrid::StripWord(word).toLatin1();
+}
+
+void VerifyFair(const TWSGrid& grid)
+{
+    for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
+        const PlacedWord& entry = grid.PlacedWordTable[i];
+        const std::set<Span> expected{{entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow}};
+        QVERIFY2(PlacesOf(grid, Stripped(grid.PlacedWords[i])) == expected, qPrintable(grid.PlacedWords[i]));
+    }
+}
+
+// 25 words of 5 to 9 letters, several sharing letter runs (ANT in PANTRY and
+// GIANT, EAR in BEARD and PEARL), which a fair puzzle must keep apart.
+const QStringList DenseList{"ANCHOR", "BALCONY", "BEARD", "CARPET", "DOLPHIN", "EMERALD", "FALCON", "GARDENER",
+                            "GIANT", "HARBOUR", "ISLAND", "JUNGLE", "KETTLE", "LANTERN", "MEADOW", "NUTMEG",
+                            "ORCHARD", "PANTRY", "PEARL", "QUARTZ", "RAINBOW", "SADDLE", "TORNADO", "UMBRELLA",
+                            "WALRUS"};
+
+} // namespace
+
+class TestFairness : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void uniquePuzzlesReadOnce_data()
+    {
+        QTest::addColumn<int>("strategy");
+        QTest::addColumn<int>("size");
+        QTest::newRow("dense 16x16") << int(PlacementStrategy::Dense) << 16;
+        QTest::newRow("random 22x22") << int(PlacementStrategy::Random) << 22;
+    }
+
+    void uniquePuzzlesReadOnce()
+    {
+        QFETCH(int, strategy);
+        QFETCH(int, size);
+        int placed = 0;
+        for (std::uint32_t seed = 0; seed < 100; ++seed) {
+            auto grid = MakeGrid(size, DenseList);
+            grid->Random.SetFixedSeed(seed);
+            if (!grid->PlaceWords(PlacementOptions{static_cast<PlacementStrategy>(strategy), true}))
+                continue;
+            ++placed;
+            VerifyFair(*grid);
+            QCOMPARE(grid->PlacedWordReadings(), QList<int>(grid->PlacedWords.Count(), 1));
+        }
+        QCOMPARE_GE(placed, 90);
+    }
+
+    void readingsCountEveryPlace()
+    {
+        // Without the guard a short word turns up more than once; the count says how often.
+        auto grid = MakeGrid(20, {"AB", "CAT", "I", "ZOO"});
+        for (std::uint32_t seed = 0; seed < 20; ++seed) {
+            grid->Random.SetFixedSeed(seed);
+            QVERIFY(grid->PlaceWords());
+            grid->CellMask[seed % 20][seed / 2] = 0; // clear cells are not read
+            const QList<int> readings = grid->PlacedWordReadings();
+            for (int i = 0; i < grid->PlacedWords.Count(); ++i)
+                QCOMPARE(readings[i], int(PlacesOf(*grid, Stripped(grid->PlacedWords[i])).size()));
+            grid->FillMask(1);
+        }
+    }
+
+    void wordInsideLongerWordSharesItsCells_data()
+    {
+        QTest::addColumn<int>("strategy");
+        QTest::newRow("dense") << int(PlacementStrategy::Dense);
+        QTest::newRow("random") << int(PlacementStrategy::Random);
+    }
+
+    void wordInsideLongerWordSharesItsCells()
+    {
+        // ART sorts before CART, so random placement lays ART first and CART must take it in.
+        QFETCH(int, strategy);
+        auto grid = MakeGrid(5, {"CART", "ART"});
+        grid->AllowedDirections = 0x04;
+        int placed = 0;
+        for (std::uint32_t seed = 0; seed < 20; ++seed) {
+            grid->Random.SetFixedSeed(seed);
+            if (!grid->PlaceWords(PlacementOptions{static_cast<PlacementStrategy>(strategy), true}))
+                continue;
+            ++placed;
+            VerifyFair(*grid);
+            const PlacedWord& art = grid->PlacedWordTable[0];
+            const PlacedWord& cart = grid->PlacedWordTable[1];
+            QCOMPARE(art.StartRow, cart.StartRow);
+            QCOMPARE(art.StartCol, cart.StartCol + 1);
+        }
+        QVERIFY(placed > 0);
+    }
+
+    void unfairListsFail_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("palindrome reads both ways") << QStringList{"LEVEL"};
+        QTest::newRow("every letter is a word") << [] {
+            QStringList letters;
+            for (char c = 'A'; c <= 'Z'; ++c)
+                letters.append(QString(QChar(c)));
+            return letters;
+        }();
+    }
+
+    void unfairListsFail()
+    {
+        QFETCH(QStringList, words);
+        for (const PlacementStrategy strategy : {PlacementStrategy::Random, PlacementStrategy::Dense}) {
+            auto grid = MakeGrid(10, words);
+            QVERIFY(!grid->PlaceWords(PlacementOptions{strategy, true}));
+            QVERIFY(grid->PlacedWords.IsEmpty());
+        }
+    }
+
+    void singleLetterWordAppearsOnce()
+    {
+        auto grid = MakeGrid(12, {"E", "TREE"});
+        grid->Random.SetFixedSeed(5);
+        QVERIFY(!grid->PlaceWords(PlacementOptions{PlacementStrategy::Random, true})); // TREE holds two
+        grid->DesignWords.Clear();
+        grid->DesignWords.Add("E");
+        grid->DesignWords.Add("TRY");
+        QVERIFY(grid->PlaceWords(PlacementOptions{PlacementStrategy::Random, true}));
+        VerifyFair(*grid);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFairness)
+#include "tst_fairness.moc"
