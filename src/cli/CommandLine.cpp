@@ -40,12 +40,9 @@ CommandLine::~CommandLine() = default;
 int CommandLine::Execute(const QStringList& arguments) const
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Summary);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run (see below)."),
-                                 QStringLiteral("COMMAND [options]"));
-    // Everything after the command belongs to the command's own parser.
+    // Its help is OverviewText; everything after the command belongs to the command's own parser.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
 
     const Command* command = nullptr;

@@ -22,7 +22,6 @@ public:
     explicit PdfOutput(const QCommandLineParser& parser);
 
     QPdfWriter& Writer() { return *Pdf; }
-    const QString& FileName() const { return Name; }
 
     // The window's Print command with its default settings; Highlighted
     // prints the letters of the placed words in the highlight colour.
