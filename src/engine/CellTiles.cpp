@@ -8,6 +8,7 @@ void CellTiles::Use(const Style& style)
         return;
     Current = style;
     Tiles.fill(QImage());
+    Blanks.fill(QImage());
 }
 
 const QImage& CellTiles::Tile(char Letter, bool Highlighted)
@@ -18,12 +19,27 @@ const QImage& CellTiles::Tile(char Letter, bool Highlighted)
     return tile;
 }
 
-QImage CellTiles::DrawTile(char Letter, const QColor& TextColor) const
+const QImage& CellTiles::Blank(bool Set)
+{
+    QImage& tile = Blanks[Set ? 1 : 0];
+    if (tile.isNull())
+        tile = NewTile(Set ? Current.Fill : Current.ClearFill);
+    return tile;
+}
+
+QImage CellTiles::NewTile(const QColor& Fill) const
 {
     const int side = Current.CellSize;
     QImage tile(QSize(side, side) * Current.DevicePixelRatio, QImage::Format_RGB32);
     tile.setDevicePixelRatio(Current.DevicePixelRatio);
-    tile.fill(Current.Fill);
+    tile.fill(Fill);
+    return tile;
+}
+
+QImage CellTiles::DrawTile(char Letter, const QColor& TextColor) const
+{
+    const int side = Current.CellSize;
+    QImage tile = NewTile(Current.Fill);
     QPainter painter(&tile);
     painter.setFont(Current.Font);
     painter.setPen(TextColor);

@@ -6,9 +6,10 @@
 
 #include <array>
 
-// Images of set cells with their letter, each drawn once and then copied into
-// every cell that looks the same. Drawing a letter costs far more than copying
-// a cell-sized block, and a grid repeats at most 36 letters in two colours.
+// Images of cells, each drawn once and then copied into every cell that looks
+// the same: a set cell with its letter, a set cell without one, a clear cell.
+// Drawing a letter costs far more than copying a cell-sized block, and a grid
+// repeats at most 36 letters in two colours.
 class CellTiles
 {
 public:
@@ -17,7 +18,8 @@ public:
         QFont Font;
         int CellSize = 0;
         qreal DevicePixelRatio = 1.0;
-        QColor Fill;
+        QColor Fill; // of set cells
+        QColor ClearFill;
         QColor Text;
         QColor HighlightText;
         bool operator==(const Style&) const = default;
@@ -27,10 +29,14 @@ public:
     void Use(const Style& style);
     // The cell's fill with Letter centred on it, in the highlight colour when Highlighted.
     const QImage& Tile(char Letter, bool Highlighted);
+    // A cell without a letter.
+    const QImage& Blank(bool Set);
 
 private:
+    QImage NewTile(const QColor& Fill) const;
     QImage DrawTile(char Letter, const QColor& TextColor) const;
 
     Style Current;
     std::array<QImage, 2 * 256> Tiles; // [Highlighted * 256 + letter code]
+    std::array<QImage, 2> Blanks;      // [Set]
 };

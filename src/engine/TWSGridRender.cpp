@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 // All geometry is in logical pixels; a bitmap with a device pixel ratio above 1
 // gets the same picture with finer letters. Rectangles and lines are drawn
@@ -93,6 +94,25 @@ void TWSGrid::DrawGridLines(QImage& Bitmap) const
     }
 }
 
+namespace {
+// Copies Tile into Bitmap with its top-left corner at device pixel At, cut at
+// Bitmap's edges; both are Format_RGB32. A row copy per cell line is several
+// times cheaper than a QPainter::drawImage per cell, and a grid has 2,500 cells.
+void CopyPixels(QImage& Bitmap, QPoint At, const QImage& Tile)
+{
+    const QRect target = QRect(At, Tile.size()).intersected(Bitmap.rect());
+    if (target.isEmpty())
+        return;
+    const QPoint from = target.topLeft() - At;
+    uchar* const bits = Bitmap.bits();
+    for (int y = 0; y < target.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(Tile.constScanLine(from.y() + y)) + from.x();
+        auto* line = reinterpret_cast<QRgb*>(bits + qsizetype(target.top() + y) * Bitmap.bytesPerLine());
+        std::copy_n(source, target.width(), line + target.left());
+    }
+}
+} // namespace
+
 void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) const
 {
     const int firstCol = std::max(std::min(Col1, Col2), 0);
@@ -101,22 +121,29 @@ void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) 
     const int lastRow = std::min(std::max(Row1, Row2), GridHeight - 1);
     if (firstCol > lastCol || firstRow > lastRow)
         return;
-    const QColor setFill = ToQColor(SetCellColor);
-    const QColor clearFill = ToQColor(ClearCellColor);
-    Tiles.Use({PaintBox ? PaintBox->Font() : QFont(), CellSize, Bitmap.devicePixelRatio(), setFill,
-               ToQColor(LetterColor), ToQColor(HighlightLetterColor)});
-    QPainter painter(&Bitmap);
+    const qreal ratio = Bitmap.devicePixelRatio();
+    Tiles.Use({PaintBox ? PaintBox->Font() : QFont(), CellSize, ratio, ToQColor(SetCellColor),
+               ToQColor(ClearCellColor), ToQColor(LetterColor), ToQColor(HighlightLetterColor)});
+    // Whole device pixels per logical pixel let cells be copied row by row;
+    // any other ratio goes through QPainter, which scales.
+    const int scale = int(ratio);
+    const bool copyRows = scale == ratio && Bitmap.format() == QImage::Format_RGB32;
+    std::optional<QPainter> painter;
+    if (!copyRows)
+        painter.emplace(&Bitmap);
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int col = firstCol; col <= lastCol; ++col) {
-            const QRect cell = CellRect(col, row);
-            const char letter = Letters[col][row];
             // A clear cell never shows its letter; highlighting colours only the letter.
-            if (!CellMask[col][row])
-                painter.fillRect(cell, clearFill);
-            else if (ShowLetters && letter != 0)
-                painter.drawImage(cell.topLeft(), Tiles.Tile(letter, ColorHighlightedLetters && HighlightLayer[col][row]));
+            const char letter = Letters[col][row];
+            const bool set = CellMask[col][row] != 0;
+            const QImage& tile = set && ShowLetters && letter != 0
+                                     ? Tiles.Tile(letter, ColorHighlightedLetters && HighlightLayer[col][row])
+                                     : Tiles.Blank(set);
+            const QPoint at = CellRect(col, row).topLeft();
+            if (copyRows)
+                CopyPixels(Bitmap, at * scale, tile);
             else
-                painter.fillRect(cell, setFill);
+                painter->drawImage(at, tile);
         }
     }
 }
