@@ -136,6 +136,8 @@ int main(int argc, char** argv)
     RegisterPlacement("dense/b_50x50_100_words", CaseB, dense, 1);
     RegisterPlacement("dense/c_15x15_25_words", CaseC, dense, 1);
     RegisterPlacement("dense/d_15x15_30_words", CaseD, dense, 1);
+    RegisterPlacement("random_unique/b_50x50_100_words", CaseB, PlacementOptions{PlacementStrategy::Random, true}, 1);
+    RegisterPlacement("dense_unique/c_15x15_25_words", CaseC, PlacementOptions{PlacementStrategy::Dense, true}, 1);
     benchmark::RegisterBenchmark("file/save_and_load_50x50", PuzzleFile, FileWork::SaveAndLoad)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("file/save_50x50", PuzzleFile, FileWork::Save)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("file/load_50x50", PuzzleFile, FileWork::Load)->Unit(benchmark::kMicrosecond);
