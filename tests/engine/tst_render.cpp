@@ -82,6 +82,26 @@ private slots:
         QCOMPARE(image.pixelColor(grid.width() - 4 + 2, 30), Teal); // inside the band, right of the last cell
     }
 
+    // Between a change of the grid and the paint box's new size the picture is
+    // smaller than the grid: cells are cut at its edge.
+    void gridLargerThanTheBoxIsCut_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
+    void gridLargerThanTheBoxIsCut()
+    {
+        QFETCH(qreal, ratio);
+        GridFixture f(5, 5);
+        FillBlock<char>(f.Grid.Letters, 'M');
+        f.View.SetPaintBoxSize({45, 30});
+        const QImage image = f.Rendered(ratio);
+        QCOMPARE(image.deviceIndependentSize().toSize(), QSize(45, 30));
+        QCOMPARE(image.pixelColor(int(40 * ratio), int(22 * ratio)), Yellow); // inside cell (2, 1)
+    }
+
     void shapeLinesSurroundALoneSetCell()
     {
         GridFixture f(5, 5);
