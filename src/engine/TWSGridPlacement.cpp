@@ -100,6 +100,8 @@ bool TWSGrid::PlaceWords()
 
 bool TWSGrid::PlaceWords(const PlacementOptions& Options)
 {
+    if (DesignWords.Count() > MaxWords)
+        return false; // the placed-word table holds no more
     Random.Reseed();
     FillBlock<char>(PlacementLetters, 0);
 

@@ -169,6 +169,18 @@ private slots:
         }
     }
 
+    void refusesMoreWordsThanTheTableHolds()
+    {
+        QStringList words;
+        for (int i = 0; i <= MaxWords; ++i)
+            words.append(QString("W%1").arg(i));
+        auto grid = MakeGrid(50, 50, words);
+        QVERIFY(!grid->PlaceWords());
+        QVERIFY(grid->PlacedWords.IsEmpty());
+        grid->DesignWords.Delete(0);
+        QVERIFY(grid->PlaceWords());
+    }
+
     void stopsAtFirstUnplaceableWord()
     {
         // Rows only: CCCCCC cannot fit in 5 x 5; DDDDD and EEEEE behind it are never tried.
