@@ -70,6 +70,22 @@ QString RefusalText(const WordRules::Check& Check, const QString& Word, int MaxL
     return {};
 }
 
+// Clear All (Value 0) and Set All (Value 1): every cell, after a question.
+// The letters and the word lists stay; the saved mask keeps the design as it was.
+void FillAllCells(TMain& Window, std::uint8_t Value)
+{
+    const QString question =
+        QStringLiteral("Are you sure you want to %1 all cells in the word search grid?  Any letters placed will not be "
+                       "changed, but any design you have created may be destroyed.")
+            .arg(Value ? QStringLiteral("set") : QStringLiteral("clear"));
+    if (Window.Warn(question, Dialogs::MessageButtons::YesNo) == Dialogs::MessageAnswer::No)
+        return;
+    Window.Grid->SaveMask();
+    Window.Grid->FillMask(Value);
+    RedrawGrid(*Window.Grid);
+    Window.Changed = true;
+}
+
 // The width and the height follow one rule; Size is the grid's GridWidth or GridHeight.
 void ApplyGridSize(TMain& Window, QLineEdit* Edit, int TWSGrid::*Size, const QString& SizeName)
 {
@@ -152,26 +168,12 @@ void TMain::mnuFillClick()
 
 void TMain::cmdClearAllClick()
 {
-    if (Warn(QStringLiteral("Are you sure you want to clear all cells in the word search grid?  Any letters placed "
-                            "will not be changed, but any design you have created may be destroyed."),
-             Dialogs::MessageButtons::YesNo) == Dialogs::MessageAnswer::No)
-        return;
-    Grid->SaveMask();
-    Grid->FillMask(0);
-    RedrawGrid(*Grid);
-    Changed = true;
+    FillAllCells(*this, 0);
 }
 
 void TMain::cmdSetAllClick()
 {
-    if (Warn(QStringLiteral("Are you sure you want to set all cells in the word search grid?  Any letters placed "
-                            "will not be changed, but any design you have created may be destroyed."),
-             Dialogs::MessageButtons::YesNo) == Dialogs::MessageAnswer::No)
-        return;
-    Grid->SaveMask();
-    Grid->FillMask(1);
-    RedrawGrid(*Grid);
-    Changed = true;
+    FillAllCells(*this, 1);
 }
 
 void TMain::mnuClearAllClick()
