@@ -13,10 +13,12 @@
 class RandomSource;
 class UniqueGuard;
 
-// Places a word list densely: long words first, each at a position that shares
-// as many letters as possible with the words already placed (a random one among
-// equals), the whole list tried again from an empty grid a bounded number of
-// times before it gives up.
+// Places a word list densely: long words first, each at the position that
+// shares the most letters with the words already placed; among those, the one
+// with the most taken, clear or outside neighbours (words packed against the
+// edges and each other leave room for the rest), then a random one. The whole
+// list is tried again from an empty grid a bounded number of times, drawing on
+// the same generator, before it gives up.
 class DensePlacer
 {
 public:
