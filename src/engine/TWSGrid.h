@@ -17,12 +17,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class GridView;
 class QPagedPaintDevice;
 class QFontMetrics;
 class QPainter;
-class QPen;
 class QTimer;
 class ShortcutBlocker;
 
@@ -245,8 +245,7 @@ private:
     // Rendering helpers (TWSGridRender.cpp).
     // The lines that reach into Area; the drawing tools redraw those over the cells they changed.
     void DrawHighlightLines(QImage& Bitmap, const QRect& Area) const;
-    QPen WordLinePen() const;
-    void DrawWordLine(QPainter& Painter, int Index) const; // with the painter's pen
+    void DrawWordLines(QImage& Bitmap, const std::vector<int>& Words) const; // placed words by index
     mutable CellTiles Tiles; // letter cells drawn once per font, size and colours
 
     // Drawing-tool helpers (TWSGridTools.cpp): Set is true for the left button.

@@ -6,14 +6,16 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 // All geometry is in logical pixels; a bitmap with a device pixel ratio above 1
 // gets the same picture with finer letters. Rectangles and lines are drawn
 // without antialiasing, so every cell, band and line covers exact pixels.
 //
-// Qt's aliased lines paint their end point (the pen's square cap), so a word
-// line drawn from the centre of its first cell to the centre of its last ends
-// exactly there, and a word of one letter shows a dot of the pen's width.
+// Qt's aliased lines paint their end point (the pen's square cap), and so do
+// our own one-pixel lines, so a word line drawn from the centre of its first
+// cell to the centre of its last ends exactly there, and a word of one letter
+// shows a dot of the pen's width.
 
 QRect TWSGrid::CellRect(int Col, int Row) const
 {
@@ -111,6 +113,37 @@ void CopyPixels(QImage& Bitmap, QPoint At, const QImage& Tile)
         std::copy_n(source, target.width(), line + target.left());
     }
 }
+// A one-pixel line with both end points, the pixels of a Bresenham line, as
+// Qt's aliased pen paints them. Written straight into the pixels: Qt's line
+// costs some 30 ns a pixel, and the up to 100 word lines of a puzzle are
+// drawn again at every step of a drawing drag.
+void DrawThinLine(QImage& Bitmap, const QLine& Line, QRgb Colour)
+{
+    const QRect bounds = Bitmap.rect();
+    uchar* const bits = Bitmap.bits();
+    const qsizetype stride = Bitmap.bytesPerLine();
+    const int dx = std::abs(Line.dx());
+    const int dy = -std::abs(Line.dy());
+    const int stepX = Line.dx() > 0 ? 1 : -1;
+    const int stepY = Line.dy() > 0 ? 1 : -1;
+    int error = dx + dy;
+    QPoint at = Line.p1();
+    for (;;) {
+        if (bounds.contains(at))
+            reinterpret_cast<QRgb*>(bits + at.y() * stride)[at.x()] = Colour;
+        if (at == Line.p2())
+            return;
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            at.rx() += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            at.ry() += stepY;
+        }
+    }
+}
 } // namespace
 
 void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) const
@@ -157,40 +190,44 @@ void TWSGrid::DrawHighlightLines(QImage& Bitmap, const QRect& Area) const
 {
     if (!ShowHighlightLines || Highlight == HighlightMode::None || Area.isEmpty())
         return;
-    QPainter painter(&Bitmap);
-    painter.setPen(WordLinePen());
     // Lines that miss Area are skipped; the others are drawn whole rather than
     // clipped, since a clipped wide line may differ in a few pixels.
     const int reach = HighlightLineWidth;
+    std::vector<int> words;
     for (int i = 0; i < PlacedWords.Count(); ++i) {
         const PlacedWord& entry = PlacedWordTable[i];
         const QRect bounds = CellRect(entry.StartCol, entry.StartRow)
                                  .united(CellRect(entry.EndCol, entry.EndRow))
                                  .adjusted(-reach, -reach, reach, reach);
         if ((Highlight == HighlightMode::AllWords || entry.Found) && bounds.intersects(Area))
-            DrawWordLine(painter, i);
+            words.push_back(i);
     }
+    DrawWordLines(Bitmap, words);
 }
 
 void TWSGrid::DrawWordLine(QImage& Bitmap, const QString& Word) const
 {
     const int i = PlacedWords.IndexOf(Word);
-    if (i < 0)
+    if (i >= 0)
+        DrawWordLines(Bitmap, {i});
+}
+
+void TWSGrid::DrawWordLines(QImage& Bitmap, const std::vector<int>& Words) const
+{
+    const QColor colour = ToQColor(HighlightLineColor);
+    const auto ends = [this](int i) {
+        const PlacedWord& entry = PlacedWordTable[i];
+        return QLine(CellCentre(entry.StartCol, entry.StartRow), CellCentre(entry.EndCol, entry.EndRow));
+    };
+    if (HighlightLineWidth <= 1 && Bitmap.devicePixelRatio() == 1.0 && Bitmap.format() == QImage::Format_RGB32) {
+        for (const int i : Words)
+            DrawThinLine(Bitmap, ends(i), colour.rgb());
         return;
+    }
     QPainter painter(&Bitmap);
-    painter.setPen(WordLinePen());
-    DrawWordLine(painter, i);
-}
-
-QPen TWSGrid::WordLinePen() const
-{
-    return QPen(ToQColor(HighlightLineColor), HighlightLineWidth);
-}
-
-void TWSGrid::DrawWordLine(QPainter& Painter, int Index) const
-{
-    const PlacedWord& entry = PlacedWordTable[Index];
-    Painter.drawLine(CellCentre(entry.StartCol, entry.StartRow), CellCentre(entry.EndCol, entry.EndRow));
+    painter.setPen(QPen(colour, HighlightLineWidth));
+    for (const int i : Words)
+        painter.drawLine(ends(i));
 }
 
 void TWSGrid::DrawSelectionLine(QPainter& Painter) const
