@@ -75,6 +75,9 @@ private slots:
     void addWordBox();
     void refusals_data();
     void refusals();
+    void fullListRefusesWithoutAMessage();
+    void guardedDuringADrag_data();
+    void guardedDuringADrag();
     void upDownSteps_data();
     void upDownSteps();
     void editWord_data();
@@ -218,6 +221,59 @@ void DesignCommandsTest::refusals()
             QCOMPARE(box.Title, QStringLiteral("Warning"));
     }
     QCOMPARE(window.Changed, accepted);
+}
+
+void DesignCommandsTest::fullListRefusesWithoutAMessage()
+{
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    QStringList words;
+    for (int i = 0; i < MaxWords; ++i)
+        words << QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0'));
+    StartWith(fixture, words);
+    QVERIFY(!window.AddWord(QStringLiteral("extra"), true));
+    QVERIFY(fixture.Script->Boxes.empty());
+    QCOMPARE(window.Grid->DesignWords.Count(), MaxWords);
+    QVERIFY(!window.Changed);
+
+    // An edit replaces a word, so a full list can still be edited.
+    fixture.Script->AnswerInput(QStringLiteral("owl"));
+    window.lstDesignWords->setCurrentRow(0);
+    window.lstDesignWordsDblClick();
+    QVERIFY(fixture.Script->MessageTexts().isEmpty());
+    QCOMPARE(window.Grid->DesignWords.Count(), MaxWords);
+    QCOMPARE(window.Grid->DesignWords.Items().constFirst(), QStringLiteral("OWL"));
+    QCOMPARE(ListBoxWords(window.lstDesignWords), window.Grid->DesignWords.Items());
+}
+
+void DesignCommandsTest::guardedDuringADrag_data()
+{
+    QTest::addColumn<QString>("item");
+    for (const char* name : {"mnuClearAll", "mnuSetAll", "mnuLine", "mnuFill", "mnuPlaceWords"})
+        QTest::newRow(name) << name;
+}
+
+void DesignCommandsTest::guardedDuringADrag()
+{
+    QFETCH(QString, item);
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    StartWith(fixture, {"cat"});
+    window.cmdPlaceWordsClick();
+    const CellBlock<char> letters = window.Grid->Letters;
+    const QPoint cell = window.Grid->CellCentre(3, 3);
+    QCursor::setPos(window.pntDesign->mapToGlobal(cell));
+    QTest::mousePress(window.pntDesign, Qt::LeftButton, {}, cell);
+    QVERIFY(window.Grid->Dragging);
+
+    auto* action = window.findChild<QAction*>(item);
+    QVERIFY(action);
+    action->trigger();
+    QVERIFY(fixture.Script->Boxes.empty());
+    QCOMPARE(window.Grid->Tool, int(ToolPencil));
+    QVERIFY(window.Grid->Letters == letters);
+    QTest::mouseRelease(window.pntDesign, Qt::LeftButton, {}, cell);
+    QVERIFY(!window.Grid->Dragging);
 }
 
 void DesignCommandsTest::upDownSteps_data()

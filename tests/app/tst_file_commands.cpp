@@ -113,6 +113,7 @@ private slots:
     void questionFollowsChanged();
     void openRefusesAWrongSignature();
     void openInPlayModeHidesTheGrid();
+    void fileMenuWaitsForTheDrag();
 
 private:
     QTemporaryDir Folder;
@@ -435,6 +436,25 @@ void FileCommandsTest::openInPlayModeHidesTheGrid()
     window.mnuNew->trigger();
     QVERIFY(window.cmdDesign->isChecked());
     CheckNewPuzzle(window);
+}
+
+void FileCommandsTest::fileMenuWaitsForTheDrag()
+{
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    ScriptedDialogs& script = *fixture.Script;
+    window.AddWord(QStringLiteral("owl"), true);
+    script.Clear();
+    const QPoint cell = window.Grid->CellCentre(3, 3);
+    QCursor::setPos(window.pntDesign->mapToGlobal(cell));
+    QTest::mousePress(window.pntDesign, Qt::LeftButton, {}, cell);
+    QVERIFY(window.Grid->Dragging);
+    for (QAction* item : {window.mnuNew, window.mnuOpen, window.mnuSave})
+        item->trigger();
+    QVERIFY(script.Boxes.empty());
+    QTest::mouseRelease(window.pntDesign, Qt::LeftButton, {}, cell);
+    QCOMPARE(window.Grid->DesignWords.Count(), 1);
+    QVERIFY(window.Changed);
 }
 
 QTEST_MAIN(FileCommandsTest)
