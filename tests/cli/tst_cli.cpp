@@ -272,6 +272,20 @@ private slots:
         VerifyPlacedWords(placed);
     }
 
+    void help()
+    {
+        QByteArray overview;
+        QVERIFY(Cli.Succeed({"--help"}, &overview));
+        for (const char* command : {"info", "make", "place", "export", "print", "sheet"})
+            QVERIFY2(overview.contains(QByteArray("\n  ") + command + ' '), command);
+        QByteArray make;
+        QVERIFY(Cli.Succeed({"make", "--help"}, &make));
+        QVERIFY(make.startsWith("Usage: lexigrove-cli make [options]"));
+        for (const char* option : {"--words", "--width", "--height", "--title", "--directions", "--shape", "--seed",
+                                   "--strategy", "--output"})
+            QVERIFY2(make.contains(option), option);
+    }
+
     void errors_data()
     {
         QTest::addColumn<QStringList>("arguments");
