@@ -129,21 +129,29 @@ void DensePlacer::ForEachFit(QByteArrayView Word, const CellBlock<char>& Letters
         for (int row = firstRow; row <= lastRow; ++row) {
             for (int col = firstCol; col <= lastCol; ++col) {
                 const int crossings = CountCrossings(Mask, Letters, Word, col, row, dir);
-                if (crossings < 0)
-                    continue;
-                Candidate candidate{crossings * CrossingWeight + Contact(col, row, dir, length), {col, row, 0, 0, dir}};
-                WalkEnd(col, row, dir, length, candidate.Place.EndCol, candidate.Place.EndRow);
-                visit(candidate);
+                if (crossings >= 0)
+                    visit(col, row, dir, crossings);
             }
         }
     }
 }
 
+DensePlacer::Candidate DensePlacer::MakeCandidate(int Col, int Row, Direction D, int Length, int Crossings) const
+{
+    Candidate candidate{Crossings * CrossingWeight + Contact(Col, Row, D, Length), {Col, Row, 0, 0, D}};
+    WalkEnd(Col, Row, D, Length, candidate.Place.EndCol, candidate.Place.EndRow);
+    return candidate;
+}
+
 bool DensePlacer::PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place)
 {
+    const int length = static_cast<int>(Word.size());
     int best = -1;
     int ties = 0;
-    ForEachFit(Word, Letters, [&](const Candidate& candidate) {
+    ForEachFit(Word, Letters, [&](int col, int row, Direction dir, int crossings) {
+        if ((crossings + 1) * CrossingWeight <= best)
+            return; // no contact can make up for a missing crossing
+        const Candidate candidate = MakeCandidate(col, row, dir, length, crossings);
         if (candidate.Score < best)
             return;
         // Reservoir choice: each of the equally good positions seen so far is kept with equal chance.
@@ -158,8 +166,11 @@ bool DensePlacer::PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordP
 bool DensePlacer::PlaceBestAllowed(int Id, QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place)
 {
     // Best first, equals in random order; the first one the guard allows is taken.
+    const int length = static_cast<int>(Word.size());
     Candidates.clear();
-    ForEachFit(Word, Letters, [&](const Candidate& candidate) { Candidates.push_back(candidate); });
+    ForEachFit(Word, Letters, [&](int col, int row, Direction dir, int crossings) {
+        Candidates.push_back(MakeCandidate(col, row, dir, length, crossings));
+    });
     for (std::size_t i = 1; i < Candidates.size(); ++i)
         std::swap(Candidates[i], Candidates[static_cast<std::size_t>(Random.Draw(static_cast<int>(i) + 1))]);
     std::stable_sort(Candidates.begin(), Candidates.end(),

@@ -39,9 +39,10 @@ private:
         int Score = 0;
         WordPlace Place;
     };
-    // Calls Visit(Candidate) for every position where Word fits.
+    // Calls Visit(Col, Row, Direction, Crossings) for every position where Word fits.
     template <typename Visit>
     void ForEachFit(QByteArrayView Word, const CellBlock<char>& Letters, Visit&& visit) const;
+    Candidate MakeCandidate(int Col, int Row, Direction D, int Length, int Crossings) const;
     bool PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place);
     bool PlaceBestAllowed(int Id, QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place);
     void ResetBlocked();
