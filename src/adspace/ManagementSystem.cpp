@@ -1,12 +1,26 @@
 #include "ManagementSystem.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace {
 
 constexpr size_t MaxLocations = 64;
 constexpr uint32_t KnownCallbacks = CT_CB_DISPLAY | CT_CB_CLICKTHROUGH;
+
+// The callback table as CTTypes.h lays it out: two 32-bit fields, then slot i
+// (a callback and its user value) for bit i of the mask.
+constexpr size_t SlotOffset(int Slot)
+{
+    return 8 + size_t(Slot) * 2 * sizeof(void*);
+}
+static_assert(offsetof(CT_ALCALLBACKS, Mask) == 4);
+static_assert(offsetof(CT_ALCALLBACKS, Display) == SlotOffset(0));
+static_assert(offsetof(CT_ALCALLBACKS, DisplayUser) == SlotOffset(0) + sizeof(void*));
+static_assert(offsetof(CT_ALCALLBACKS, ClickThrough) == SlotOffset(4));
+static_assert(offsetof(CT_ALCALLBACKS, ClickThroughUser) == SlotOffset(4) + sizeof(void*));
+static_assert(sizeof(CT_ALCALLBACKS) == SlotOffset(6));
 
 } // namespace
 
