@@ -166,7 +166,10 @@ void TMain::mnuAboutClick()
 
 QPrinter& TMain::CurrentPrinter()
 {
+    // At the printer's own resolution, so that the margins and the layout are in
+    // real printer pixels: at screen resolution 100-pixel margins are an inch
+    // wide and a 50-column grid loses its right columns on A4.
     if (!Printer)
-        Printer = std::make_unique<QPrinter>();
+        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *Printer;
 }

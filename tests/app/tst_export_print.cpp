@@ -104,13 +104,16 @@ private slots:
     void exportFailuresAreReported_data();
     void exportFailuresAreReported();
     void printSendsThePuzzleWithOneCopy();
+    void printFitsAFiftyColumnGridOnA4();
     void printFailureIsReported();
     void helpAndWebSiteOpenOnTheDesktop();
     void aboutBoxShowsTheProgramModally();
 
 private:
-    // A 10 x 10 puzzle titled ANIMALS with its words placed.
-    void PlacePuzzle();
+    // A puzzle titled ANIMALS with its words placed, 10 x 10 unless asked.
+    void PlacePuzzle(int Size = 10);
+    // The text pdftotext finds in the file, in its reading order.
+    static QString PdfText(const QString& Pdf);
     QString Path(const QString& Name) const { return Dir->filePath(Name); }
 
     std::unique_ptr<QTemporaryDir> Dir;
@@ -139,10 +142,10 @@ void TestExportPrint::cleanup()
     Fixture.reset();
 }
 
-void TestExportPrint::PlacePuzzle()
+void TestExportPrint::PlacePuzzle(int Size)
 {
-    Window->Grid->GridWidth = 10;
-    Window->Grid->GridHeight = 10;
+    Window->Grid->GridWidth = Size;
+    Window->Grid->GridHeight = Size;
     Window->Grid->UpdateCellSize();
     Window->Grid->Title = QStringLiteral("ANIMALS");
     for (const char* word : {"CAT", "DOG", "OWL", "BADGER", "FOX"})
@@ -152,6 +155,15 @@ void TestExportPrint::PlacePuzzle()
     QCOMPARE(Window->Grid->PlacedWords.Count(), 5);
     Script->Clear();
     Window->Changed = false;
+}
+
+QString TestExportPrint::PdfText(const QString& Pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 void TestExportPrint::importAddsAcceptableLinesSilently()
@@ -375,13 +387,30 @@ void TestExportPrint::printSendsThePuzzleWithOneCopy()
 
     QCOMPARE(copiesOffered, 1);
     QVERIFY(Script->MessageTexts().isEmpty());
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {Path("puzzle.pdf"), QStringLiteral("-")});
-    QVERIFY(pdftotext.waitForFinished(30000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString text = PdfText(Path("puzzle.pdf"));
     QVERIFY2(text.contains(QStringLiteral("ANIMALS")), qPrintable(text));
     for (const QString& word : Window->Grid->PlacedWords.Items())
         QVERIFY2(text.contains(word), qPrintable(word));
+}
+
+// With the default settings the whole of the largest grid fits the width of A4.
+void TestExportPrint::printFitsAFiftyColumnGridOnA4()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    PlacePuzzle(50);
+    QPrinter& printer = Window->CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("puzzle.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    Script->AnswerPrint(true);
+
+    Window->cmdPrintClick();
+
+    const QStringList lines = PdfText(Path("puzzle.pdf")).split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > 2);
+    QCOMPARE(lines[0], QStringLiteral("ANIMALS"));
+    QCOMPARE(QString(lines[1]).remove(QLatin1Char(' ')).size(), 50);
 }
 
 void TestExportPrint::printFailureIsReported()
