@@ -239,6 +239,7 @@ const Button PlayButtons[] = {
 
 struct Edit {
     QLineEdit* TMain::*Control;
+    QGroupBox* TMain::*Box;
     const char* Name;
     int MaxLength;
     int Width; // 0: set by the layout
@@ -246,10 +247,12 @@ struct Edit {
 };
 
 const Edit DesignEdits[] = {
-    {&TMain::txtWidth, "txtWidth", GridSizeDigits, 25, "Sets the width of the word search grid"},
-    {&TMain::txtHeight, "txtHeight", GridSizeDigits, 25, "Sets the height of the word search grid"},
-    {&TMain::txtDesignPuzzleTitle, "txtDesignPuzzleTitle", MaxWordLength, 0, "Sets the puzzle title"},
-    {&TMain::txtAddWord, "txtAddWord", MaxWordLength, 0, "Specifies a word to add to the words list"},
+    {&TMain::txtWidth, &TMain::grpDesign1, "txtWidth", GridSizeDigits, 25, "Sets the width of the word search grid"},
+    {&TMain::txtHeight, &TMain::grpDesign1, "txtHeight", GridSizeDigits, 25, "Sets the height of the word search grid"},
+    {&TMain::txtDesignPuzzleTitle, &TMain::grpDesign2, "txtDesignPuzzleTitle", MaxWordLength, 0,
+     "Sets the puzzle title"},
+    {&TMain::txtAddWord, &TMain::grpDesign2, "txtAddWord", MaxWordLength, 0,
+     "Specifies a word to add to the words list"},
 };
 
 struct Label {
@@ -468,8 +471,7 @@ void TMain::CreateDesignPanel()
     pntDesign = Named(new GridPaintBox(scrDesign), "pntDesign");
 
     for (const Edit& entry : DesignEdits) {
-        QWidget* parent = entry.Width ? grpDesign1 : grpDesign2;
-        auto* edit = Named(new QLineEdit(parent), entry.Name);
+        auto* edit = Named(new QLineEdit(this->*entry.Box), entry.Name);
         edit->setMaxLength(entry.MaxLength);
         edit->setStatusTip(QString::fromLatin1(entry.StatusText));
         edit->resize(entry.Width ? entry.Width : edit->sizeHint().width(), edit->sizeHint().height());
@@ -478,7 +480,7 @@ void TMain::CreateDesignPanel()
     connect(txtAddWord, &QLineEdit::textChanged, this, &TMain::txtAddWordChange);
     const int editHeight = txtWidth->height();
     for (const Label& entry : DesignLabels) {
-        QWidget* parent = entry.Buddy && (this->*entry.Buddy)->parentWidget() == grpDesign1 ? grpDesign1 : grpDesign2;
+        QWidget* parent = entry.Buddy ? (this->*entry.Buddy)->parentWidget() : grpDesign2;
         auto* caption = Named(new QLabel(QString::fromLatin1(entry.Caption), parent), entry.Name);
         if (entry.Buddy) {
             caption->setBuddy(this->*entry.Buddy);
