@@ -79,7 +79,7 @@ struct GridPiece
 {
     QPoint TopLeft;
     int Cell;
-    QStringList Rows;       // one string per row; '.' marks a clear cell
+    QStringList Rows; // one string per row; '.' marks a clear cell
     QList<QPoint> Solution; // cells whose letters are red
 };
 
@@ -115,7 +115,8 @@ void DrawGrid(QPainter& Painter, const GridPiece& Grid)
 // The outline the player's drag leaves around a found word, from one cell to another in a row.
 void DrawSelection(QPainter& Painter, const GridPiece& Grid, QPoint From, QPoint To, const QColor& Colour)
 {
-    const QRectF word = QRectF(CellRect(Grid, From.x(), From.y()).united(CellRect(Grid, To.x(), To.y()))).adjusted(1, 1, -1, -1);
+    const QRectF word
+        = QRectF(CellRect(Grid, From.x(), From.y()).united(CellRect(Grid, To.x(), To.y()))).adjusted(1, 1, -1, -1);
     Painter.setPen(QPen(Colour, 2));
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRoundedRect(word, word.height() / 2, word.height() / 2);
@@ -208,8 +209,7 @@ QImage HintBanner()
             Painter.drawLine(27, 30, 75, 30);
             DrawText(Painter, QRect(78, 6, 36, 48), Font(30, true), Yellow, QStringLiteral("?"));
         },
-        QStringLiteral("Stuck? Ask for a hint"),
-        QStringLiteral("Hint names the quarter where a word starts."));
+        QStringLiteral("Stuck? Ask for a hint"), QStringLiteral("Hint names the quarter where a word starts."));
 }
 
 // A box: one word on a set cell's yellow.
@@ -256,11 +256,13 @@ QImage Indexed(const QImage& Picture)
 
     const auto nearest = [&table](QRgb Colour) {
         const auto distance = [Colour](QRgb Other) {
-            const int r = qRed(Colour) - qRed(Other), g = qGreen(Colour) - qGreen(Other), b = qBlue(Colour) - qBlue(Other);
+            const int r = qRed(Colour) - qRed(Other), g = qGreen(Colour) - qGreen(Other),
+                      b = qBlue(Colour) - qBlue(Other);
             return r * r + g * g + b * b;
         };
-        return int(std::min_element(table.cbegin(), table.cend(), [&](QRgb a, QRgb b) { return distance(a) < distance(b); })
-                   - table.cbegin());
+        return int(
+            std::min_element(table.cbegin(), table.cend(), [&](QRgb a, QRgb b) { return distance(a) < distance(b); })
+            - table.cbegin());
     };
     QImage indexed(Picture.size(), QImage::Format_Indexed8);
     indexed.setColorTable(table);
@@ -360,12 +362,18 @@ int main(int argc, char* argv[])
         {"box-play", BoxType, "tips/playing", [] { return Box(QStringLiteral("Play!")); }},
         {"box-print", BoxType, "tips/printing", [] { return Box(QStringLiteral("Print")); }},
         {"box-shapes", BoxType, "tips/shapes", [] { return Box(QStringLiteral("Shapes")); }},
-        {"button-clock", ButtonType, "tips/playing", [] { return Button(QStringLiteral("Beat"), QStringLiteral("the clock")); }},
-        {"button-directions", ButtonType, "tips/directions", [] { return Button(QStringLiteral("Eight"), QStringLiteral("directions")); }},
-        {"button-export", ButtonType, "tips/export", [] { return Button(QStringLiteral("Export"), QStringLiteral("as a bitmap")); }},
-        {"button-import", ButtonType, "tips/import", [] { return Button(QStringLiteral("Import"), QStringLiteral("word lists")); }},
-        {"button-size", ButtonType, "tips/design", [] { return Button(QStringLiteral("Grids up to"), QStringLiteral("50 x 50")); }},
-        {"button-words", ButtonType, "tips/design", [] { return Button(QStringLiteral("Up to"), QStringLiteral("100 words")); }},
+        {"button-clock", ButtonType, "tips/playing",
+         [] { return Button(QStringLiteral("Beat"), QStringLiteral("the clock")); }},
+        {"button-directions", ButtonType, "tips/directions",
+         [] { return Button(QStringLiteral("Eight"), QStringLiteral("directions")); }},
+        {"button-export", ButtonType, "tips/export",
+         [] { return Button(QStringLiteral("Export"), QStringLiteral("as a bitmap")); }},
+        {"button-import", ButtonType, "tips/import",
+         [] { return Button(QStringLiteral("Import"), QStringLiteral("word lists")); }},
+        {"button-size", ButtonType, "tips/design",
+         [] { return Button(QStringLiteral("Grids up to"), QStringLiteral("50 x 50")); }},
+        {"button-words", ButtonType, "tips/design",
+         [] { return Button(QStringLiteral("Up to"), QStringLiteral("100 words")); }},
     };
     for (const HouseAd& ad : ads) {
         const QString description = QStringLiteral("Type=%1\r\nUrl=%2%3\r\n").arg(ad.Type).arg(WebSite, ad.Page);

@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-AdSpace::AdSpace(QWidget* Bar, PictureOwner PaintPicture)
-    : QWidget(Bar), PaintPicture(std::move(PaintPicture))
+AdSpace::AdSpace(QWidget* Bar, PicturePainter PaintPicture) : QWidget(Bar), PaintPicture(std::move(PaintPicture))
 {
     setCursor(Qt::PointingHandCursor);
     setStatusTip(QStringLiteral("Click here to go to the advertiser's web site"));

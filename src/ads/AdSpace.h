@@ -14,9 +14,9 @@ class AdSpace : public QWidget
 
 public:
     // Draws the space's picture, if any, over the space's background.
-    using PictureOwner = std::function<void(QPainter& Painter)>;
+    using PicturePainter = std::function<void(QPainter& Painter)>;
 
-    AdSpace(QWidget* Bar, PictureOwner PaintPicture);
+    AdSpace(QWidget* Bar, PicturePainter PaintPicture);
 
 signals:
     void clicked();
@@ -27,6 +27,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
 
 private:
-    PictureOwner PaintPicture;
+    PicturePainter PaintPicture;
     bool Pressed = false;
 };

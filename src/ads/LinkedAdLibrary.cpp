@@ -39,7 +39,8 @@ const char* LinkedAdLibrary::MgmtGetLibError()
     return CT_MgmtGetLibError();
 }
 
-CT_ALHANDLE LinkedAdLibrary::MgmtCreateAL3(const uint32_t* Types, uint32_t TypeCount, bool Rotate, uint32_t Delivery, uint32_t Number, uint32_t Flags)
+CT_ALHANDLE LinkedAdLibrary::MgmtCreateAL3(const uint32_t* Types, uint32_t TypeCount, bool Rotate, uint32_t Delivery,
+                                           uint32_t Number, uint32_t Flags)
 {
     return CT_MgmtCreateAL3(Types, TypeCount, Rotate, Delivery, Number, Flags);
 }

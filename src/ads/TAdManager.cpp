@@ -94,8 +94,7 @@ QImage ImageFromPackedBitmap(const CT_BITMAPINFOHEADER& Header)
 
 TAdManager::TAdManager(QWidget* Client, const QString& ApplicationId, const QString& AccessCode,
                        MessageSink ShowMessage, std::unique_ptr<AdLibrary> Library)
-    : Library(Library ? std::move(Library) : std::make_unique<LinkedAdLibrary>()),
-      ShowMessage(std::move(ShowMessage)),
+    : Library(Library ? std::move(Library) : std::make_unique<LinkedAdLibrary>()), ShowMessage(std::move(ShowMessage)),
       OpenAddress([](const QUrl& Address) { QDesktopServices::openUrl(Address); })
 {
     Top = MakeBar(Client);
@@ -103,7 +102,8 @@ TAdManager::TAdManager(QWidget* Client, const QString& ApplicationId, const QStr
     for (int i = 0; i < SpaceCount; ++i) {
         AdLocation& record = Locations[i];
         record.Owner = this;
-        record.Panel = new AdSpace(i < 3 ? Top : Bottom, [this, &record](QPainter& Painter) { PaintAd(record, Painter); });
+        record.Panel
+            = new AdSpace(i < 3 ? Top : Bottom, [this, &record](QPainter& Painter) { PaintAd(record, Painter); });
         QObject::connect(record.Panel, &AdSpace::clicked, record.Panel, [this, &record] { AdPanelClick(record); });
     }
     Top->show();
@@ -140,7 +140,8 @@ void TAdManager::LayoutAds(int ClientWidth, int StatusBarTop)
     const QRect banner(QPoint((ClientWidth - BannerGroupWidth) / 2, SpaceTop), BannerSize);
     Space(1)->setGeometry(banner);
     Space(2)->setGeometry(QRect(QPoint(banner.left() + BoxOffset, banner.top()), BoxSize));
-    Space(3)->setGeometry(QRect(QPoint(banner.left() + BoxOffset, banner.top() + banner.height() - BoxSize.height()), BoxSize));
+    Space(3)->setGeometry(
+        QRect(QPoint(banner.left() + BoxOffset, banner.top() + banner.height() - BoxSize.height()), BoxSize));
 
     Bottom->setGeometry(0, StatusBarTop - BottomBarHeight, ClientWidth, BottomBarHeight);
     int left = (ClientWidth - ButtonRowWidth) / 2;
@@ -241,8 +242,8 @@ CT_ALHANDLE TAdManager::CreateAdLocation(uint32_t Type, uint32_t Number, AdLocat
     return handle;
 }
 
-int32_t TAdManager::AdDisplayCallback(CT_ALHANDLE, uint32_t, const CT_CONTENT* Source, int32_t Kind, int32_t,
-                                      int32_t, uint32_t, uint32_t, void* User) noexcept
+int32_t TAdManager::AdDisplayCallback(CT_ALHANDLE, uint32_t, const CT_CONTENT* Source, int32_t Kind, int32_t, int32_t,
+                                      uint32_t, uint32_t, void* User) noexcept
 {
     auto* const record = static_cast<AdLocation*>(User);
     if (record == nullptr)
@@ -279,7 +280,7 @@ void TAdManager::PaintAd(AdLocation& Record, QPainter& Painter)
     const QRect picture = Record.Image.rect();
     const QRect shown = picture & Record.Panel->rect();
     const int32_t result = !Painter.isActive() || shown.isEmpty() ? CT_DISPLAY_NOT_SHOWN
-                           : shown == picture                     ? CT_DISPLAY_SHOWN
+        : shown == picture                                        ? CT_DISPLAY_SHOWN
                                                                   : CT_DISPLAY_SHOWN_IN_PART;
     Library->MgmtALDisplayResult(Record.Handle, result);
 }
@@ -310,8 +311,7 @@ void TAdManager::OpenClickThrough(const QString& Address)
     // may open, never a file, a program or another kind of address.
     const QUrl url(Address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty())
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
         OpenAddress(url);
 }
 

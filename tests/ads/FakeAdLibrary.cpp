@@ -75,12 +75,12 @@ CT_ALHANDLE FakeAdLibrary::MgmtCreateAL3(const uint32_t* Types, uint32_t TypeCou
                                          uint32_t Number, uint32_t Flags)
 {
     S.Calls << QString("MgmtCreateAL3 type %1 count %2 rotate %3 delivery %4 number %5 flags %6")
-                 .arg(Types[0])
-                 .arg(TypeCount)
-                 .arg(Rotate)
-                 .arg(Delivery)
-                 .arg(Number)
-                 .arg(Flags);
+                   .arg(Types[0])
+                   .arg(TypeCount)
+                   .arg(Rotate)
+                   .arg(Delivery)
+                   .arg(Number)
+                   .arg(Flags);
     return S.CreationFailsFor == Number ? CT_INVALID_ALHANDLE : HandleOf(Number);
 }
 

@@ -21,10 +21,12 @@ public:
     {
         CT_RESULT PushInitResult = 0;
         CT_RESULT MgmtInitResult = 0;
-        std::optional<uint32_t> CreationFailsFor;  // a location number
-        std::optional<uint32_t> CallbacksFailFor;  // a location number
-        QByteArray Picture;                        // what UtilReadBMZ gives; empty: nothing
-        std::optional<QByteArray> ClickThroughUrl; // what MgmtGetAdClickThroughURL gives
+        // The location numbers whose creation, or registration of callbacks, fails.
+        std::optional<uint32_t> CreationFailsFor;
+        std::optional<uint32_t> CallbacksFailFor;
+        // What UtilReadBMZ gives (nothing when empty) and MgmtGetAdClickThroughURL.
+        QByteArray Picture;
+        std::optional<QByteArray> ClickThroughUrl;
 
         QStringList Calls;
         QMap<CT_ALHANDLE, CT_ALCALLBACKS> Tables;
@@ -41,7 +43,7 @@ public:
 
     static CT_ALHANDLE HandleOf(uint32_t Number) { return 10 + Number; }
 
-    explicit FakeAdLibrary(State& Scene) : S(Scene) {}
+    explicit FakeAdLibrary(State& Scene) : S(Scene) { }
 
     CT_RESULT PushInit(const char* ApplicationId, const char* AccessCode, int32_t Version) override;
     const char* PushGetErrorString(CT_RESULT Code) override;

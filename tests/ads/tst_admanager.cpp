@@ -137,7 +137,8 @@ private slots:
         for (int space = 1; space <= 7; ++space)
             expected << "MgmtGetALStatus " + Handle(space) << "MgmtSetALStatus " + Handle(space) + " 0"
                      << "MgmtDestroyAL " + Handle(space);
-        expected << "MgmtShutdown" << "PushShutdown";
+        expected << "MgmtShutdown"
+                 << "PushShutdown";
         QCOMPARE(harness.Library.Calls.filter(QRegularExpression("^(?!MgmtProgress)")), expected);
     }
 
@@ -152,15 +153,16 @@ private slots:
             << 5 << -1
             << QStringList{"Warning: Cannot create ad location  (management detail)",
                            "Error: Unable to initialize advertising banner space, Advertising Space Creation Error"}
-            << 2 << QStringList{"MgmtCreateAL3 type 10 count 1 rotate 1 delivery 2 number 5 flags 0", "MgmtGetLibError"};
+            << 2
+            << QStringList{"MgmtCreateAL3 type 10 count 1 rotate 1 delivery 2 number 5 flags 0", "MgmtGetLibError"};
         QTest::newRow("callbacks of space 4 refused")
             << -1 << 1
             << QStringList{"Information: Cannot set ad location callbacks: management error 9 (management detail)",
                            "Error: Unable to initialize first specialized adverting space, Advertising Space "
                            "Creation Error"}
             << 4
-            << QStringList{"MgmtCreateAL3 type 7 count 1 rotate 1 delivery 2 number 1 flags 0",
-                           "MgmtSetALCallbacks 11", "MgmtDestroyAL 11", "MgmtGetErrorString 9", "MgmtGetLibError"};
+            << QStringList{"MgmtCreateAL3 type 7 count 1 rotate 1 delivery 2 number 1 flags 0", "MgmtSetALCallbacks 11",
+                           "MgmtDestroyAL 11", "MgmtGetErrorString 9", "MgmtGetLibError"};
     }
 
     void locationFailureStopsTheRest()
@@ -197,9 +199,12 @@ private slots:
         QStringList destroyed;
         for (int space = 1; space <= 7; ++space)
             destroyed << "MgmtDestroyAL "
-                             + (space < lastTried ? Handle(space) : space == lastTried ? QString::number(CT_INVALID_ALHANDLE) : "0");
+                    + (space < lastTried        ? Handle(space)
+                           : space == lastTried ? QString::number(CT_INVALID_ALHANDLE)
+                                                : "0");
         QCOMPARE(harness.Library.Calls.filter("MgmtDestroyAL"), destroyed);
-        QCOMPARE(harness.Library.Calls.mid(harness.Library.Calls.size() - 2), (QStringList{"MgmtShutdown", "PushShutdown"}));
+        QCOMPARE(harness.Library.Calls.mid(harness.Library.Calls.size() - 2),
+                 (QStringList{"MgmtShutdown", "PushShutdown"}));
     }
 
     void displayCallback_data()
@@ -208,7 +213,7 @@ private slots:
         QTest::addColumn<bool>("withSource");
         QTest::addColumn<QSize>("pictureSize"); // empty: unreadable
         QTest::addColumn<int>("answer");
-        QTest::addColumn<QRgb>("shown");        // 0: the space's background
+        QTest::addColumn<QRgb>("shown"); // 0: the space's background
         QTest::addColumn<QList<int>>("results");
         const QSize box(55, 25);
         QTest::newRow("new picture") << 4 << true << box << 0 << Blue << QList<int>{0};
@@ -310,9 +315,9 @@ private slots:
         harness.Manager->LayoutAds(632, 400);
         QCOMPARE(harness.Manager->TopBar()->geometry(), QRect(0, 0, 632, 68));
         QCOMPARE(harness.Manager->BottomBar()->geometry(), QRect(0, 361, 632, 39));
-        const QList<QRect> spaces = {QRect(45, 4, 468, 60), QRect(531, 4, 55, 25), QRect(531, 39, 55, 25),
-                                     QRect(50, 4, 88, 31),  QRect(198, 4, 88, 31), QRect(346, 4, 88, 31),
-                                     QRect(494, 4, 88, 31)};
+        const QList<QRect> spaces
+            = {QRect(45, 4, 468, 60), QRect(531, 4, 55, 25), QRect(531, 39, 55, 25), QRect(50, 4, 88, 31),
+               QRect(198, 4, 88, 31), QRect(346, 4, 88, 31), QRect(494, 4, 88, 31)};
         for (int space = 1; space <= 7; ++space) {
             QWidget* const widget = harness.Manager->Space(space);
             QCOMPARE(widget->geometry(), spaces[space - 1]);

@@ -135,7 +135,8 @@ private slots:
         QTest::newRow("no identifier") << QByteArray() << QByteArray(Code) << 1 << CT_E_APPLICATION_ID;
         QTest::newRow("empty identifier") << QByteArray("") << QByteArray(Code) << 1 << CT_E_APPLICATION_ID;
         QTest::newRow("5-character identifier") << QByteArray("LEXGR") << QByteArray(Code) << 1 << CT_E_APPLICATION_ID;
-        QTest::newRow("7-character identifier") << QByteArray("LEXGRV1") << QByteArray(Code) << 1 << CT_E_APPLICATION_ID;
+        QTest::newRow("7-character identifier")
+            << QByteArray("LEXGRV1") << QByteArray(Code) << 1 << CT_E_APPLICATION_ID;
         QTest::newRow("identifier with a dash") << QByteArray("LEX-RV") << QByteArray(Code) << 1 << CT_E_APPLICATION_ID;
         QTest::newRow("no access code") << QByteArray(Id) << QByteArray() << 1 << CT_E_ACCESS_CODE;
         QTest::newRow("8-character code") << QByteArray(Id) << QByteArray("mopt7201") << 1 << CT_E_ACCESS_CODE;
@@ -153,9 +154,9 @@ private slots:
         QFETCH(int, version);
         QFETCH(int, result);
         CT_UtilSetAdFolder("/nonexistent");
-        QCOMPARE(CT_PushInit(id.isNull() ? nullptr : id.constData(), code.isNull() ? nullptr : code.constData(),
-                             version),
-                 result);
+        QCOMPARE(
+            CT_PushInit(id.isNull() ? nullptr : id.constData(), code.isNull() ? nullptr : code.constData(), version),
+            result);
         if (result != CT_OK) {
             const QByteArray detail(CT_PushGetLibError());
             QVERIFY(detail.startsWith(": "));
@@ -163,9 +164,9 @@ private slots:
             QVERIFY(code.isEmpty() || !detail.contains(code));
             QCOMPARE(CT_PushInit(Id, Code, CT_INTERFACE_VERSION), CT_OK);
         }
-        QCOMPARE(CT_MgmtInit(id.isNull() ? nullptr : id.constData(), code.isNull() ? nullptr : code.constData(),
-                             version),
-                 result);
+        QCOMPARE(
+            CT_MgmtInit(id.isNull() ? nullptr : id.constData(), code.isNull() ? nullptr : code.constData(), version),
+            result);
     }
 
     void managementNeedsThePushSystem()

@@ -70,8 +70,8 @@ struct Harness
     {
         CT_UtilSetAdFolder(QFile::encodeName(AdFolder).constData());
         Client.resize(640, 452);
-        Manager = std::make_unique<TAdManager>(&Client, "LEXGRV", "mopt72018",
-                                               [this](TAdManager::MessageKind, const QString& Text) { Messages << Text; });
+        Manager = std::make_unique<TAdManager>(
+            &Client, "LEXGRV", "mopt72018", [this](TAdManager::MessageKind, const QString& Text) { Messages << Text; });
         Manager->SetAddressOpener([this](const QUrl& Address) { Opened << Address; });
         Manager->LayoutAds(640, 452);
         Client.show();
@@ -84,7 +84,7 @@ struct Harness
         const QImage image = Manager->Space(Space)->grab().toImage();
         const QRgb colour = image.pixel(0, 0);
         const bool filled = image.pixel(image.width() - 1, 0) == colour && image.pixel(0, image.height() - 1) == colour
-                            && image.pixel(image.width() - 1, image.height() - 1) == colour;
+            && image.pixel(image.width() - 1, image.height() - 1) == colour;
         return filled ? colour : 0;
     }
 
@@ -125,7 +125,8 @@ private slots:
         QCOMPARE(harness.Opened, QList<QUrl>{QUrl("https://example.org/box-a")});
         QTest::mouseClick(harness.Manager->Space(4), Qt::LeftButton);
         QTest::mouseClick(harness.Manager->Space(6), Qt::LeftButton);
-        QCOMPARE(harness.Opened, (QList<QUrl>{QUrl("https://example.org/box-a"), QUrl("https://example.org/button-a")}));
+        QCOMPARE(harness.Opened,
+                 (QList<QUrl>{QUrl("https://example.org/box-a"), QUrl("https://example.org/button-a")}));
     }
 
     void picturesRotate()
