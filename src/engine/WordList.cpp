@@ -11,6 +11,9 @@ int WordList::Compare(const QString& a, const QString& b)
 
 int WordList::LowerBound(const QString& word) const
 {
+    // Lists are mostly built in order (files list their words sorted): try the end first.
+    if (Words.isEmpty() || Compare(Words.constLast(), word) < 0)
+        return Count();
     const auto it = std::lower_bound(Words.cbegin(), Words.cend(), word,
                                      [](const QString& item, const QString& key) { return Compare(item, key) < 0; });
     return static_cast<int>(it - Words.cbegin());
