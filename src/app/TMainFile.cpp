@@ -1,10 +1,9 @@
 // The puzzle file commands: New, Open, Save and Save As.
 #include "TMain.h"
 
+#include "GridPaintBox.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
-
-#include "GridPaintBox.h"
 
 #include <QLineEdit>
 #include <QListWidget>
