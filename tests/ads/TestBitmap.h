@@ -22,7 +22,7 @@ inline void Put32(QByteArray& Bytes, uint32_t Value)
         Bytes.append(char((Value >> shift) & 0xFF));
 }
 
-struct FileSpec
+struct FileLayout
 {
     int Width = 5;
     int Height = 3;
@@ -34,9 +34,9 @@ struct FileSpec
 };
 
 // The palette index of the pixel in column X, row Y (row 0 at the top).
-inline int PixelIndex(const FileSpec& Spec, int X, int Y)
+inline int PixelIndex(const FileLayout& Layout, int X, int Y)
 {
-    return (X + 2 * Y) % int(Spec.Table.size());
+    return (X + 2 * Y) % int(Layout.Table.size());
 }
 
 inline int Stride(int Width)
@@ -46,34 +46,34 @@ inline int Stride(int Width)
 
 // An 8-bit Windows bitmap file. Table entries carry 0xAA in their reserved
 // byte and rows are padded with 0xEE, so a reader must not pass those on.
-inline QByteArray File(const FileSpec& Spec)
+inline QByteArray File(const FileLayout& Layout)
 {
-    const uint32_t colours = uint32_t(Spec.Table.size());
-    const uint32_t pixelOffset = 14 + Spec.InfoHeaderSize + 4 * colours;
-    const uint32_t pixelSize = uint32_t(Stride(Spec.Width) * Spec.Height);
+    const uint32_t colours = uint32_t(Layout.Table.size());
+    const uint32_t pixelOffset = 14 + Layout.InfoHeaderSize + 4 * colours;
+    const uint32_t pixelSize = uint32_t(Stride(Layout.Width) * Layout.Height);
     QByteArray bytes("BM");
     Put32(bytes, pixelOffset + pixelSize);
     Put32(bytes, 0);
     Put32(bytes, pixelOffset);
-    Put32(bytes, Spec.InfoHeaderSize);
-    Put32(bytes, uint32_t(Spec.Width));
-    Put32(bytes, uint32_t(Spec.TopDown ? -Spec.Height : Spec.Height));
+    Put32(bytes, Layout.InfoHeaderSize);
+    Put32(bytes, uint32_t(Layout.Width));
+    Put32(bytes, uint32_t(Layout.TopDown ? -Layout.Height : Layout.Height));
     Put16(bytes, 1);
     Put16(bytes, 8);
     Put32(bytes, 0);
     Put32(bytes, pixelSize);
     Put32(bytes, 2835);
     Put32(bytes, 2835);
-    Put32(bytes, Spec.ZeroColourCount ? 0 : colours);
+    Put32(bytes, Layout.ZeroColourCount ? 0 : colours);
     Put32(bytes, 0);
-    bytes.append(QByteArray(int(Spec.InfoHeaderSize) - 40, '\0'));
-    for (const QRgb colour : Spec.Table)
+    bytes.append(QByteArray(int(Layout.InfoHeaderSize) - 40, '\0'));
+    for (const QRgb colour : Layout.Table)
         bytes.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour))).append(char(0xAA));
-    for (int row = 0; row < Spec.Height; ++row) {
-        const int y = Spec.TopDown ? row : Spec.Height - 1 - row;
-        for (int x = 0; x < Spec.Width; ++x)
-            bytes.append(char(PixelIndex(Spec, x, y)));
-        bytes.append(QByteArray(Stride(Spec.Width) - Spec.Width, char(0xEE)));
+    for (int row = 0; row < Layout.Height; ++row) {
+        const int y = Layout.TopDown ? row : Layout.Height - 1 - row;
+        for (int x = 0; x < Layout.Width; ++x)
+            bytes.append(char(PixelIndex(Layout, x, y)));
+        bytes.append(QByteArray(Stride(Layout.Width) - Layout.Width, char(0xEE)));
     }
     return bytes;
 }

@@ -67,15 +67,15 @@ private slots:
         QFETCH(bool, topDown);
         QFETCH(uint, infoHeaderSize);
         QFETCH(bool, fullTable);
-        TestBitmap::FileSpec spec{width, height};
-        spec.TopDown = topDown;
-        spec.InfoHeaderSize = infoHeaderSize;
+        TestBitmap::FileLayout layout{width, height};
+        layout.TopDown = topDown;
+        layout.InfoHeaderSize = infoHeaderSize;
         if (fullTable) {
-            spec.Table = Grey256();
-            spec.ZeroColourCount = true;
+            layout.Table = Grey256();
+            layout.ZeroColourCount = true;
         }
 
-        const Picture picture = Read(TestBitmap::File(spec));
+        const Picture picture = Read(TestBitmap::File(layout));
         QVERIFY(picture);
         QCOMPARE(picture->biSize, 40u);
         QCOMPARE(picture->biWidth, width);
@@ -83,20 +83,20 @@ private slots:
         QCOMPARE(picture->biPlanes, 1);
         QCOMPARE(picture->biBitCount, 8);
         QCOMPARE(picture->biCompression, 0u);
-        QCOMPARE(picture->biClrUsed, uint32_t(spec.Table.size()));
+        QCOMPARE(picture->biClrUsed, uint32_t(layout.Table.size()));
         const int stride = TestBitmap::Stride(width);
         QCOMPARE(picture->biSizeImage, uint32_t(stride * height));
 
         const auto* table = reinterpret_cast<const CT_RGBQUAD*>(picture.get() + 1);
-        for (int i = 0; i < spec.Table.size(); ++i) {
-            QCOMPARE(qRgb(table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue), spec.Table[i]);
+        for (int i = 0; i < layout.Table.size(); ++i) {
+            QCOMPARE(qRgb(table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue), layout.Table[i]);
             QCOMPARE(table[i].rgbReserved, 0);
         }
-        const auto* rows = reinterpret_cast<const unsigned char*>(table + spec.Table.size());
+        const auto* rows = reinterpret_cast<const unsigned char*>(table + layout.Table.size());
         for (int row = 0; row < height; ++row) {
             const unsigned char* line = rows + row * stride;
             for (int x = 0; x < width; ++x)
-                QCOMPARE(int(line[x]), TestBitmap::PixelIndex(spec, x, height - 1 - row));
+                QCOMPARE(int(line[x]), TestBitmap::PixelIndex(layout, x, height - 1 - row));
             for (int x = width; x < stride; ++x)
                 QCOMPARE(int(line[x]), 0);
         }
