@@ -1,0 +1,35 @@
+// A puzzle file of any content: LoadFromFile answers true or false, and a
+// loaded puzzle stays within what the model can hold.
+#include "FuzzInput.h"
+#include "TWSGrid.h"
+
+#include <QCoreApplication>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    const FuzzInputFile input(Data, Size);
+    TWSGrid grid(nullptr, 20, 20, {}, {});
+    if (!grid.LoadFromFile(input.FileName(), QStringLiteral("Lexigrove")))
+        return 0;
+    if (grid.GridWidth < 1 || grid.GridWidth > MaxGridSize || grid.GridHeight < 1 || grid.GridHeight > MaxGridSize)
+        FuzzInputFile::Fail("loaded a size the model cannot hold");
+    if (grid.PlacedWords.Count() > MaxWords || grid.DesignWords.Count() > MaxWords)
+        FuzzInputFile::Fail("loaded more words than the model holds");
+    for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
+        const PlacedWord& entry = grid.PlacedWordTable[i];
+        const auto inside = [&](int col, int row) {
+            return col >= 0 && col < grid.GridWidth && row >= 0 && row < grid.GridHeight;
+        };
+        if (!inside(entry.StartCol, entry.StartRow) || !inside(entry.EndCol, entry.EndRow))
+            FuzzInputFile::Fail("loaded a placed word outside the grid");
+    }
+    // What the window does next with a loaded puzzle: highlight and draw it.
+    grid.SetHighlight(HighlightMode::AllWords);
+    return 0;
+}

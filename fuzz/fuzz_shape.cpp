@@ -1,0 +1,50 @@
+// A shape file of lexigrove-cli of any content, read as text and as an image:
+// either a shape of 5 to 50 cells each way or a refusal with a reason.
+#include "FuzzInput.h"
+#include "ShapeReader.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+
+namespace {
+
+void Check(const std::optional<CellShape>& Shape, const ShapeReader& Reader)
+{
+    if (!Shape) {
+        if (Reader.ErrorString().isEmpty())
+            FuzzInputFile::Fail("a refusal without a reason");
+        return;
+    }
+    if (Shape->Width < MinGridSize || Shape->Width > MaxGridSize || Shape->Height < MinGridSize
+        || Shape->Height > MaxGridSize)
+        FuzzInputFile::Fail("a shape of a size the grid cannot take");
+    for (int col = 0; col < MaxGridSize; ++col) {
+        for (int row = 0; row < MaxGridSize; ++row) {
+            const bool inside = col < Shape->Width && row < Shape->Height;
+            if (Shape->Mask[col][row] > 1 || (!inside && Shape->Mask[col][row] != 0))
+                FuzzInputFile::Fail("a mask cell that is neither set nor clear, or set outside the shape");
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Images are decoded; no window is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
+    ShapeReader reader;
+    Check(reader.ReadText(bytes), reader);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    Check(reader.ReadImage(buffer), reader);
+    return 0;
+}
