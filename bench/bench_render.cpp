@@ -63,23 +63,31 @@ void BM_RenderNewColours(benchmark::State& state)
 }
 BENCHMARK(BM_RenderNewColours)->ArgName("pt")->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 
-// One step of a 40 x 40 rectangle or ellipse drag, with its partial redraw.
+// One step of a rectangle or ellipse drag from (0, 0), with its partial redraw:
+// the end moves between (39, 39) and (other, other), so that the shape changes
+// between 40 x 40 and (other + 1) x (other + 1) cells at every step.
 void BM_ApplyToolStep(benchmark::State& state)
 {
     Puzzle puzzle(40, 8);
     TWSGrid& grid = puzzle.Grid;
     grid.Tool = std::uint8_t(state.range(0));
+    const int other = int(state.range(1));
+    grid.FillMask(0); // the left button sets the outline's cells
+    grid.Render();
     const QPoint start = grid.CellCentre(0, 0);
     grid.PaintBoxMouseDown(Qt::LeftButton, Qt::NoModifier, start.x(), start.y());
-    int last = 39;
+    int last = other;
     for (auto _ : state) {
-        last = last == 39 ? 38 : 39; // alternate so that every move changes the end cell
-        const QPoint end = grid.CellCentre(39, last);
+        last = last == 39 ? other : 39;
+        const QPoint end = grid.CellCentre(last, last);
         grid.PaintBoxMouseMove(Qt::NoModifier, end.x(), end.y());
     }
     grid.PaintBoxMouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
 }
-BENCHMARK(BM_ApplyToolStep)->ArgName("tool")->Arg(ToolRectangle)->Arg(ToolEllipse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApplyToolStep)
+    ->ArgNames({"tool", "other"})
+    ->ArgsProduct({{ToolRectangle, ToolEllipse}, {38, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A fill of all 2,500 cells of a clear 50 x 50 grid, with the redraw of all cells.
 void BM_Fill(benchmark::State& state)

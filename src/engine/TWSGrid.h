@@ -252,7 +252,7 @@ private:
     // Each returns the pixels it changed in Picture.
     QRect DrawShape(const QRect& Box, bool Set); // line, rectangle or ellipse in Box
     QRect FloodFill(bool Set);                   // from the end cell
-    QRect ShapeBox; // the cells the last line, rectangle or ellipse step drew
+    QRect ShapeBox; // the box of the last line, rectangle or ellipse step
 
     std::unique_ptr<QTimer> ScrollTimer;
     std::unique_ptr<ShortcutBlocker> ShortcutHook;

@@ -29,10 +29,7 @@ void TWSGrid::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
         PaintBoxPaint();
     } else {
         SaveMask();
-        if (Tool != ToolPencil) {
-            SavedPicture = Picture;
-            ShapeBox = QRect();
-        }
+        ShapeBox = QRect();
         ApplyTool();
     }
     if (!restarted)

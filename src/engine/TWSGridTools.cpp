@@ -3,7 +3,6 @@
 #include "BusyCursor.h"
 
 #include <QPainter>
-#include <QRegion>
 
 #include <algorithm>
 #include <vector>
@@ -81,26 +80,23 @@ QRect TWSGrid::DrawShape(const QRect& Box, bool Set)
             painter.drawEllipse(Box.adjusted(0, 0, -1, -1));
         }
     }
+    const CellBlock<std::uint8_t> shown = CellMask;
     MaskFromBitmap();
 
-    // Only the cells of the previous step's box differ from the picture at
-    // button-down, and those in this step's box are drawn anew: copying back
-    // the rest of the previous box restores the picture without copying all of it.
-    const auto pixelsOf = [this](const QRect& cells) {
-        return cells.isEmpty() ? QRect() : CellRect(cells.left(), cells.top()).united(CellRect(cells.right(), cells.bottom()));
-    };
-    const QRect previous = pixelsOf(ShapeBox);
-    const QRect current = pixelsOf(Box);
-    if (!previous.isEmpty()) {
-        const qreal ratio = Picture.devicePixelRatio();
-        QPainter painter(&Picture);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& stale : QRegion(previous).subtracted(current))
-            painter.drawImage(stale, SavedPicture, QRectF(QPointF(stale.topLeft()) * ratio, QSizeF(stale.size()) * ratio));
-    }
+    // The picture shows the previous step's shape, which lies in its box: of
+    // that box and this one, only the cells that changed since are drawn again.
+    const QRect cells = ShapeBox.united(Box);
     ShapeBox = Box;
-    DrawCells(Picture, Box.left(), Box.top(), Box.right(), Box.bottom());
-    return previous.united(current);
+    QRect changed;
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        for (int col = cells.left(); col <= cells.right(); ++col) {
+            if (CellMask[col][row] != shown[col][row]) {
+                DrawCells(Picture, col, row, col, row);
+                changed |= CellRect(col, row);
+            }
+        }
+    }
+    return changed;
 }
 
 QRect TWSGrid::FloodFill(bool Set)
