@@ -93,6 +93,47 @@ public:
         return PrintNextLine() && PrintNextLine();
     }
 
+    // Rows of c x c cells from the left margin, letters centred, no lines or fills.
+    bool PrintLetterGrid(const QFont& font, int cell, bool highlighted, const QColor& letterColor,
+                         const QColor& highlightColor)
+    {
+        SetFont(font, letterColor);
+        Grid.PrintLineHeight = cell;
+        const QFontMetrics metrics = Painter.fontMetrics();
+        const int left = Grid.PrintArea.Left;
+        for (int row = 0; row < Grid.GridHeight; ++row) {
+            for (int col = 0; col < Grid.GridWidth; ++col) {
+                const char letter = Grid.Letters[col][row];
+                // Columns whose right edge passes the right margin are left out.
+                if (Grid.CellMask[col][row] == 0 || letter == 0 || left + (col + 1) * cell > Grid.PrintArea.Right)
+                    continue;
+                SetColor(highlighted && Grid.HighlightLayer[col][row] != 0 ? highlightColor : letterColor);
+                const QString text(QChar::fromLatin1(letter));
+                DrawText(left + col * cell + (cell - metrics.horizontalAdvance(text)) / 2,
+                         Grid.PrintY + (cell - metrics.height()) / 2, text);
+            }
+            if (!PrintNextLine())
+                return false;
+        }
+        return true;
+    }
+
+    bool PrintWordList(const QFont& font, const WordListLayout& list)
+    {
+        SetFont(font, FontColor);
+        Grid.PrintLineHeight = list.LineHeight;
+        const int count = Grid.PlacedWords.Count();
+        for (int row = 0; row < list.Rows; ++row) {
+            for (int col = 0; col < list.Columns; ++col) {
+                if (const int index = col * list.Rows + row; index < count)
+                    DrawText(list.Left + col * list.Pitch, Grid.PrintY, Grid.PlacedWords[index]);
+            }
+            if (row < list.Rows - 1 && !PrintNextLine())
+                return false;
+        }
+        return true;
+    }
+
 private:
     TWSGrid& Grid;
     QPainter& Painter;
@@ -128,7 +169,7 @@ bool TWSGrid::PrintPuzzle(QPagedPaintDevice& Printer, int MarginLeft, int Margin
     const WordListLayout list = LayOutWordList(PlacedWords.Items(), listMetrics, printableWidth, pageWidth);
     const bool listHasWords = PrintWordList && !PlacedWords.IsEmpty();
 
-    if (!LineFitsPage(listMetrics.height(), areaHeight, PrintTitle))
+    if (PrintTitle && !LineFitsPage(listMetrics.height(), areaHeight, true))
         return false;
     if (PrintGrid && !LineFitsPage(cell, areaHeight, PrintTitle))
         return false;
@@ -144,41 +185,12 @@ bool TWSGrid::PrintPuzzle(QPagedPaintDevice& Printer, int MarginLeft, int Margin
     PrintLineHeight = listMetrics.height();
     bool ok = job.PrintPageTop();
 
-    if (ok && PrintGrid) {
-        job.SetFont(GridFont, ToQColor(PrintLetterColor));
-        PrintLineHeight = cell;
-        const QFontMetrics& metrics = painter.fontMetrics();
-        for (int row = 0; ok && row < GridHeight; ++row) {
-            for (int col = 0; col < GridWidth; ++col) {
-                const char letter = Letters[col][row];
-                // Columns whose right edge passes the right margin are left out.
-                if (CellMask[col][row] == 0 || letter == 0 || MarginLeft + (col + 1) * cell > PrintArea.Right)
-                    continue;
-                const bool highlighted = PrintHighlighted && HighlightLayer[col][row] != 0;
-                job.SetColor(ToQColor(highlighted ? PrintHighlightColor : PrintLetterColor));
-                const QString text(QChar::fromLatin1(letter));
-                job.DrawText(MarginLeft + col * cell + (cell - metrics.horizontalAdvance(text)) / 2,
-                             PrintY + (PrintLineHeight - metrics.height()) / 2, text);
-            }
-            ok = job.PrintNextLine();
-        }
-        if (ok && PrintWordList)
-            ok = job.PrintNextLine() && job.PrintNextLine();
-    }
-
-    if (ok && PrintWordList) {
-        job.SetFont(ListFont, FontColor);
-        PrintLineHeight = list.LineHeight;
-        const int count = PlacedWords.Count();
-        for (int row = 0; ok && row < list.Rows; ++row) {
-            for (int col = 0; col < list.Columns; ++col) {
-                if (const int index = col * list.Rows + row; index < count)
-                    job.DrawText(list.Left + col * list.Pitch, PrintY, PlacedWords[index]);
-            }
-            if (row < list.Rows - 1)
-                ok = job.PrintNextLine();
-        }
-    }
-
+    // Two empty lines of cell height separate the grid from the list.
+    if (ok && PrintGrid)
+        ok = job.PrintLetterGrid(GridFont, cell, PrintHighlighted, ToQColor(PrintLetterColor),
+                                 ToQColor(PrintHighlightColor))
+             && (!PrintWordList || (job.PrintNextLine() && job.PrintNextLine()));
+    if (ok && PrintWordList)
+        ok = job.PrintWordList(ListFont, list);
     return painter.end() && ok;
 }
