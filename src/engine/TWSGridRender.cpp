@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // All geometry is in logical pixels; a bitmap with a device pixel ratio above 1
@@ -97,22 +98,33 @@ void TWSGrid::DrawGridLines(QImage& Bitmap) const
 }
 
 namespace {
-// Copies Tile into Bitmap with its top-left corner at device pixel At, cut at
-// Bitmap's edges; both are Format_RGB32. A row copy per cell line is several
-// times cheaper than a QPainter::drawImage per cell, and a grid has 2,500 cells.
-void CopyPixels(QImage& Bitmap, QPoint At, const QImage& Tile)
+// A cell image and the device column of its left edge.
+using PlacedTile = std::pair<int, const QImage*>;
+
+// Copies a row of cell images, all as high as the first, into Bitmap with their
+// top edge at device row Top, cut at Bitmap's edges; all are Format_RGB32.
+// Each line of the picture is written from left to right across the whole
+// row of cells, several times faster than copying cell after cell, let alone
+// a QPainter::drawImage per cell, and a grid has 2,500 cells.
+void CopyCellRow(QImage& Bitmap, int Top, const std::vector<PlacedTile>& Cells)
 {
-    const QRect target = QRect(At, Tile.size()).intersected(Bitmap.rect());
-    if (target.isEmpty())
+    if (Cells.empty())
         return;
-    const QPoint from = target.topLeft() - At;
+    const int height = Cells.front().second->height();
+    const int width = Bitmap.width();
     uchar* const bits = Bitmap.bits();
-    for (int y = 0; y < target.height(); ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(Tile.constScanLine(from.y() + y)) + from.x();
-        auto* line = reinterpret_cast<QRgb*>(bits + qsizetype(target.top() + y) * Bitmap.bytesPerLine());
-        std::copy_n(source, target.width(), line + target.left());
+    for (int y = std::max(0, -Top); y < height && Top + y < Bitmap.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + qsizetype(Top + y) * Bitmap.bytesPerLine());
+        for (const auto& [left, tile] : Cells) {
+            const auto* source = reinterpret_cast<const QRgb*>(tile->constScanLine(y));
+            const int from = std::max(0, -left);
+            const int to = std::min(tile->width(), width - left);
+            if (from < to)
+                std::copy(source + from, source + to, line + left + from);
+        }
     }
 }
+
 // A one-pixel line with both end points, the pixels of a Bresenham line, as
 // Qt's aliased pen paints them. Written straight into the pixels: Qt's line
 // costs some 30 ns a pixel, and the up to 100 word lines of a puzzle are
@@ -157,14 +169,17 @@ void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) 
     const qreal ratio = Bitmap.devicePixelRatio();
     Tiles.Use({PaintBox ? PaintBox->Font() : QFont(), CellSize, ratio, ToQColor(SetCellColor),
                ToQColor(ClearCellColor), ToQColor(LetterColor), ToQColor(HighlightLetterColor)});
-    // Whole device pixels per logical pixel let cells be copied row by row;
+    // Whole device pixels per logical pixel let cells be copied line by line;
     // any other ratio goes through QPainter, which scales.
     const int scale = int(ratio);
-    const bool copyRows = scale == ratio && Bitmap.format() == QImage::Format_RGB32;
+    const bool copyLines = scale == ratio && Bitmap.format() == QImage::Format_RGB32;
     std::optional<QPainter> painter;
-    if (!copyRows)
+    if (!copyLines)
         painter.emplace(&Bitmap);
+    std::vector<PlacedTile> cellRow;
+    cellRow.reserve(MaxGridSize);
     for (int row = firstRow; row <= lastRow; ++row) {
+        cellRow.clear();
         for (int col = firstCol; col <= lastCol; ++col) {
             // A clear cell never shows its letter; highlighting colours only the letter.
             const char letter = Letters[col][row];
@@ -173,11 +188,13 @@ void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) 
                                      ? Tiles.Tile(letter, ColorHighlightedLetters && HighlightLayer[col][row])
                                      : Tiles.Blank(set);
             const QPoint at = CellRect(col, row).topLeft();
-            if (copyRows)
-                CopyPixels(Bitmap, at * scale, tile);
+            if (copyLines)
+                cellRow.emplace_back(at.x() * scale, &tile);
             else
                 painter->drawImage(at, tile);
         }
+        if (copyLines)
+            CopyCellRow(Bitmap, CellRect(firstCol, row).top() * scale, cellRow);
     }
 }
 
