@@ -18,8 +18,6 @@ void RandomSource::Reseed()
 
 void RandomSource::Seed(std::uint64_t seed)
 {
-    State = 0;
-    Next();
-    State += seed;
-    Next();
+    State = seed;
+    HasSpare = false;
 }

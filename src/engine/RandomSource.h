@@ -6,10 +6,11 @@
 // The one uniform generator of the engine. Reseed() takes the clock, unless a
 // fixed seed was given, so that tests and lexigrove-cli can reproduce a puzzle.
 //
-// It is a PCG32 generator (O'Neill's XSH-RR output on a 64-bit LCG) with
+// It is SplitMix64, each 64-bit output giving two 32-bit numbers, with
 // Lemire's bounded draw: a placement draws thousands of numbers and reseeds
-// every time, and std::mt19937 with uniform_int_distribution cost several
-// times more than the whole letter fill should.
+// every time. std::mt19937 with uniform_int_distribution cost several times
+// more than the whole letter fill should, and a PCG32 still twice as much as
+// this: its state update is a multiplication each draw must wait for.
 class RandomSource
 {
 public:
@@ -42,13 +43,21 @@ private:
 
     std::uint32_t Next()
     {
-        const std::uint64_t old = State;
-        State = old * 6364136223846793005ULL + 1442695040888963407ULL;
-        const auto shifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-        const auto rotation = static_cast<std::uint32_t>(old >> 59u);
-        return (shifted >> rotation) | (shifted << ((32u - rotation) & 31u));
+        if (HasSpare) {
+            HasSpare = false;
+            return Spare;
+        }
+        std::uint64_t z = (State += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30u)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27u)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31u;
+        Spare = static_cast<std::uint32_t>(z >> 32u);
+        HasSpare = true;
+        return static_cast<std::uint32_t>(z);
     }
 
     std::uint64_t State = 0;
+    std::uint32_t Spare = 0; // the unused half of the last output
+    bool HasSpare = false;
     std::optional<std::uint32_t> FixedSeed;
 };
