@@ -1,5 +1,6 @@
 #include "InfoCommand.h"
 
+#include "CliError.h"
 #include "Puzzle.h"
 
 #include <QCommandLineParser>
@@ -11,6 +12,7 @@
 namespace {
 
 const QString JsonOption = QStringLiteral("json");
+const QString CheckOption = QStringLiteral("check");
 
 // A cell's letter as one printable character: '.' for none, '?' for a byte
 // that no puzzle should hold.
@@ -118,11 +120,26 @@ void WriteSummary(QTextStream& out, const TWSGrid& grid)
     }
 }
 
+// Every placed word with the number of places it can be read from; a fair
+// puzzle reads each word exactly once.
+bool WriteReadings(QTextStream& out, const TWSGrid& grid)
+{
+    const QList<int> readings = grid.PlacedWordReadings();
+    bool fair = true;
+    for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
+        out << grid.PlacedWords[i] << '\t' << readings[i] << '\n';
+        fair = fair && readings[i] == 1;
+    }
+    return fair;
+}
+
 } // namespace
 
 void InfoCommand::AddOptions(QCommandLineParser& parser) const
 {
     parser.addOption({JsonOption, QStringLiteral("Print one JSON object instead of the summary.")});
+    parser.addOption({CheckOption, QStringLiteral("List every placed word with the number of places it can be read from; "
+                                                  "exit code 1 when one is not read exactly once.")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file."), QStringLiteral("FILE.wsp"));
 }
 
@@ -132,6 +149,13 @@ void InfoCommand::Run(const QCommandLineParser& parser) const
     Puzzle puzzle;
     puzzle.Load(fileName);
     QTextStream out(stdout);
+    if (parser.isSet(CheckOption)) {
+        if (!WriteReadings(out, puzzle.Grid())) {
+            out.flush();
+            throw CliError::Failure(fileName, QStringLiteral("Some words can be read in more than one place."));
+        }
+        return;
+    }
     if (parser.isSet(JsonOption))
         out << QJsonDocument(PuzzleJson(puzzle.Grid())).toJson(QJsonDocument::Compact) << '\n';
     else

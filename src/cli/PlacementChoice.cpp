@@ -8,6 +8,7 @@ namespace {
 
 const QString SeedOption = QStringLiteral("seed");
 const QString StrategyOption = QStringLiteral("strategy");
+const QString UniqueOption = QStringLiteral("unique");
 
 } // namespace
 
@@ -19,6 +20,7 @@ void PlacementChoice::AddOptions(QCommandLineParser& parser)
                       QStringLiteral("'random' (default): random positions, as the window places words; "
                                      "'dense': every fitting position, long words first, crossings preferred."),
                       QStringLiteral("random|dense")});
+    parser.addOption({UniqueOption, QStringLiteral("A fair puzzle: no listed word can be read anywhere but where it lies.")});
 }
 
 PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
@@ -40,13 +42,14 @@ PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
         else
             throw CliError::Usage(QStringLiteral("Unknown strategy '%1' (use random or dense).").arg(strategy));
     }
+    choice.Unique = parser.isSet(UniqueOption);
     return choice;
 }
 
 void PlacementChoice::Place(TWSGrid& grid) const
 {
     grid.Random.SetFixedSeed(Seed);
-    if (!grid.PlaceWords(PlacementOptions{Strategy}))
+    if (!grid.PlaceWords(PlacementOptions{Strategy, Unique}))
         throw CliError::Failure(QString(), QStringLiteral("Unable to place word(s) in puzzle."));
     grid.SetHighlight(HighlightMode::AllWords);
 }

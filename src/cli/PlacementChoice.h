@@ -7,7 +7,7 @@
 
 class QCommandLineParser;
 
-// How the commands that place words place them: the options --seed and --strategy.
+// How the commands that place words place them: the options --seed, --strategy and --unique.
 class PlacementChoice
 {
 public:
@@ -23,4 +23,5 @@ public:
 
     std::optional<std::uint32_t> Seed; // none: from the clock
     PlacementStrategy Strategy = PlacementStrategy::Random;
+    bool Unique = false;
 };

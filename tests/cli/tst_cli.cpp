@@ -245,6 +245,30 @@ private slots:
         VerifyPlacedWords(info);
     }
 
+    // Two-letter words in a small grid turn up again in the filler unless
+    // placement keeps the puzzle fair; info --check tells a fair puzzle from
+    // an unfair one.
+    void uniquePlacementAndCheck()
+    {
+        Cli.Write("short.txt", "AT\r\nTO\r\nIT\r\nIN\r\nAN\r\n");
+        const QString puzzle = Cli.Path("fair.wsp");
+        for (int seed = 0; seed < 20; ++seed) {
+            QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("short.txt"), "--width", "6", "--height", "6", "--unique",
+                                 "--seed", QString::number(seed), "-o", puzzle}));
+            QByteArray readings;
+            QVERIFY(Cli.Succeed({"info", puzzle, "--check"}, &readings));
+            QCOMPARE(readings, QByteArray("AN\t1\nAT\t1\nIN\t1\nIT\t1\nTO\t1\n"));
+        }
+
+        // CAT lies in row 0 and can be read again in row 2.
+        QByteArray twice = CatPuzzle("Lexigrove", "0");
+        twice.replace("IOPAS", "CATAS");
+        const CliRunner::Result unfair = Cli.Run({"info", Cli.Write("twice.wsp", twice), "--check"});
+        QCOMPARE(unfair.ExitCode, 1);
+        QCOMPARE(unfair.Out, QByteArray("CAT\t2\n"));
+        QVERIFY(unfair.Err.contains("Some words can be read in more than one place."));
+    }
+
     void placeAgain()
     {
         const QString puzzle = Cli.Path("again.wsp");
@@ -282,7 +306,7 @@ private slots:
         QVERIFY(Cli.Succeed({"make", "--help"}, &make));
         QVERIFY(make.startsWith("Usage: lexigrove-cli make [options]"));
         for (const char* option : {"--words", "--width", "--height", "--title", "--directions", "--shape", "--seed",
-                                   "--strategy", "--output"})
+                                   "--strategy", "--unique", "--output"})
             QVERIFY2(make.contains(option), option);
     }
 

@@ -159,7 +159,9 @@ private slots:
         QCOMPARE(image.size(), QSize(8 + 12 * grid.Cell + 11, 8 + 10 * grid.Cell + 9));
         QCOMPARE(image.pixelColor(0, 0), Blue);
         QCOMPARE(image.pixelColor(grid.CellRect(3, 0).center()), Teal);
-        QCOMPARE(image.pixelColor(grid.CellRect(3, 5).topLeft()), Yellow);
+        // A set cell's corner; with the solution shown a diagonal word line may cross it.
+        if (!solution)
+            QCOMPARE(image.pixelColor(grid.CellRect(3, 5).topLeft()), Yellow);
         // Between the two clear rows no line; between two set rows a line.
         QCOMPARE(image.pixelColor(grid.CellRect(3, 0).left() + 2, grid.CellRect(3, 0).bottom() + 1), Teal);
         QCOMPARE(image.pixelColor(grid.CellRect(3, 5).left() + 2, grid.CellRect(3, 5).bottom() + 1), Grey);
