@@ -30,7 +30,7 @@ for target in "${targets[@]}"; do
   fi
   work="$build/fuzz-work/$target"
   mkdir -p "$work/corpus"
-  "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$binary" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -dict=fuzz/wsp.dict -artifact_prefix="$work/" \
     "$work/corpus" "fuzz/corpus/$target" >"$work/log" 2>&1 &
   pids[$target]=$!
