@@ -7,8 +7,6 @@
 #include "TSettings.h"
 #include "TWSGrid.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
@@ -120,11 +118,25 @@ void TMain::BeginGame()
     SetCommandEnabled(mnuQuitGame, cmdQuitGame, true);
     timMain->start();
     Grid->Tool = ToolPlaySelection;
+    // Keyboard play: no selection is left from the last game, and the grid takes the keys.
+    Grid->DropKeySelection();
+    pntPlay->setFocus();
 }
 
 void TMain::EndGame()
 {
     GameInProgress = false;
+    // The clock can run out while a selection is being dragged. The selection
+    // ends with the game: left running, its release would reach the grid after
+    // the tool is gone and be taken for the end of a drawing.
+    if (Grid->Dragging) {
+        Grid->Dragging = false;
+        Grid->SelectionVisible = false;
+        Grid->SetAutoScroll(Grid->ScrollTimerWasEnabled);
+        if (Grid->SizePanel)
+            Grid->SizePanel(QString());
+        Grid->PaintBoxPaint();
+    }
     Grid->Tool = ToolNone;
     timMain->stop();
     SetOutsideCommandsEnabled(*this, true);
@@ -268,11 +280,11 @@ void TMain::PlaySound(const QString& Name)
 {
     if (!Settings->PlaySounds)
         return;
-    const QString path = QDir::current().filePath(QStringLiteral("Sounds/") + Name);
-    if (QFileInfo::exists(path))
-        Sounds->Play(path);
-    else
+    const QString path = Data.Find(QStringLiteral("Sounds/") + Name);
+    if (path.isEmpty())
         Sounds->Beep();
+    else
+        Sounds->Play(path);
 }
 
 void TMain::UpdateGameStatus(bool Reset)

@@ -161,6 +161,7 @@ private slots:
     void timeAllowance();
     void timeHintCountsDown();
     void lastTenthBlinksThenTimesOut();
+    void timeOutEndsSelectionBeingDragged();
     void untimedLevelNeverRunsOut();
     void clockStandsStillWhileGameMessageIsOpen_data();
     void clockStandsStillWhileGameMessageIsOpen();
@@ -422,6 +423,27 @@ void TestGame::lastTenthBlinksThenTimesOut()
     QVERIFY(!main.timMain->isActive());
     QVERIFY(!main.cmdQuitGame->isEnabled());
     QVERIFY(main.cmdNewGame->isEnabled());
+}
+
+void TestGame::timeOutEndsSelectionBeingDragged()
+{
+    Window w;
+    TMain& main = *w.Main;
+    w.StartGame(6, 6, ThreeWords);
+    main.Changed = false;
+    const QPoint start = main.Grid->CellCentre(0, 0);
+    QTest::mousePress(main.pntPlay, Qt::LeftButton, {}, start);
+    QTest::mouseMove(main.pntPlay, main.Grid->CellCentre(2, 0));
+    w.Boxes->AnswerMessage(Dialogs::MessageAnswer::OK);
+    w.Tick(main.prgTimeLeft->maximum());
+    QCOMPARE(w.Boxes->MessageTexts(), QStringList{"Out of time!"});
+    QVERIFY(!main.Grid->Dragging);
+    QVERIFY(!main.Grid->SelectionVisible);
+
+    // The release after the box is not taken for the end of a drawing-tool drag.
+    QTest::mouseRelease(main.pntPlay, Qt::LeftButton, {}, main.Grid->CellCentre(2, 0));
+    QVERIFY(!main.Changed);
+    QVERIFY(!main.Grid->PlacedWordTable[0].Found);
 }
 
 void TestGame::untimedLevelNeverRunsOut()
