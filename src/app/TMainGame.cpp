@@ -7,6 +7,8 @@
 #include "TSettings.h"
 #include "TWSGrid.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
@@ -118,9 +120,6 @@ void TMain::BeginGame()
     SetCommandEnabled(mnuQuitGame, cmdQuitGame, true);
     timMain->start();
     Grid->Tool = ToolPlaySelection;
-    // Keyboard play: no selection is left from the last game, and the grid takes the keys.
-    Grid->DropKeySelection();
-    pntPlay->setFocus();
 }
 
 void TMain::EndGame()
@@ -280,11 +279,11 @@ void TMain::PlaySound(const QString& Name)
 {
     if (!Settings->PlaySounds)
         return;
-    const QString path = Data.Find(QStringLiteral("Sounds/") + Name);
-    if (path.isEmpty())
-        Sounds->Beep();
-    else
+    const QString path = QDir::current().filePath(QStringLiteral("Sounds/") + Name);
+    if (QFileInfo::exists(path))
         Sounds->Play(path);
+    else
+        Sounds->Beep();
 }
 
 void TMain::UpdateGameStatus(bool Reset)
