@@ -3,6 +3,7 @@
 #include "TWSGrid.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -62,13 +63,18 @@ void GridPaintBox::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), *FlashFill);
         return;
     }
-    if (AttachedGrid)
+    if (AttachedGrid) {
         AttachedGrid->PaintBoxPaintEvent(painter);
+        if (hasFocus())
+            AttachedGrid->DrawKeyCursor(painter);
+    }
 }
 
 void GridPaintBox::mousePressEvent(QMouseEvent* event)
 {
     if (AttachedGrid) {
+        // One selection at a time: the mouse takes over from the keyboard.
+        AttachedGrid->DropKeySelection();
         const QPoint at = event->position().toPoint();
         AttachedGrid->PaintBoxMouseDown(event->button(), event->modifiers(), at.x(), at.y());
     }
@@ -88,4 +94,34 @@ void GridPaintBox::mouseReleaseEvent(QMouseEvent* event)
         const QPoint at = event->position().toPoint();
         AttachedGrid->PaintBoxMouseUp(event->button(), event->modifiers(), at.x(), at.y());
     }
+}
+
+bool GridPaintBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && AttachedGrid
+        && AttachedGrid->PaintBoxKeyWanted(static_cast<QKeyEvent*>(event)->key())) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void GridPaintBox::keyPressEvent(QKeyEvent* event)
+{
+    if (AttachedGrid && AttachedGrid->PaintBoxKeyDown(event->key()))
+        return;
+    // Unused keys go on to the scroll box.
+    QWidget::keyPressEvent(event);
+}
+
+void GridPaintBox::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void GridPaintBox::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }

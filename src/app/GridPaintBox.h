@@ -47,6 +47,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Keyboard play: the keys the grid uses go to it, ahead of the window's
+    // shortcuts (Escape drops a started selection instead of quitting the game).
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The keyboard cursor shows only while the box has the focus.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QScrollArea* Scroll;

@@ -550,6 +550,7 @@ void TMain::CreatePlayPanel()
     };
     scrPlay = Named(new QScrollArea(grpPlay1), "scrPlay");
     pntPlay = Named(new GridPaintBox(scrPlay), "pntPlay");
+    pntPlay->setFocusPolicy(Qt::StrongFocus); // for keyboard play
     for (const Gauge& entry : PlayGauges) {
         auto* bar = Named(new QProgressBar(grpPlay1), entry.BarName);
         bar->setRange(0, 100);

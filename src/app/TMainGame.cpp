@@ -120,6 +120,9 @@ void TMain::BeginGame()
     SetCommandEnabled(mnuQuitGame, cmdQuitGame, true);
     timMain->start();
     Grid->Tool = ToolPlaySelection;
+    // Keyboard play: no selection is left from the last game, and the grid takes the keys.
+    Grid->DropKeySelection();
+    pntPlay->setFocus();
 }
 
 void TMain::EndGame()

@@ -85,6 +85,7 @@ QColor ToQColor(Color color);
 //   TWSGridRender.cpp     drawing into Picture
 //   TWSGridTools.cpp      design drawing tools
 //   TWSGridSelection.cpp  mouse drags, auto-scroll, status texts
+//   TWSGridKeyboard.cpp   the play selection from the keyboard
 //   TWSGridPrint.cpp      printing
 class TWSGrid
 {
@@ -236,6 +237,26 @@ public:
     // The hint rule: the quadrant name of placed word Index.
     QString HintQuadrant(int Index) const;
 
+    // ---- Keyboard play (TWSGridKeyboard.cpp) -----------------------------
+    // While the play selection is the tool, the arrow keys move a cursor cell,
+    // Space or Enter marks a word's first letter and then its last (which fires
+    // OnSelectWord as a mouse release does), and Escape drops a started selection.
+    int KeyCursorCol = 0;
+    int KeyCursorRow = 0;
+    bool KeySelecting = false; // the first letter is marked
+    int KeyStartCol = 0;
+    int KeyStartRow = 0;
+    // The cursor cell, kept inside the grid.
+    QPoint KeyCursor() const;
+    // Whether PaintBoxKeyDown would use Key; the view claims those keys ahead of the window's shortcuts.
+    bool PaintBoxKeyWanted(int Key) const;
+    // Returns whether Key was used.
+    bool PaintBoxKeyDown(int Key);
+    void DropKeySelection();
+    // The cursor's frame and the line of a started selection, over the picture;
+    // a view draws them only while it has the keyboard focus.
+    void DrawKeyCursor(QPainter& Painter) const;
+
     // ---- Printing (TWSGridPrint.cpp) ------------------------------------
     bool PrintPuzzle(QPagedPaintDevice& Printer, int MarginLeft, int MarginTop, int MarginRight, int MarginBottom,
                      const QFont& GridFont, const QFont& ListFont, bool PrintTitle, bool PrintGrid, bool PrintWordList,
@@ -253,6 +274,9 @@ private:
     QRect DrawShape(const QRect& Box, bool Set); // line, rectangle or ellipse in Box
     QRect FloodFill(bool Set);                   // from the end cell
     QRect ShapeBox; // the box of the last line, rectangle or ellipse step
+
+    // Keyboard play helper (TWSGridKeyboard.cpp): scrolls the view just enough to show the cell.
+    void ScrollToCell(int Col, int Row);
 
     std::unique_ptr<QTimer> ScrollTimer;
     std::unique_ptr<ShortcutBlocker> ShortcutHook;
