@@ -55,6 +55,17 @@ public:
     // window's state behind the box, such as a stopped clock).
     std::function<void(const Shown& Box)> WhileShown;
 
+    // ---- Random answers (monkey tests) --------------------------------------
+    // With Draw set (it returns 0 to n - 1 for n), a box with no queued answer is
+    // answered at random and no mismatch is noted: a message with one of its
+    // buttons; an input box with up to 36 characters of InputAlphabet, or
+    // cancelled; a file dialog with one of FileChoices and any filter, or
+    // cancelled; the print dialog accepted into the PDF file PrintFile, or cancelled.
+    std::function<int(int)> Draw;
+    QString InputAlphabet = QStringLiteral("AEIOURSTN019 -!az?*\u00e9");
+    QStringList FileChoices;
+    QString PrintFile;
+
     // ---- Inspection ---------------------------------------------------------
     std::vector<Shown> Boxes;
     QStringList Mismatches;
@@ -113,6 +124,10 @@ public:
         if (!answer || !answer->Accept)
             return false;
         Printer.setCopyCount(answer->Number);
+        if (!PrintFile.isEmpty()) {
+            Printer.setOutputFormat(QPrinter::PdfFormat);
+            Printer.setOutputFileName(PrintFile);
+        }
         return true;
     }
 
@@ -137,6 +152,8 @@ private:
 
     std::optional<Answer> Take(Kind Wanted)
     {
+        if (Queue.empty() && Draw)
+            return RandomAnswer(Wanted);
         if (Queue.empty()) {
             Mismatches << QStringLiteral("no answer queued for box %1").arg(Boxes.size());
             return std::nullopt;
@@ -147,6 +164,44 @@ private:
             return std::nullopt;
         }
         Queue.pop_front();
+        return answer;
+    }
+
+    Answer RandomAnswer(Kind Wanted) const
+    {
+        Answer answer;
+        answer.BoxKind = Wanted;
+        switch (Wanted) {
+        case Kind::Message: {
+            static constexpr MessageAnswer choices[] = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
+            const MessageButtons buttons = Boxes.back().Buttons;
+            answer.Button = buttons == MessageButtons::OK       ? MessageAnswer::OK
+                            : buttons == MessageButtons::YesNo ? choices[Draw(2)]
+                                                               : choices[Draw(3)];
+            break;
+        }
+        case Kind::Input:
+            if (Draw(5) > 0) {
+                QString text;
+                for (int length = Draw(37); length > 0; --length)
+                    text += InputAlphabet[Draw(static_cast<int>(InputAlphabet.size()))];
+                answer.Text = text;
+            }
+            break;
+        case Kind::OpenFile:
+        case Kind::SaveFile:
+            answer.Accept = !FileChoices.isEmpty() && Draw(4) > 0;
+            if (answer.Accept)
+                answer.FileName = FileChoices[Draw(static_cast<int>(FileChoices.size()))];
+            answer.Number = Draw(4);
+            break;
+        case Kind::Print:
+            answer.Accept = Draw(3) == 0;
+            answer.Number = 1;
+            break;
+        case Kind::PrinterSetup:
+            break;
+        }
         return answer;
     }
 
