@@ -15,7 +15,8 @@ CT_API CT_BITMAPINFOHEADER* CT_UtilReadBMZ(const CT_CONTENT* Source);
 CT_API void CT_UtilFreeBMZ(CT_BITMAPINFOHEADER* Picture);
 
 /* The folder the next CT_PushInit reads its ads from; null restores the
- * default, the folder "Ads" beside the program's executable. */
+ * default, the folder "Ads" beside the program's executable (or, when there
+ * is none, ../share/lexigrove/Ads from it). */
 CT_API void CT_UtilSetAdFolder(const char* Folder);
 
 CT_EXTERN_C_END

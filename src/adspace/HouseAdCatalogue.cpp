@@ -119,7 +119,10 @@ fs::path HouseAdCatalogue::DefaultFolder()
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (error)
         return {};
-    return executable.parent_path() / "Ads";
+    const fs::path beside = executable.parent_path() / "Ads";
+    if (fs::exists(beside, error))
+        return beside;
+    return executable.parent_path().parent_path() / "share" / "lexigrove" / "Ads";
 }
 
 const HouseAd* HouseAdCatalogue::Find(uint32_t Id) const

@@ -25,7 +25,8 @@ class HouseAdCatalogue
 {
 public:
     static HouseAdCatalogue Load(const std::filesystem::path& Folder);
-    // The folder "Ads" beside the running program's executable.
+    // The folder "Ads" beside the running program's executable, or when there
+    // is none, ../share/lexigrove/Ads from it (the installed layout).
     static std::filesystem::path DefaultFolder();
 
     const std::vector<HouseAd>& Ads() const { return Items; }

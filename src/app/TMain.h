@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataPaths.h"
 #include "Dialogs.h"
 #include "SettingsWindow.h"
 #include "SoundPlayer.h"
@@ -62,6 +63,7 @@ public:
     std::unique_ptr<Dialogs> DialogBoxes; // every message, input, file and print box goes through here
     std::unique_ptr<SoundOutput> Sounds = std::make_unique<SoundPlayer>(); // the game's sound effects
     std::unique_ptr<UrlOpener> Links = std::make_unique<DesktopUrlOpener>(); // the help document and the web site
+    DataPaths Data; // where the sounds and the help document are found
     TAboutBox* AboutBox = nullptr; // made by main() after the window; shown by mnuAboutClick
 
     bool Changed = false;

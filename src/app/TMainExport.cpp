@@ -8,8 +8,6 @@
 #include "UrlOpener.h"
 #include "WordListFile.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
@@ -18,7 +16,7 @@
 
 namespace {
 
-// The help document, expected beside the program.
+// The help document, one of the program's data files.
 const QString HelpFileName = QStringLiteral("Lexigrove.html");
 
 enum ExportChoice { ExportBitmap = 1, ExportText = 2 };
@@ -140,9 +138,9 @@ void TMain::mnuContentsClick()
 {
     if (Grid->Dragging)
         return;
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(HelpFileName);
-    if (!QFileInfo::exists(path)) {
-        Warn(QStringLiteral("The help file %1 could not be found.").arg(QDir::toNativeSeparators(path)));
+    const QString path = Data.Find(HelpFileName);
+    if (path.isEmpty()) {
+        Warn(QStringLiteral("The help file %1 could not be found.").arg(HelpFileName));
         return;
     }
     Links->Open(QUrl::fromLocalFile(path));

@@ -7,8 +7,6 @@
 #include "TSettings.h"
 #include "TWSGrid.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
@@ -282,11 +280,11 @@ void TMain::PlaySound(const QString& Name)
 {
     if (!Settings->PlaySounds)
         return;
-    const QString path = QDir::current().filePath(QStringLiteral("Sounds/") + Name);
-    if (QFileInfo::exists(path))
-        Sounds->Play(path);
-    else
+    const QString path = Data.Find(QStringLiteral("Sounds/") + Name);
+    if (path.isEmpty())
         Sounds->Beep();
+    else
+        Sounds->Play(path);
 }
 
 void TMain::UpdateGameStatus(bool Reset)

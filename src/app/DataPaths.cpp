@@ -1,0 +1,24 @@
+#include "DataPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+// "." stays relative, so the current directory is the one at the time of the look-up.
+DataPaths::DataPaths()
+    : SearchFolders{QStringLiteral("."), QCoreApplication::applicationDirPath(),
+                    QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lexigrove"))}
+{
+}
+
+DataPaths::DataPaths(QStringList SearchFolders) : SearchFolders(std::move(SearchFolders)) { }
+
+QString DataPaths::Find(const QString& RelativePath) const
+{
+    for (const QString& folder : SearchFolders) {
+        const QString path = QDir(folder).absoluteFilePath(RelativePath);
+        if (QFileInfo::exists(path))
+            return QDir::cleanPath(path);
+    }
+    return {};
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the program finds its sounds, its help document and its house ads.
+// A data path such as "Sounds/Time Out.wav" is looked up in the current
+// directory first, then beside the program (the build folder's layout), then
+// in the program's data folder ../share/lexigrove (the installed layout).
+class DataPaths
+{
+public:
+    // The current directory, the program's folder and its data folder.
+    DataPaths();
+    // Exactly these folders, in this order.
+    explicit DataPaths(QStringList SearchFolders);
+
+    const QStringList& Folders() const { return SearchFolders; }
+    // The absolute path of RelativePath in the first folder that has it; empty when none has.
+    QString Find(const QString& RelativePath) const;
+
+private:
+    QStringList SearchFolders;
+};
