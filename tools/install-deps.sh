@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool imagemagick poppler-utils
   wamerican python3
   clang libclang-rt-14-dev
+  dpkg-dev
 )
 
 missing=()
