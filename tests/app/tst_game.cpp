@@ -179,12 +179,11 @@ private slots:
 
 private:
     QTemporaryDir SoundFolder; // the current directory, with a Sounds folder of all six names
-    QTemporaryDir EmptyFolder;
 };
 
 void TestGame::initTestCase()
 {
-    QVERIFY(SoundFolder.isValid() && EmptyFolder.isValid());
+    QVERIFY(SoundFolder.isValid());
     QVERIFY(QDir(SoundFolder.path()).mkdir(QStringLiteral("Sounds")));
     for (const char* name : {"Word Found 1.wav", "Word Found 2.wav", "Word Found 3.wav", "Puzzle Completed.wav",
                              "Little Time Left.wav", "Time Out.wav"}) {
@@ -622,28 +621,26 @@ void TestGame::withoutWordListFoundWordsAreCollected()
 void TestGame::soundSettingAndMissingFiles_data()
 {
     QTest::addColumn<bool>("playSounds");
-    QTest::addColumn<bool>("filesPresent");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("heard");
 
-    QTest::newRow("played from Sounds/") << true << true << QStringList{"Time Out.wav"};
-    QTest::newRow("sounds off") << false << true << QStringList{};
-    QTest::newRow("missing file: beep") << true << false << QStringList{"<beep>"};
+    QTest::newRow("played from Sounds/") << true << QStringLiteral("Time Out.wav") << QStringList{"Time Out.wav"};
+    QTest::newRow("sounds off") << false << QStringLiteral("Time Out.wav") << QStringList{};
+    QTest::newRow("missing file: beep") << true << QStringLiteral("No Such Sound.wav") << QStringList{"<beep>"};
 }
 
 void TestGame::soundSettingAndMissingFiles()
 {
     QFETCH(bool, playSounds);
-    QFETCH(bool, filesPresent);
+    QFETCH(QString, name);
     QFETCH(QStringList, heard);
 
-    if (!filesPresent)
-        QDir::setCurrent(EmptyFolder.path());
     Window w;
     w.Main->Settings->PlaySounds = playSounds;
-    w.Main->PlaySound(QStringLiteral("Time Out.wav"));
+    w.Main->PlaySound(name);
     QCOMPARE(w.Sounds->Names(), heard);
-    if (playSounds && filesPresent)
-        QCOMPARE(w.Sounds->Paths.first(), QDir::current().filePath(QStringLiteral("Sounds/Time Out.wav")));
+    if (heard == QStringList{name})
+        QCOMPARE(w.Sounds->Paths.first(), QDir::current().filePath(QStringLiteral("Sounds/") + name));
 }
 
 void TestGame::closingDuringGameIsRefused()
