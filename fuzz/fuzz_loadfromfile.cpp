@@ -1,20 +1,24 @@
-// A puzzle file of any content: LoadFromFile answers true or false, and a
-// loaded puzzle stays within what the model can hold.
+// A puzzle file of any content: LoadFromFile answers true or false, a loaded
+// puzzle stays within what the model can hold, and it can be drawn.
 #include "FuzzInput.h"
+#include "GridView.h"
 #include "TWSGrid.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // Letters are drawn with a font; no window is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     const FuzzInputFile input(Data, Size);
-    TWSGrid grid(nullptr, 20, 20, {}, {});
+    OffscreenGridView view;
+    TWSGrid grid(&view, 20, 20, {}, {});
     if (!grid.LoadFromFile(input.FileName(), QStringLiteral("Lexigrove")))
         return 0;
     if (grid.GridWidth < 1 || grid.GridWidth > MaxGridSize || grid.GridHeight < 1 || grid.GridHeight > MaxGridSize)
@@ -29,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         if (!inside(entry.StartCol, entry.StartRow) || !inside(entry.EndCol, entry.EndRow))
             FuzzInputFile::Fail("loaded a placed word outside the grid");
     }
-    // What the window does next with a loaded puzzle: highlight and draw it.
+    // What the window does next with a loaded puzzle: size, highlight and draw it.
+    grid.UpdateCellSize();
     grid.SetHighlight(HighlightMode::AllWords);
+    grid.Render();
     return 0;
 }
