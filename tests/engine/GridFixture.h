@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
 
 // A grid on an off-screen view with a fixed cell size, so that pixel positions
@@ -32,6 +33,11 @@ struct GridFixture {
     void PlaceByHand(const QString& Word, int Col, int Row, Direction D)
     {
         const int i = Grid.PlacedWords.Add(Word);
+        if (i < 0)
+            return; // already placed
+        // A word sorted in before others moves their entries along with them.
+        const auto table = Grid.PlacedWordTable.begin();
+        std::move_backward(table + i, table + Grid.PlacedWords.Count() - 1, table + Grid.PlacedWords.Count());
         const int d = DirectionIndex(D);
         for (int k = 0; k < Word.size(); ++k)
             Grid.Letters[Col + k * DirectionDeltaCol[d]][Row + k * DirectionDeltaRow[d]] = Word[k].toLatin1();
