@@ -147,7 +147,6 @@ public:
 
     // ---- Owned pictures -------------------------------------------------
     QImage Picture;
-    QImage SavedPicture;
     QImage ShapeBitmap; // one pixel per cell, for the drawing tools
 
     // ---- Mouse and drag state -------------------------------------------
