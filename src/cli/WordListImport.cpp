@@ -17,8 +17,14 @@ void AddFromFile(TWSGrid& grid, const QString& fileName)
         if (WordRules::CheckNewWord(grid.DesignWords, word).Result == WordRules::Verdict::Acceptable)
             grid.DesignWords.Add(word);
     }
-    if (grid.DesignWords.IsEmpty())
-        throw CliError::Failure(fileName, QStringLiteral("the list holds no word that can be placed."));
+    if (grid.DesignWords.IsEmpty()) {
+        // Word lists end their lines with CR LF, as the window's Import reads
+        // them; a list written with line feeds alone reads as one long line.
+        const bool lineFeedsOnly = lines->size() == 1 && lines->front().contains(u'\n');
+        throw CliError::Failure(fileName, lineFeedsOnly ? QStringLiteral("the list holds no word that can be placed: its lines end "
+                                                                         "with line feeds alone, and word lists need CR LF line ends.")
+                                                        : QStringLiteral("the list holds no word that can be placed."));
+    }
 }
 
 } // namespace WordListImport

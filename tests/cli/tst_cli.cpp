@@ -338,6 +338,8 @@ private slots:
                                        << "Error importing from file.";
         QTest::newRow("no acceptable word") << QStringList{"make", "--words", Cli.Path("blank.txt"), out} << 1
                                             << "no word that can be placed";
+        QTest::newRow("line feeds alone") << QStringList{"make", "--words", Cli.Path("unix.txt"), out} << 1
+                                          << "its lines end with line feeds alone, and word lists need CR LF line ends.";
         QTest::newRow("unplaceable") << QStringList{"make", "--words", Cli.Path("long.txt"), "--width", "5", "--height", "5", out}
                                      << 1 << "Unable to place word(s) in puzzle.";
         QTest::newRow("no directions") << QStringList{"make", words, "--directions", "", out} << 1
@@ -371,6 +373,7 @@ private slots:
         QFETCH(QString, message);
         Cli.Write("blank.txt", "\r\n  -!\r\ndon't\r\n");
         Cli.Write("long.txt", "ELEPHANT\r\n");
+        Cli.Write("unix.txt", "CAT\nDOG\n");
         Cli.Write("ragged.txt", "11111\n1111\n11111\n11111\n11111\n");
         Cli.Write("small.txt", "11111\n11111\n11111\n");
         Cli.Write("square.txt", "11111\n11111\n11111\n11111\n11111\n");
