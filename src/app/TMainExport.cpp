@@ -55,7 +55,10 @@ void TMain::cmdImportWordsClick()
     request.InitialFolder = InitialFolder;
     if (!DialogBoxes->OpenFile(request))
         return;
-    const std::optional<QStringList> lines = [&] {
+    // Only a plain file: a pipe or device chosen in the dialog could block the window forever.
+    const std::optional<QStringList> lines = [&]() -> std::optional<QStringList> {
+        if (!QFileInfo(request.FileName).isFile())
+            return std::nullopt;
         const BusyCursor busy;
         return WordListFile::ReadLines(request.FileName);
     }();

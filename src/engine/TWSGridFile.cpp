@@ -5,6 +5,7 @@
 #include "WordWalk.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <optional>
@@ -178,6 +179,9 @@ bool TWSGrid::SaveToFile(const QString& FileName, const QString& Signature) cons
 
 bool TWSGrid::LoadFromFile(const QString& FileName, const QString& Signature)
 {
+    // A puzzle is a plain file: a pipe or device could block the read forever.
+    if (!QFileInfo(FileName).isFile())
+        return false;
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;

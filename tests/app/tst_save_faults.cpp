@@ -15,6 +15,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Answer = Dialogs::MessageAnswer;
@@ -121,6 +123,7 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void openSurvivesAFileChangingUnderIt_data();
     void openSurvivesAFileChangingUnderIt();
+    void pipeIsNoPuzzleAndNoWordList();
 
 private:
     void PlacePuzzle();
@@ -284,6 +287,24 @@ void TestSaveFaults::openSurvivesAFileChangingUnderIt()
         QCOMPARE(Window->txtDesignPuzzleTitle->text(), titleAfter);
         QCOMPARE(Window->Grid->GridWidth, 5);
     }
+}
+
+// A named pipe without a writer would block a read forever: Open and Import
+// refuse it at once with their messages.
+void TestSaveFaults::pipeIsNoPuzzleAndNoWordList()
+{
+    const QString pipe = Dir->filePath(QStringLiteral("pipe.wsp"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    Script->AnswerOpen(pipe);
+    Script->AnswerMessage(Answer::OK);
+    QVERIFY(!Window->OpenPuzzle());
+    Script->AnswerOpen(pipe);
+    Script->AnswerMessage(Answer::OK);
+    Window->cmdImportWordsClick();
+    QCOMPARE(Script->MessageTexts(), QStringList({QStringLiteral("Error opening word search puzzle."),
+                                                  QStringLiteral("Error importing from file.")}));
+    QCOMPARE(Window->Grid->DesignWords.Count(), 0);
 }
 
 QTEST_MAIN(TestSaveFaults)
