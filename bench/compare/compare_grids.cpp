@@ -1,0 +1,71 @@
+// Our side of the comparison with other generators: places every word set of a
+// file in bench/data on an empty square grid, one fixed seed per set, and
+// prints one JSON line per set with the time of the PlaceWords call, whether
+// every word was placed, and the letter grid with the words for the checker.
+//
+//   compare_grids WORD-SETS.txt SIZE random|dense [unique]
+
+#include "TWSGrid.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+QJsonArray LetterRows(const TWSGrid& Grid)
+{
+    QJsonArray rows;
+    for (int row = 0; row < Grid.GridHeight; ++row) {
+        QByteArray text;
+        for (int col = 0; col < Grid.GridWidth; ++col)
+            text += Grid.Letters[col][row] ? Grid.Letters[col][row] : '.';
+        rows.append(QString::fromLatin1(text));
+    }
+    return rows;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: compare_grids WORD-SETS.txt SIZE random|dense [unique]\n");
+        return 2;
+    }
+    QFile file(args[1]);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    const int size = args[2].toInt();
+    const PlacementOptions options{args[3] == QLatin1String("dense") ? PlacementStrategy::Dense : PlacementStrategy::Random,
+                                   args.value(4) == QLatin1String("unique")};
+    std::uint32_t seed = 0;
+    while (!file.atEnd()) {
+        const QStringList words = QString::fromLatin1(file.readLine()).trimmed().split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        TWSGrid grid(nullptr, size, size, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
+        for (const QString& word : words)
+            grid.DesignWords.Add(word);
+        grid.Random.SetFixedSeed(seed++);
+        const auto start = std::chrono::steady_clock::now();
+        const bool placed = grid.PlaceWords(options);
+        const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        QJsonObject line{{QStringLiteral("us"), micros}, {QStringLiteral("ok"), placed}};
+        if (placed) {
+            line.insert(QStringLiteral("letters"), LetterRows(grid));
+            line.insert(QStringLiteral("words"), QJsonArray::fromStringList(grid.PlacedWords.Items()));
+        }
+        std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+    }
+    return 0;
+}
