@@ -140,9 +140,11 @@ bool TMain::OpenPuzzle()
         lstDesignWords->addItem(word);
     lstPlayWords->clear();
     if (Grid->PlayMode) {
-        // The grid stays hidden until the next game starts.
+        // The grid stays hidden until the next game starts; its highlight
+        // already follows the opened puzzle, for printing meanwhile.
         pntPlay->hide();
         pntPlay->setGeometry(0, 0, 1, 1);
+        Grid->SetHighlight(Grid->Highlight);
     } else {
         Grid->UpdateCellSize();
         Grid->SetHighlight(HighlightMode::AllWords);
