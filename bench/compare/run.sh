@@ -70,7 +70,7 @@ startup=$(printf '%s\n' "${startups[@]}" | sort -n | sed -n 3p)
 
 # Peak memory: open a placed 50 x 50 puzzle through the Open dialog, switch to
 # play mode and start a game, all by keyboard.
-head -n1 "$data/b-50x50-100-words.txt" | tr ' ' '\n' >"$work/words.txt"
+head -n1 "$data/b-50x50-100-words.txt" | tr ' ' '\n' | sed 's/$/\r/' >"$work/words.txt" # word lists end lines with CR LF
 "$build/lexigrove-cli" make --words "$work/words.txt" --width 50 --height 50 --seed 1 -o "$work/fifty.wsp"
 (cd "$build" && exec /usr/bin/time -v -o "$work/time.txt" ./lexigrove) &
 timed=$!
@@ -82,11 +82,12 @@ sleep 0.5
 xdotool type --delay 5 "$work/fifty.wsp"
 xdotool key Return
 xdotool search --sync --onlyvisible --name "fifty.wsp" >/dev/null
+xdotool windowfocus --sync "$window" # no window manager gives the focus back after the dialog
 xdotool key F3
 sleep 0.5
 xdotool key alt+n
 sleep 2
-in_game=$(xdotool search --onlyvisible --name "PLAY Mode - fifty.wsp" | wc -l)
+in_game=$( (xdotool search --onlyvisible --name "PLAY Mode - fifty.wsp" || true) | wc -l)
 kill $(ps -o pid= --ppid "$timed") # the program, run by time
 wait "$timed" 2>/dev/null || true
 peak_kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
