@@ -61,7 +61,8 @@ for _ in 1 2 3 4 5; do
   start=$(date +%s%N)
   (cd "$build" && exec ./lexigrove) &
   program=$!
-  xdotool search --sync --onlyvisible --name "Lexigrove Free" >/dev/null
+  # Polled every 10 ms: search --sync waits half a second between its tries.
+  until xdotool search --onlyvisible --name "Lexigrove Free" >/dev/null 2>&1; do sleep 0.01; done
   startups+=($((($(date +%s%N) - start) / 1000000)))
   kill "$program"
   wait "$program" 2>/dev/null || true
