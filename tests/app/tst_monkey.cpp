@@ -73,9 +73,6 @@ CellBlock<std::uint8_t> ExpectedHighlight(const TWSGrid& Grid)
 struct StepOutcome {
     bool Placed = false; // a Place Words succeeded
     bool Loaded = false; // a puzzle file was opened
-    // Opening in play mode leaves the layer of the puzzle before until the next
-    // game or the switch to design mode computes it again.
-    bool HighlightStale = false;
 };
 
 // The first broken invariant, or an empty text.
@@ -118,7 +115,7 @@ QString BrokenInvariant(const TMain& Window, const StepOutcome& Step)
             }
         }
     }
-    if (!Step.HighlightStale && grid.HighlightLayer != ExpectedHighlight(grid))
+    if (grid.HighlightLayer != ExpectedHighlight(grid))
         return QStringLiteral("HighlightLayer differs from what SetHighlight computes");
     const QListWidget* list = Window.lstDesignWords;
     if (list->count() != grid.DesignWords.Count())
@@ -475,7 +472,6 @@ void TestMonkey::randomUseKeepsTheInvariants()
         int TimeOuts = 0;
     } figures;
     Monkey monkey(window, script, seed);
-    bool highlightStale = false;
     for (int step = 1; step <= steps; ++step) {
         const std::size_t boxesBefore = script.Boxes.size();
         const bool wasInGame = window.GameInProgress;
@@ -495,9 +491,6 @@ void TestMonkey::randomUseKeepsTheInvariants()
         StepOutcome outcome;
         outcome.Loaded = placedChanged && opened;
         outcome.Placed = placedChanged && !opened && !window.Grid->PlacedWords.IsEmpty();
-        highlightStale = (highlightStale || (outcome.Loaded && window.Grid->PlayMode == 1)) && window.Grid->PlayMode == 1
-                         && !(!wasInGame && window.GameInProgress);
-        outcome.HighlightStale = highlightStale;
         figures.Placements += outcome.Placed ? 1 : 0;
         figures.Loads += outcome.Loaded ? 1 : 0;
         const QString broken = BrokenInvariant(window, outcome);
