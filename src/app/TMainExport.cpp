@@ -2,6 +2,7 @@
 #include "TMain.h"
 
 #include "BusyCursor.h"
+#include "ImageFile.h"
 #include "TAboutBox.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -26,22 +26,6 @@ enum ExportChoice { ExportBitmap = 1, ExportText = 2 };
 bool HasExtension(const QString& FileName)
 {
     return FileName.right(4).contains(QLatin1Char('.'));
-}
-
-// Through a temporary file renamed over the target, so a failed write never
-// destroys an old file. Unbuffered, so a short write (a full disk) fails the
-// image writer instead of being lost in a final flush.
-bool SaveBitmap(const QImage& Image, const QString& FileName)
-{
-    const BusyCursor busy;
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (!Image.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace
@@ -103,7 +87,11 @@ void TMain::cmdExportPuzzleClick()
         Grid->ShapeGridLines = true;
         Grid->Render(image, 1.0);
         Grid->ShapeGridLines = false;
-        if (!SaveBitmap(image, target))
+        const bool saved = [&] {
+            const BusyCursor busy;
+            return ImageFile::Save(image, target, "BMP");
+        }();
+        if (!saved)
             Warn(QStringLiteral("Error exporting to bitmap file."));
     } else if (!Grid->ExportToText(target)) {
         Warn(QStringLiteral("Error exporting to text file."));

@@ -1,11 +1,12 @@
 #include "ExportCommand.h"
 
 #include "CliError.h"
+#include "ImageFile.h"
 #include "Puzzle.h"
 #include "SvgGridExport.h"
 
 #include <QCommandLineParser>
-#include <QSaveFile>
+#include <QImage>
 
 #include <array>
 
@@ -29,13 +30,12 @@ constexpr std::array<FormatOption, 4> Formats{{
 
 const QString SolutionOption = QStringLiteral("solution");
 
-// The grid as the bitmap export draws it, through a temporary file.
+// The grid as the window's bitmap export draws and saves it.
 bool WriteImage(const TWSGrid& grid, const QString& fileName, const char* format)
 {
     QImage image;
     grid.Render(image, 1.0);
-    QSaveFile file(fileName);
-    return !image.isNull() && file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+    return ImageFile::Save(image, fileName, format);
 }
 
 bool Export(Puzzle& puzzle, Format format, const QString& fileName, bool solution)

@@ -40,7 +40,8 @@ PdfOutput::PdfOutput(const QCommandLineParser& parser)
     Name = parser.value(PdfOption);
     const QPageSize pageSize = PageSize(parser);
     File.setFileName(Name);
-    if (!File.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (a full disk) fails the commit, not a silent final flush.
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fail();
     Pdf.emplace(&File);
     Pdf->setResolution(Resolution);

@@ -95,7 +95,8 @@ bool Write(const TWSGrid& grid, const QString& fileName)
     QFont font = grid.PaintBox->Font();
     font.setFamily(QFontInfo(font).family());
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (a full disk) fails the drawing, not a silent final flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
 
     QSvgGenerator generator;
