@@ -2,7 +2,7 @@
 #include "TMain.h"
 
 #include "BusyCursor.h"
-#include "ImageFile.h"
+#include "SafeFile.h"
 #include "TAboutBox.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
@@ -89,7 +89,7 @@ void TMain::cmdExportPuzzleClick()
         Grid->ShapeGridLines = false;
         const bool saved = [&] {
             const BusyCursor busy;
-            return ImageFile::Save(image, target, "BMP");
+            return SafeFile::SaveImage(target, image, "BMP");
         }();
         if (!saved)
             Warn(QStringLiteral("Error exporting to bitmap file."));

@@ -1,8 +1,8 @@
 #include "ExportCommand.h"
 
 #include "CliError.h"
-#include "ImageFile.h"
 #include "Puzzle.h"
+#include "SafeFile.h"
 #include "SvgGridExport.h"
 
 #include <QCommandLineParser>
@@ -35,7 +35,7 @@ bool WriteImage(const TWSGrid& grid, const QString& fileName, const char* format
 {
     QImage image;
     grid.Render(image, 1.0);
-    return ImageFile::Save(image, fileName, format);
+    return SafeFile::SaveImage(fileName, image, format);
 }
 
 bool Export(Puzzle& puzzle, Format format, const QString& fileName, bool solution)

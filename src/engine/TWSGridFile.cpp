@@ -1,12 +1,12 @@
 #include "TWSGrid.h"
 
 #include "BusyCursor.h"
+#include "SafeFile.h"
 #include "TextReader.h"
 #include "WordWalk.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -131,12 +131,6 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
 
 bool TWSGrid::SaveToFile(const QString& FileName, const QString& Signature) const
 {
-    // The old file is replaced only once the new one is completely on disk.
-    // Unbuffered, because a buffered QSaveFile (Qt 6.4) takes a short write on
-    // a full disk for success and commits a truncated file.
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
     const BusyCursor busy;
 
     QByteArray out;
@@ -174,7 +168,8 @@ bool TWSGrid::SaveToFile(const QString& FileName, const QString& Signature) cons
         WriteLine(out, word.toLatin1());
     WriteLine(out, PlayMode ? "1" : "0");
 
-    return file.write(out) == out.size() && file.commit();
+    // The old file is replaced only once the new one is completely on disk.
+    return SafeFile::Write(FileName, out);
 }
 
 bool TWSGrid::LoadFromFile(const QString& FileName, const QString& Signature)

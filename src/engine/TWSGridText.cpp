@@ -1,9 +1,9 @@
 #include "TWSGrid.h"
 
 #include "BusyCursor.h"
+#include "SafeFile.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 
 namespace {
 
@@ -45,14 +45,5 @@ bool TWSGrid::ExportToText(const QString& FileName) const
     for (const QString& word : PlacedWords.Items())
         AppendLine(text, word.toLatin1());
 
-    QSaveFile file(FileName);
-    // Unbuffered, so that a short write (a full disk) shows in write()'s result;
-    // a buffered flush inside commit() can drop the tail of the file unnoticed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeFile::Write(FileName, text);
 }
