@@ -1,7 +1,8 @@
 // Placement and puzzle-file timings. Every placement case runs over all word
 // sets of its file in bench/data (made by tools/make-word-sets.py), a new seed
 // for every run, and reports the median time of one PlaceWords call and the
-// share of runs on which every word was placed.
+// share of runs on which every word was placed. As in the program, one grid
+// places every puzzle: each run first hands it the next word set, untimed.
 
 #include "TWSGrid.h"
 
@@ -28,49 +29,45 @@ const PlacementCase CaseB{"b-50x50-100-words.txt", 50};
 const PlacementCase CaseC{"c-15x15-25-words.txt", 15};
 const PlacementCase CaseD{"d-15x15-30-words.txt", 15};
 
-std::vector<QStringList> ReadWordSets(const char* fileName)
+std::vector<WordList> ReadWordSets(const PlacementCase& placementCase)
 {
-    QFile file(QStringLiteral(LEXIGROVE_BENCH_DATA "/") + QLatin1String(fileName));
-    std::vector<QStringList> sets;
+    QFile file(QStringLiteral(LEXIGROVE_BENCH_DATA "/") + QLatin1String(placementCase.File));
+    std::vector<WordList> sets;
     if (!file.open(QIODevice::ReadOnly))
         return sets;
     while (!file.atEnd()) {
         const QString line = QString::fromLatin1(file.readLine()).trimmed();
-        if (!line.isEmpty())
-            sets.push_back(line.split(u' '));
+        if (line.isEmpty())
+            continue;
+        WordList& words = sets.emplace_back();
+        for (const QString& word : line.split(u' '))
+            words.Add(word);
     }
     return sets;
 }
 
-// One grid per word set, ready to place.
-std::vector<std::unique_ptr<TWSGrid>> MakeGrids(const PlacementCase& placementCase)
+std::unique_ptr<TWSGrid> MakeGrid(const PlacementCase& placementCase)
 {
-    std::vector<std::unique_ptr<TWSGrid>> grids;
-    for (const QStringList& words : ReadWordSets(placementCase.File)) {
-        auto grid = std::make_unique<TWSGrid>(nullptr, placementCase.Size, placementCase.Size, TWSGrid::GridEvent{},
-                                              TWSGrid::GridEvent{});
-        for (const QString& word : words)
-            grid->DesignWords.Add(word);
-        grids.push_back(std::move(grid));
-    }
-    return grids;
+    return std::make_unique<TWSGrid>(nullptr, placementCase.Size, placementCase.Size, TWSGrid::GridEvent{},
+                                     TWSGrid::GridEvent{});
 }
 
 void PlaceWordSets(benchmark::State& state, const PlacementCase& placementCase, PlacementOptions options)
 {
-    const auto grids = MakeGrids(placementCase);
-    if (grids.empty()) {
+    const std::vector<WordList> sets = ReadWordSets(placementCase);
+    if (sets.empty()) {
         state.SkipWithError("no word sets");
         return;
     }
+    const auto grid = MakeGrid(placementCase);
     std::vector<double> micros;
     std::uint32_t seed = 0;
     int placed = 0;
     for (auto _ : state) {
-        TWSGrid& grid = *grids[seed % grids.size()];
-        grid.Random.SetFixedSeed(seed++);
+        grid->DesignWords.Assign(sets[seed % sets.size()]);
+        grid->Random.SetFixedSeed(seed++);
         const auto start = std::chrono::steady_clock::now();
-        const bool success = grid.PlaceWords(options);
+        const bool success = grid->PlaceWords(options);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         placed += success ? 1 : 0;
     }
@@ -78,7 +75,7 @@ void PlaceWordSets(benchmark::State& state, const PlacementCase& placementCase, 
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["max_us"] = *std::max_element(micros.begin(), micros.end());
     state.counters["all_placed"] = double(placed) / double(micros.size());
-    state.counters["sets"] = double(grids.size());
+    state.counters["sets"] = double(sets.size());
 }
 
 void RegisterPlacement(const char* name, const PlacementCase& placementCase, PlacementOptions options, int rounds)
@@ -93,8 +90,9 @@ enum class FileWork { SaveAndLoad, Save, Load };
 
 void PuzzleFile(benchmark::State& state, FileWork work)
 {
-    auto grids = MakeGrids(CaseB);
-    TWSGrid& grid = *grids.front();
+    const auto puzzle = MakeGrid(CaseB);
+    TWSGrid& grid = *puzzle;
+    grid.DesignWords.Assign(ReadWordSets(CaseB).front());
     grid.Title = QStringLiteral("BENCHMARK");
     grid.Random.SetFixedSeed(1);
     if (!grid.PlaceWords(PlacementOptions{PlacementStrategy::Dense})) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // The one uniform generator of the engine. Reseed() takes the clock, unless a
 // fixed seed was given, so that tests and lexigrove-cli can reproduce a puzzle.
@@ -38,8 +39,23 @@ public:
         return static_cast<int>(product >> 32u);
     }
 
+    // Out.size() draws of n (at most 256), exactly as that many calls of Draw
+    // would give them, but computed many outputs at a time: a letter fill
+    // needs thousands.
+    void DrawMany(int n, std::span<std::uint8_t> Out);
+
+    // SplitMix64: the k-th output is Mix(seed + k * Gamma).
+    static constexpr std::uint64_t Gamma = 0x9E3779B97F4A7C15ULL;
+    static std::uint64_t Mix(std::uint64_t z)
+    {
+        z = (z ^ (z >> 30u)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27u)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31u);
+    }
+
 private:
     void Seed(std::uint64_t seed);
+    bool DrawManyWithoutRejection(std::uint32_t bound, std::span<std::uint8_t> Out);
 
     std::uint32_t Next()
     {
@@ -47,10 +63,7 @@ private:
             HasSpare = false;
             return Spare;
         }
-        std::uint64_t z = (State += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30u)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27u)) * 0x94D049BB133111EBULL;
-        z ^= z >> 31u;
+        const std::uint64_t z = Mix(State += Gamma);
         Spare = static_cast<std::uint32_t>(z >> 32u);
         HasSpare = true;
         return static_cast<std::uint32_t>(z);

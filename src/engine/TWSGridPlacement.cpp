@@ -4,7 +4,10 @@
 #include "UniqueGuard.h"
 #include "WordWalk.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -66,29 +69,58 @@ std::optional<char> FairLetter(CellBlock<char>& Letters, int Col, int Row, char 
     return fitting[Random.Draw(count)];
 }
 
-// Every set cell of the whole block without a letter gets one of 'A' to 'Z',
-// row by row. Fails only when the guard allows no letter in some cell.
-bool FillEmptyCells(TWSGrid& Grid, const UniqueGuard* Guard)
+bool NeedsFiller(const TWSGrid& Grid, int Col, int Row)
 {
-    // A local generator can stay in registers: the letter stores could alias a member.
-    RandomSource random = Grid.Random;
-    bool filled = true;
-    for (int row = 0; row < MaxGridSize && filled; ++row) {
-        for (int col = 0; col < MaxGridSize && filled; ++col) {
-            if (!Grid.CellMask[col][row] || Grid.PlacementLetters[col][row] != 0)
-                continue;
-            const char drawn = static_cast<char>('A' + random.Draw(LetterCount));
-            if (!Guard) {
-                Grid.PlacementLetters[col][row] = drawn;
-                continue;
-            }
-            const std::optional<char> letter = FairLetter(Grid.PlacementLetters, col, row, drawn, *Guard, random);
-            filled = letter.has_value();
-            Grid.PlacementLetters[col][row] = letter.value_or(0);
+    // No short-circuit: the counting loop below stays free of branches.
+    return Grid.CellMask[Col][Row] & (Grid.PlacementLetters[Col][Row] == 0);
+}
+
+// Every set cell of the whole block without a letter gets one of 'A' to 'Z',
+// row by row, one draw each. The draws are taken in one batch beforehand.
+void FillEmptyCells(TWSGrid& Grid)
+{
+    std::array<int, MaxGridSize> rowNeeds{};
+    for (int col = 0; col < MaxGridSize; ++col) {
+        for (int row = 0; row < MaxGridSize; ++row)
+            rowNeeds[row] += int(NeedsFiller(Grid, col, row));
+    }
+    int count = 0;
+    for (const int needs : rowNeeds)
+        count += needs;
+    std::array<std::uint8_t, MaxGridSize * MaxGridSize> draws; // the first count are drawn below
+    Grid.Random.DrawMany(LetterCount, std::span(draws.data(), std::size_t(count)));
+    const std::uint8_t* next = draws.data();
+    for (int row = 0; row < MaxGridSize; ++row) {
+        if (rowNeeds[row] == MaxGridSize) {
+            // Most rows of a puzzle lie beyond its width and height, wholly set and empty.
+            for (int col = 0; col < MaxGridSize; ++col)
+                Grid.PlacementLetters[col][row] = static_cast<char>('A' + next[col]);
+            next += MaxGridSize;
+            continue;
+        }
+        for (int col = 0; col < MaxGridSize; ++col) {
+            if (NeedsFiller(Grid, col, row))
+                Grid.PlacementLetters[col][row] = static_cast<char>('A' + *next++);
         }
     }
-    Grid.Random = random;
-    return filled;
+}
+
+// The same fill, where each letter must also keep every word to its one reading.
+// Fails only when the guard allows no letter in some cell.
+bool FillEmptyCellsFairly(TWSGrid& Grid, const UniqueGuard& Guard)
+{
+    for (int row = 0; row < MaxGridSize; ++row) {
+        for (int col = 0; col < MaxGridSize; ++col) {
+            if (!NeedsFiller(Grid, col, row))
+                continue;
+            const char drawn = static_cast<char>('A' + Grid.Random.Draw(LetterCount));
+            const std::optional<char> letter = FairLetter(Grid.PlacementLetters, col, row, drawn, Guard, Grid.Random);
+            if (!letter)
+                return false;
+            Grid.PlacementLetters[col][row] = *letter;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -126,7 +158,9 @@ bool TWSGrid::PlaceWords(const PlacementOptions& Options)
                 return false;
         }
     }
-    if (!FillEmptyCells(*this, fairness))
+    if (!guard)
+        FillEmptyCells(*this);
+    else if (!FillEmptyCellsFairly(*this, *guard))
         return false;
 
     Letters = PlacementLetters;

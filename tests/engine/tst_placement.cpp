@@ -121,6 +121,47 @@ private slots:
         QVERIFY(grid->Letters[49][49] != 0);
     }
 
+    void fillDrawsOneLetterPerEmptyCellRowByRow_data()
+    {
+        QTest::addColumn<uint>("seed");
+        QTest::addColumn<QStringList>("words");
+        // The number of candidate draws differs, so the fill starts on either half of an output.
+        for (uint seed : {1u, 2u, 3u, 47076u})
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed << QStringList{"LANTERN", "OWL"};
+    }
+
+    void fillDrawsOneLetterPerEmptyCellRowByRow()
+    {
+        QFETCH(uint, seed);
+        QFETCH(QStringList, words);
+        auto placed = MakeGrid(12, 9, words);
+        auto replay = MakeGrid(12, 9, {});
+        for (TWSGrid* grid : {placed.get(), replay.get()}) {
+            grid->CellMask[2][3] = 0;
+            grid->CellMask[30][7] = 0;
+            for (int col = 0; col < MaxGridSize; ++col)
+                grid->CellMask[col][20] = col % 3 == 0;
+            grid->Random.SetFixedSeed(seed);
+        }
+        QVERIFY(placed->PlaceWords());
+
+        // The same draws by hand: the words in their order, then the fill.
+        replay->Random.Reseed();
+        for (const QString& word : placed->PlacedWords.Items()) {
+            int startCol = 0, startRow = 0, endCol = 0, endRow = 0;
+            Direction dir = Direction::N;
+            QVERIFY(replay->PlaceWord(word, startCol, startRow, endCol, endRow, dir));
+        }
+        for (int row = 0; row < MaxGridSize; ++row) {
+            for (int col = 0; col < MaxGridSize; ++col) {
+                char& cell = replay->PlacementLetters[col][row];
+                if (replay->CellMask[col][row] && cell == 0)
+                    cell = char('A' + replay->Random.Draw(26));
+            }
+        }
+        QVERIFY(placed->Letters == replay->PlacementLetters);
+    }
+
     void failureChangesNothing_data()
     {
         QTest::addColumn<int>("size");
