@@ -26,7 +26,7 @@ DensePlacer::DensePlacer(const CellBlock<std::uint8_t>& Mask, int Width, int Hei
 {
 }
 
-bool DensePlacer::Place(const QList<QByteArray>& Words, CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places)
+bool DensePlacer::Place(std::span<const QByteArrayView> Words, CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places)
 {
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         FillBlock<char>(Letters, 0);
@@ -39,10 +39,10 @@ bool DensePlacer::Place(const QList<QByteArray>& Words, CellBlock<char>& Letters
     return false;
 }
 
-QList<int> DensePlacer::LongestFirst(const QList<QByteArray>& Words)
+QList<int> DensePlacer::LongestFirst(std::span<const QByteArrayView> Words)
 {
     // Shuffled first, so that words of equal length come in a new order on every attempt.
-    QList<int> order(Words.size());
+    QList<int> order(qsizetype(Words.size()));
     for (int i = 0; i < order.size(); ++i) {
         const int j = Random.Draw(i + 1);
         order[i] = order[j];
@@ -52,7 +52,7 @@ QList<int> DensePlacer::LongestFirst(const QList<QByteArray>& Words)
     return order;
 }
 
-bool DensePlacer::PlaceAll(const QList<QByteArray>& Words, const QList<int>& Order, CellBlock<char>& Letters,
+bool DensePlacer::PlaceAll(std::span<const QByteArrayView> Words, const QList<int>& Order, CellBlock<char>& Letters,
                            std::array<WordPlace, MaxWords>& Places)
 {
     return std::all_of(Order.cbegin(), Order.cend(), [&](int i) {

@@ -3,11 +3,12 @@
 #include "CellBlock.h"
 #include "WordWalk.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class RandomSource;
@@ -30,10 +31,10 @@ public:
 
     // Words are stripped forms. On success Letters holds every word and
     // Places[i] tells where Words[i] lies; on failure both hold partial work.
-    bool Place(const QList<QByteArray>& Words, CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places);
+    bool Place(std::span<const QByteArrayView> Words, CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places);
 
 private:
-    bool PlaceAll(const QList<QByteArray>& Words, const QList<int>& Order, CellBlock<char>& Letters,
+    bool PlaceAll(std::span<const QByteArrayView> Words, const QList<int>& Order, CellBlock<char>& Letters,
                   std::array<WordPlace, MaxWords>& Places);
     struct Candidate {
         int Score = 0;
@@ -48,7 +49,7 @@ private:
     void ResetBlocked();
     void Write(CellBlock<char>& Letters, QByteArrayView Word, const WordPlace& Place);
     int Contact(int Col, int Row, Direction D, int Length) const;
-    QList<int> LongestFirst(const QList<QByteArray>& Words);
+    QList<int> LongestFirst(std::span<const QByteArrayView> Words);
 
     const CellBlock<std::uint8_t>& Mask;
     const int Width;

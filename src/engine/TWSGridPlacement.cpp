@@ -1,6 +1,7 @@
 #include "TWSGrid.h"
 
 #include "DensePlacer.h"
+#include "StrippedWords.h"
 #include "UniqueGuard.h"
 #include "WordWalk.h"
 
@@ -22,17 +23,22 @@ bool PlaceAtRandom(TWSGrid& Grid, QByteArrayView Word, WordPlace& Place, UniqueG
 {
     if (Word.isEmpty())
         return false; // it would cover no cell
+    // Locals, so that the generator and the grid's size stay in registers.
+    RandomSource random = Grid.Random;
+    const int width = Grid.GridWidth;
+    const int height = Grid.GridHeight;
+    const std::uint8_t allowed = Grid.AllowedDirections;
     for (int draws = 1;; ++draws) {
-        const int col = Grid.Random.Draw(Grid.GridWidth);
-        const int row = Grid.Random.Draw(Grid.GridHeight);
-        const int d = Grid.Random.Draw(DirectionCount);
+        const int col = random.Draw(width);
+        const int row = random.Draw(height);
+        const int d = random.Draw(DirectionCount);
         const Direction dir = DirectionFromIndex(d);
         int endCol = 0;
         int endRow = 0;
         WalkEnd(col, row, dir, Word.size(), endCol, endRow);
         if (draws >= MaxDraws)
-            return false;
-        if (!(Grid.AllowedDirections & (1u << d)) || !Grid.InGrid(endCol, endRow))
+            break;
+        if (!(allowed & (1u << d)) || endCol < 0 || endCol >= width || endRow < 0 || endRow >= height)
             continue;
         if (CountCrossings(Grid.CellMask, Grid.PlacementLetters, Word, col, row, dir) < 0)
             continue;
@@ -43,8 +49,11 @@ bool PlaceAtRandom(TWSGrid& Grid, QByteArrayView Word, WordPlace& Place, UniqueG
             Guard->Commit(Id, candidate);
         WriteWord(Grid.PlacementLetters, Word, col, row, dir);
         Place = candidate;
+        Grid.Random = random;
         return true;
     }
+    Grid.Random = random;
+    return false;
 }
 
 // A filler letter for (Col, Row) that the guard allows: drawn again until one
@@ -137,10 +146,8 @@ bool TWSGrid::PlaceWords(const PlacementOptions& Options)
     Random.Reseed();
     FillBlock<char>(PlacementLetters, 0);
 
-    QList<QByteArray> words;
-    words.reserve(DesignWords.Count());
-    for (const QString& word : DesignWords.Items())
-        words.append(StripWord(word).toLatin1());
+    const StrippedWords stripped(DesignWords.Items());
+    const std::span<const QByteArrayView> words = stripped.Views();
 
     std::optional<UniqueGuard> guard;
     if (Options.Unique)
@@ -153,7 +160,7 @@ bool TWSGrid::PlaceWords(const PlacementOptions& Options)
         if (!placer.Place(words, PlacementLetters, places))
             return false;
     } else {
-        for (int i = 0; i < words.size(); ++i) {
+        for (int i = 0; i < int(words.size()); ++i) {
             if (!PlaceAtRandom(*this, words[i], places[i], fairness, i))
                 return false;
         }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-UniqueGuard::UniqueGuard(const QList<QByteArray>& Words, const CellBlock<std::uint8_t>& Mask, int Width, int Height)
+UniqueGuard::UniqueGuard(std::span<const QByteArrayView> Words, const CellBlock<std::uint8_t>& Mask, int Width, int Height)
     : Words(Words), Mask(Mask), Width(Width), Height(Height)
 {
-    for (int id = 0; id < Words.size(); ++id) {
+    for (int id = 0; id < int(Words.size()); ++id) {
         for (int k = 0; k < Words[id].size(); ++k)
             Uses[static_cast<unsigned char>(Words[id][k])].push_back({id, k});
     }
@@ -24,7 +24,7 @@ template <typename Visit>
 void UniqueGuard::ForEachReading(const CellBlock<char>& Letters, int Col, int Row, Visit&& visit) const
 {
     for (const LetterUse& use : Uses[static_cast<unsigned char>(Letters[Col][Row])]) {
-        const QByteArray& word = Words[use.Id];
+        const QByteArrayView word = Words[use.Id];
         for (int d = 0; d < DirectionCount; ++d) {
             const Direction dir = DirectionFromIndex(d);
             const int startCol = Col - use.Offset * DirectionDeltaCol[d];
@@ -55,7 +55,7 @@ bool UniqueGuard::Allows(CellBlock<char>& Letters, int Id, const WordPlace& Plac
         return false; // it already reads elsewhere
 
     // Written for the test, then taken out again.
-    const QByteArray& word = Words[Id];
+    const QByteArrayView word = Words[Id];
     const int dc = DirectionDeltaCol[DirectionIndex(Place.Dir)];
     const int dr = DirectionDeltaRow[DirectionIndex(Place.Dir)];
     std::array<std::pair<int, int>, MaxGridSize> written{};

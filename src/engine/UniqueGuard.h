@@ -3,11 +3,12 @@
 #include "CellBlock.h"
 #include "WordWalk.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // Keeps a puzzle fair while it is placed and filled: no listed word may be
@@ -22,7 +23,7 @@ class UniqueGuard
 {
 public:
     // Words are the stripped forms; a word is known by its index.
-    UniqueGuard(const QList<QByteArray>& Words, const CellBlock<std::uint8_t>& Mask, int Width, int Height);
+    UniqueGuard(std::span<const QByteArrayView> Words, const CellBlock<std::uint8_t>& Mask, int Width, int Height);
 
     // Forgets every placement, for a new attempt on an empty work area.
     void Reset();
@@ -62,7 +63,7 @@ private:
     // Whether a reading of a word not yet placed still leaves it one place.
     bool StillOnePlace(const Reading& Seen) const;
 
-    const QList<QByteArray>& Words;
+    const std::span<const QByteArrayView> Words;
     const CellBlock<std::uint8_t>& Mask;
     const int Width;
     const int Height;

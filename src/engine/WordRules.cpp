@@ -25,7 +25,7 @@ bool IsAllowedCharacter(QChar c)
 QString StripWord(const QString& word)
 {
     QString result = word;
-    result.removeIf([](QChar c) { return c == u' ' || c == u'!' || c == u'-'; });
+    result.removeIf(IsStrippedCharacter);
     return result;
 }
 

@@ -18,6 +18,12 @@ QString ToCapitals(const QString& text);
 
 bool IsAllowedCharacter(QChar c);
 
+// A space, '!' or '-': typed in a word, but it occupies no cell.
+constexpr bool IsStrippedCharacter(QChar c)
+{
+    return c == u' ' || c == u'!' || c == u'-';
+}
+
 // The word without its spaces, '!' and '-': the letters that occupy cells.
 QString StripWord(const QString& word);
 
