@@ -98,8 +98,20 @@ void TWSGrid::DrawGridLines(QImage& Bitmap) const
 }
 
 namespace {
-// A cell image and the device column of its left edge.
-using PlacedTile = std::pair<int, const QImage*>;
+// A cell image's pixels and the device column of its left edge. The pixel
+// pointer is taken once: QImage's line accessors are calls into Qt.
+struct PlacedTile {
+    PlacedTile(int Left, const QImage& Tile)
+        : Left(Left), Pixels(reinterpret_cast<const QRgb*>(Tile.constBits())),
+          Stride(Tile.bytesPerLine() / qsizetype(sizeof(QRgb))), Width(Tile.width()), Height(Tile.height())
+    {
+    }
+    int Left;
+    const QRgb* Pixels;
+    qsizetype Stride; // in pixels
+    int Width;
+    int Height;
+};
 
 // Copies a row of cell images, all as high as the first, into Bitmap with their
 // top edge at device row Top, cut at Bitmap's edges; all are Format_RGB32.
@@ -110,17 +122,19 @@ void CopyCellRow(QImage& Bitmap, int Top, const std::vector<PlacedTile>& Cells)
 {
     if (Cells.empty())
         return;
-    const int height = Cells.front().second->height();
+    const int height = Cells.front().Height;
     const int width = Bitmap.width();
+    const int bitmapHeight = Bitmap.height();
+    const qsizetype stride = Bitmap.bytesPerLine();
     uchar* const bits = Bitmap.bits();
-    for (int y = std::max(0, -Top); y < height && Top + y < Bitmap.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(bits + qsizetype(Top + y) * Bitmap.bytesPerLine());
-        for (const auto& [left, tile] : Cells) {
-            const auto* source = reinterpret_cast<const QRgb*>(tile->constScanLine(y));
-            const int from = std::max(0, -left);
-            const int to = std::min(tile->width(), width - left);
+    for (int y = std::max(0, -Top); y < height && Top + y < bitmapHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + qsizetype(Top + y) * stride);
+        for (const PlacedTile& tile : Cells) {
+            const QRgb* source = tile.Pixels + y * tile.Stride;
+            const int from = std::max(0, -tile.Left);
+            const int to = std::min(tile.Width, width - tile.Left);
             if (from < to)
-                std::copy(source + from, source + to, line + left + from);
+                std::copy(source + from, source + to, line + tile.Left + from);
         }
     }
 }
@@ -189,7 +203,7 @@ void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) 
                                      : Tiles.Blank(set);
             const QPoint at = CellRect(col, row).topLeft();
             if (copyLines)
-                cellRow.emplace_back(at.x() * scale, &tile);
+                cellRow.emplace_back(at.x() * scale, tile);
             else
                 painter->drawImage(at, tile);
         }

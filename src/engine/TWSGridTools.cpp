@@ -104,13 +104,11 @@ QRect TWSGrid::FloodFill(bool Set)
     const BusyCursor busy;
     MaskToBitmap();
     const QRgb ink = Set ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    auto* const pixels = reinterpret_cast<QRgb*>(ShapeBitmap.bits());
+    const qsizetype stride = ShapeBitmap.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const auto pixel = [&](int col, int row) -> QRgb& { return pixels[row * stride + col]; };
     // A pixel the fill may take: inside the grid and of the other colour than the ink.
-    const auto takes = [&](int col, int row) {
-        if (!InGrid(col, row))
-            return false;
-        const bool isSet = (reinterpret_cast<const QRgb*>(ShapeBitmap.constScanLine(row))[col] & 0xFFFFFF) != 0;
-        return isSet != Set;
-    };
+    const auto takes = [&](int col, int row) { return InGrid(col, row) && ((pixel(col, row) & 0xFFFFFF) != 0) != Set; };
     std::vector<QPoint> pending;
     if (takes(DragEndCol, DragEndRow))
         pending.emplace_back(DragEndCol, DragEndRow);
@@ -120,7 +118,7 @@ QRect TWSGrid::FloodFill(bool Set)
         pending.pop_back();
         if (!takes(cell.x(), cell.y()))
             continue;
-        reinterpret_cast<QRgb*>(ShapeBitmap.scanLine(cell.y()))[cell.x()] = ink;
+        pixel(cell.x(), cell.y()) = ink;
         pending.emplace_back(cell.x() + 1, cell.y());
         pending.emplace_back(cell.x() - 1, cell.y());
         pending.emplace_back(cell.x(), cell.y() + 1);
