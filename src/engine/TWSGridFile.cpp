@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -23,7 +25,23 @@ void WriteLine(QByteArray& Out, QByteArrayView Line)
 
 void WriteNumber(QByteArray& Out, int Value)
 {
-    WriteLine(Out, QByteArray::number(Value));
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), Value).ptr;
+    WriteLine(Out, QByteArrayView(digits.data(), end - digits.data()));
+}
+
+// One character per cell of the grid, row by row.
+template <typename CellCharacter>
+void WriteCells(QByteArray& Out, int Width, int Height, CellCharacter character)
+{
+    const qsizetype start = Out.size();
+    Out.resize(start + qsizetype(Width) * Height);
+    char* next = Out.data() + start;
+    for (int row = 0; row < Height; ++row) {
+        for (int col = 0; col < Width; ++col)
+            *next++ = character(col, row);
+    }
+    Out.append(LineEnd);
 }
 
 // Everything a puzzle file holds, read completely before the model changes.
@@ -134,21 +152,15 @@ bool TWSGrid::SaveToFile(const QString& FileName, const QString& Signature) cons
     const BusyCursor busy;
 
     QByteArray out;
+    // The two cell lines, and some 60 bytes for each word.
+    out.reserve(2 * GridWidth * GridHeight + 60 * (PlacedWords.Count() + DesignWords.Count()) + 256);
     WriteLine(out, Signature.toLatin1());
     WriteLine(out, VersionLine);
     WriteLine(out, Title.toLatin1());
     WriteNumber(out, GridWidth);
     WriteNumber(out, GridHeight);
-    QByteArray mask;
-    QByteArray letters;
-    for (int row = 0; row < GridHeight; ++row) {
-        for (int col = 0; col < GridWidth; ++col) {
-            mask.append(CellMask[col][row] ? '1' : '0');
-            letters.append(Letters[col][row]);
-        }
-    }
-    WriteLine(out, mask);
-    WriteLine(out, letters);
+    WriteCells(out, GridWidth, GridHeight, [&](int col, int row) { return CellMask[col][row] ? '1' : '0'; });
+    WriteCells(out, GridWidth, GridHeight, [&](int col, int row) { return Letters[col][row]; });
     QByteArray directions;
     for (int bit = 0; bit < DirectionCount; ++bit)
         directions.append((AllowedDirections & (1u << bit)) ? '1' : '0');
