@@ -1,5 +1,6 @@
 // Our side of the comparison with other generators: places every word set of a
-// file in bench/data on an empty square grid, one fixed seed per set, and
+// file in bench/data on an empty square grid, one fixed seed per set (one grid
+// for all sets, as the program has one for all its puzzles), and
 // prints one JSON line per set with the time of the PlaceWords call, whether
 // every word was placed, and the letter grid with the words for the checker.
 //
@@ -49,11 +50,12 @@ int main(int argc, char** argv)
     const PlacementOptions options{args[3] == QLatin1String("dense") ? PlacementStrategy::Dense : PlacementStrategy::Random,
                                    args.value(4) == QLatin1String("unique")};
     std::uint32_t seed = 0;
+    TWSGrid grid(nullptr, size, size, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
     while (!file.atEnd()) {
         const QStringList words = QString::fromLatin1(file.readLine()).trimmed().split(u' ', Qt::SkipEmptyParts);
         if (words.isEmpty())
             continue;
-        TWSGrid grid(nullptr, size, size, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
+        grid.DesignWords.Clear();
         for (const QString& word : words)
             grid.DesignWords.Add(word);
         grid.Random.SetFixedSeed(seed++);

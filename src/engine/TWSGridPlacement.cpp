@@ -78,6 +78,17 @@ std::optional<char> FairLetter(CellBlock<char>& Letters, int Col, int Row, char 
     return fitting[Random.Draw(count)];
 }
 
+// Letters for one whole row. Vectorised, GCC would pass every byte of these
+// column-strided stores through the stack.
+#if defined(__GNUC__) && !defined(__clang__)
+[[gnu::optimize("no-tree-vectorize")]]
+#endif
+void WriteRow(CellBlock<char>& Letters, int Row, const std::uint8_t* Draws)
+{
+    for (int col = 0; col < MaxGridSize; ++col)
+        Letters[col][Row] = static_cast<char>('A' + Draws[col]);
+}
+
 bool NeedsFiller(const TWSGrid& Grid, int Col, int Row)
 {
     // No short-circuit: the counting loop below stays free of branches.
@@ -102,8 +113,7 @@ void FillEmptyCells(TWSGrid& Grid)
     for (int row = 0; row < MaxGridSize; ++row) {
         if (rowNeeds[row] == MaxGridSize) {
             // Most rows of a puzzle lie beyond its width and height, wholly set and empty.
-            for (int col = 0; col < MaxGridSize; ++col)
-                Grid.PlacementLetters[col][row] = static_cast<char>('A' + next[col]);
+            WriteRow(Grid.PlacementLetters, row, next);
             next += MaxGridSize;
             continue;
         }
