@@ -221,7 +221,9 @@ bool TWSGrid::LoadFromFile(const QString& FileName, const QString& Signature)
         placed.Add(word);
     QList<bool> assigned(placed.Count(), false);
     for (qsizetype k = 0; k < content->PlacedWords.size(); ++k) {
-        const int i = placed.IndexOf(content->PlacedWords[k]);
+        const QString& word = content->PlacedWords[k];
+        // Files list their words in our order, so the k-th is nearly always at k.
+        const int i = k < placed.Count() && placed[int(k)] == word ? int(k) : placed.IndexOf(word);
         if (assigned[i])
             continue;
         assigned[i] = true;

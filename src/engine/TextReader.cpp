@@ -20,12 +20,12 @@ TextReader::TextReader(QByteArray Data) : Data(std::move(Data))
         this->Data.truncate(end);
 }
 
-QByteArray TextReader::ReadLine()
+QByteArrayView TextReader::ReadLine()
 {
     qsizetype end = Data.indexOf(CarriageReturn, Position);
     if (end < 0)
         end = Data.size();
-    QByteArray line = Data.mid(Position, end - Position);
+    const QByteArrayView line(Data.constData() + Position, end - Position);
     Position = end;
     SkipLine();
     return line;

@@ -20,8 +20,9 @@ public:
 
     bool AtEnd() const { return Position >= Data.size(); }
 
-    // The characters up to the line end, nothing trimmed; the line end is skipped.
-    QByteArray ReadLine();
+    // The characters up to the line end, nothing trimmed; the line end is
+    // skipped. The view is valid as long as the reader.
+    QByteArrayView ReadLine();
     // Skips the rest of the current line and its line end.
     void SkipLine();
     // The next character, line-end characters included; code 26 at the end.

@@ -29,9 +29,9 @@ private slots:
         TextReader reader(data);
         QList<QByteArray> read;
         while (!reader.AtEnd())
-            read.append(reader.ReadLine());
+            read.append(reader.ReadLine().toByteArray());
         QCOMPARE(read, lines);
-        QCOMPARE(reader.ReadLine(), QByteArray());
+        QCOMPARE(reader.ReadLine().toByteArray(), QByteArray());
         QCOMPARE(reader.ReadChar(), TextReader::EndOfFile);
     }
 
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(reader.ReadInteger(), std::optional<int>(12));
         QCOMPARE(reader.ReadChar(), ' ');
         reader.SkipLine();
-        QCOMPARE(reader.ReadLine(), QByteArray("next"));
+        QCOMPARE(reader.ReadLine().toByteArray(), QByteArray("next"));
         QVERIFY(reader.AtEnd());
     }
 
