@@ -7,6 +7,7 @@
 #include "TWSGrid.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -88,7 +89,14 @@ void RegisterPlacement(const char* name, const PlacementCase& placementCase, Pla
 
 enum class FileWork { SaveAndLoad, Save, Load };
 
-void PuzzleFile(benchmark::State& state, FileWork work)
+// Where the puzzle file lives: the usual temporary folder, on disk here, or a
+// folder in memory, which leaves out the disk's own waits (the flush of a
+// save, and freeing the file it replaces) and shows what the program costs.
+enum class FileFolder { Temporary, Memory };
+
+constexpr const char* MemoryFolder = "/dev/shm";
+
+void PuzzleFile(benchmark::State& state, FileWork work, FileFolder where)
 {
     const auto puzzle = MakeGrid(CaseB);
     TWSGrid& grid = *puzzle;
@@ -99,7 +107,13 @@ void PuzzleFile(benchmark::State& state, FileWork work)
         state.SkipWithError("placement failed");
         return;
     }
-    const QTemporaryDir folder;
+    const QTemporaryDir folder = where == FileFolder::Memory
+                                     ? QTemporaryDir(QStringLiteral("%1/lexigrove-bench-XXXXXX").arg(QLatin1String(MemoryFolder)))
+                                     : QTemporaryDir();
+    if (!folder.isValid()) {
+        state.SkipWithError("no folder for the puzzle file");
+        return;
+    }
     const QString fileName = folder.filePath(QStringLiteral("bench.wsp"));
     const QString signature = QStringLiteral("Lexigrove");
     if (!grid.SaveToFile(fileName, signature)) {
@@ -136,9 +150,14 @@ int main(int argc, char** argv)
     RegisterPlacement("dense/d_15x15_30_words", CaseD, dense, 1);
     RegisterPlacement("random_unique/b_50x50_100_words", CaseB, PlacementOptions{PlacementStrategy::Random, true}, 1);
     RegisterPlacement("dense_unique/c_15x15_25_words", CaseC, PlacementOptions{PlacementStrategy::Dense, true}, 1);
-    benchmark::RegisterBenchmark("file/save_and_load_50x50", PuzzleFile, FileWork::SaveAndLoad)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("file/save_50x50", PuzzleFile, FileWork::Save)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("file/load_50x50", PuzzleFile, FileWork::Load)->Unit(benchmark::kMicrosecond);
+    const auto registerFile = [](const char* name, FileWork work, FileFolder where) {
+        benchmark::RegisterBenchmark(name, PuzzleFile, work, where)->Unit(benchmark::kMicrosecond);
+    };
+    registerFile("file/save_and_load_50x50", FileWork::SaveAndLoad, FileFolder::Temporary);
+    registerFile("file/save_50x50", FileWork::Save, FileFolder::Temporary);
+    registerFile("file/load_50x50", FileWork::Load, FileFolder::Temporary);
+    if (QFileInfo(QLatin1String(MemoryFolder)).isWritable())
+        registerFile("file/save_and_load_50x50_in_memory", FileWork::SaveAndLoad, FileFolder::Memory);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
