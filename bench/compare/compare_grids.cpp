@@ -1,21 +1,26 @@
 // Our side of the comparison with other generators: places every word set of a
-// file in bench/data on an empty square grid, one fixed seed per set (one grid
-// for all sets, as the program has one for all its puzzles), and
-// prints one JSON line per set with the time of the PlaceWords call, whether
-// every word was placed, and the letter grid with the words for the checker.
+// file in bench/data (or read from standard input, given "-") on an empty
+// square grid, one fixed seed per set (one grid for all sets, as the program
+// has one for all its puzzles), and prints one JSON line per set with the time
+// of the PlaceWords call, whether every word was placed, and the letter grid
+// with the words for the checker. Each line is flushed as soon as it is
+// written, so that the comparison's driver can ask for one set at a time and
+// time the other generators on it in the same moment.
 //
-//   compare_grids WORD-SETS.txt SIZE random|dense [unique]
+//   compare_grids WORD-SETS.txt|- SIZE random|dense [unique]
 
 #include "TWSGrid.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -38,21 +43,25 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4) {
-        std::fprintf(stderr, "usage: compare_grids WORD-SETS.txt SIZE random|dense [unique]\n");
+        std::fprintf(stderr, "usage: compare_grids WORD-SETS.txt|- SIZE random|dense [unique]\n");
         return 2;
     }
-    QFile file(args[1]);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(args[1]));
-        return 1;
+    std::ifstream file;
+    if (args[1] != QLatin1String("-")) {
+        file.open(args[1].toStdString());
+        if (!file) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(args[1]));
+            return 1;
+        }
     }
+    std::istream& input = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
     const int size = args[2].toInt();
     const PlacementOptions options{args[3] == QLatin1String("dense") ? PlacementStrategy::Dense : PlacementStrategy::Random,
                                    args.value(4) == QLatin1String("unique")};
     std::uint32_t seed = 0;
     TWSGrid grid(nullptr, size, size, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
-    while (!file.atEnd()) {
-        const QStringList words = QString::fromLatin1(file.readLine()).trimmed().split(u' ', Qt::SkipEmptyParts);
+    for (std::string text; std::getline(input, text);) {
+        const QStringList words = QString::fromLatin1(text).trimmed().split(u' ', Qt::SkipEmptyParts);
         if (words.isEmpty())
             continue;
         grid.DesignWords.Clear();
@@ -68,6 +77,7 @@ int main(int argc, char** argv)
             line.insert(QStringLiteral("words"), QJsonArray::fromStringList(grid.PlacedWords.Items()));
         }
         std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+        std::fflush(stdout);
     }
     return 0;
 }

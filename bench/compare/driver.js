@@ -1,19 +1,26 @@
-// Runs the two npm word-search generators on the same word sets as our engine,
-// reads our grids from compare_grids, checks every grid with one checker of its
-// own and prints one table per case.
+// Runs the two npm word-search generators and our engine on the same word
+// sets, checks every grid with one checker of its own and prints one table per
+// case. The generators take turns on every batch of word sets: ours (through
+// compare_grids, one process per variant, handed a batch at a time), then the
+// peers. So every ratio compares times taken within the same second or so,
+// whatever the machine's speed does over the minutes of the run, and each
+// generator runs a batch in a loop of its own, its code and data warm.
 //
-//   node driver.js PEERS-FOLDER DATA-FOLDER OURS-FOLDER
+//   node driver.js PEERS-FOLDER DATA-FOLDER COMPARE-GRIDS
 //
 // PEERS-FOLDER holds node_modules with @blex41/word-search and wordsearch;
-// OURS-FOLDER holds <case>-<variant>.jsonl written by compare_grids.
+// COMPARE-GRIDS is the path of our compare_grids program.
 "use strict";
 
 const fs = require("fs");
 const path = require("path");
+const readline = require("readline");
+const { spawn } = require("child_process");
 
-const [peersFolder, dataFolder, oursFolder] = process.argv.slice(2);
-const peerSeconds = Number(process.env.PEER_SECONDS || 30); // time cap per peer and case
+const [peersFolder, dataFolder, oursProgram] = process.argv.slice(2);
+const peerSeconds = Number(process.env.PEER_SECONDS || 30); // time cap per peer and case, its own calls only
 const peerMinimumSets = 20;
+const batchSize = 25; // word sets per turn
 
 const BlexWordSearch = require(path.join(peersFolder, "node_modules", "@blex41", "word-search"));
 const wordsearch = require(path.join(peersFolder, "node_modules", "wordsearch"));
@@ -25,10 +32,10 @@ const cases = [
   { name: "d", file: "d-15x15-30-words.txt", size: 15, label: "(d) 15 x 15, 30 words" },
 ];
 const ourVariants = [
-  { name: "random", label: "lexigrove random" },
-  { name: "dense", label: "lexigrove dense" },
-  { name: "random-unique", label: "lexigrove random+unique" },
-  { name: "dense-unique", label: "lexigrove dense+unique" },
+  { args: ["random"], label: "lexigrove random" },
+  { args: ["dense"], label: "lexigrove dense" },
+  { args: ["random", "unique"], label: "lexigrove random+unique" },
+  { args: ["dense", "unique"], label: "lexigrove dense+unique" },
 ];
 
 const steps = [[0, -1], [1, -1], [1, 0], [1, 1], [0, 1], [-1, 1], [-1, 0], [-1, -1]];
@@ -115,51 +122,79 @@ function summarise(label, results) {
   };
 }
 
-function readOurs(caseName, variant) {
-  const file = path.join(oursFolder, `${caseName}-${variant}.jsonl`);
-  if (!fs.existsSync(file)) return null;
-  const results = fs
-    .readFileSync(file, "utf8")
-    .split("\n")
-    .filter((line) => line.length > 0)
-    .map((line) => JSON.parse(line))
-    .map((line) => ({ ms: line.us / 1000, ok: line.ok, rows: line.letters, words: line.words }));
-  return results.length ? results : null;
+// One compare_grids process for a variant of ours: place(sets) resolves to the
+// results of their placements, each timed inside the process.
+function startOurs(variant, size) {
+  const child = spawn(oursProgram, ["-", String(size), ...variant.args], { stdio: ["pipe", "pipe", "inherit"] });
+  const waiting = [];
+  readline.createInterface({ input: child.stdout }).on("line", (line) => {
+    const result = JSON.parse(line);
+    waiting.shift().resolve({ ms: result.us / 1000, ok: result.ok, rows: result.letters, words: result.words });
+  });
+  child.on("exit", (code) => {
+    for (const pending of waiting.splice(0)) pending.reject(new Error(`compare_grids ended (exit code ${code})`));
+  });
+  return {
+    place(sets) {
+      const results = sets.map(() => new Promise((resolve, reject) => waiting.push({ resolve, reject })));
+      child.stdin.write(sets.map((words) => words.join(" ") + "\n").join(""));
+      return Promise.all(results);
+    },
+    close() {
+      child.stdin.end();
+    },
+  };
 }
 
-function runPeer(peer, sets, size) {
-  const results = [];
-  const started = Date.now();
-  peer.run(sets[0], size); // the first call pays for compiling the code
-  for (const words of sets) {
-    results.push(peer.run(words, size));
-    if (results.length >= peerMinimumSets && Date.now() - started > peerSeconds * 1000) break;
+// Every generator on every set of the case, taking turns batch by batch. A peer
+// stops once it has done peerMinimumSets and spent peerSeconds in its calls.
+async function runCase(sets, size) {
+  const ours = ourVariants.map((variant) => ({ label: variant.label, process: startOurs(variant, size), results: [] }));
+  const peerRuns = peers.map((peer) => ({ label: peer.label, peer, results: [], spentMs: 0 }));
+  for (const run of peerRuns) run.peer.run(sets[0], size); // the first call pays for compiling the code
+  try {
+    for (let first = 0; first < sets.length; first += batchSize) {
+      const batch = sets.slice(first, first + batchSize);
+      for (const our of ours) our.results.push(...(await our.process.place(batch)));
+      for (const run of peerRuns) {
+        for (const words of batch) {
+          if (run.results.length >= peerMinimumSets && run.spentMs > peerSeconds * 1000) break;
+          const result = run.peer.run(words, size);
+          run.spentMs += result.ms;
+          run.results.push(result);
+        }
+      }
+    }
+  } finally {
+    for (const our of ours) our.process.close();
   }
-  return results;
+  return [...ours, ...peerRuns].map((run) => summarise(run.label, run.results));
 }
 
 const percent = (x) => (Number.isNaN(x) ? "   -" : `${(100 * x).toFixed(1)}%`.padStart(6));
 const ms = (x) => (x < 1 ? `${(x * 1000).toFixed(1)} us` : `${x.toFixed(2)} ms`).padStart(11);
 
-for (const testCase of cases) {
-  const sets = readWordSets(testCase.file);
-  const rows = [];
-  for (const variant of ourVariants) {
-    const ours = readOurs(testCase.name, variant.name);
-    if (ours) rows.push(summarise(variant.label, ours));
-  }
-  for (const peer of peers) rows.push(summarise(peer.label, runPeer(peer, sets, testCase.size)));
-  const reference = rows.find((row) => row.label === "lexigrove random");
+async function main() {
+  for (const testCase of cases) {
+    const sets = readWordSets(testCase.file);
+    const rows = await runCase(sets, testCase.size);
+    const reference = rows.find((row) => row.label === "lexigrove random");
 
-  console.log(`\n${testCase.label}, all eight directions, ${sets.length} word sets`);
-  console.log(
-    "  generator                  sets   median time   all placed   second reading (of grids)   time / lexigrove random"
-  );
-  for (const row of rows) {
-    const ratio = reference ? (row.medianMs / reference.medianMs).toFixed(1) + "x" : "-";
+    console.log(`\n${testCase.label}, all eight directions, ${sets.length} word sets`);
     console.log(
-      `  ${row.label.padEnd(25)} ${String(row.sets).padStart(5)}  ${ms(row.medianMs)}   ${percent(row.success).padStart(10)}   ` +
-        `${percent(row.second).padStart(8)} (${String(row.checked).padStart(3)})              ${ratio.padStart(9)}`
+      "  generator                  sets   median time   all placed   second reading (of grids)   time / lexigrove random"
     );
+    for (const row of rows) {
+      const ratio = reference ? (row.medianMs / reference.medianMs).toFixed(1) + "x" : "-";
+      console.log(
+        `  ${row.label.padEnd(25)} ${String(row.sets).padStart(5)}  ${ms(row.medianMs)}   ${percent(row.success).padStart(10)}   ` +
+          `${percent(row.second).padStart(8)} (${String(row.checked).padStart(3)})              ${ratio.padStart(9)}`
+      );
+    }
   }
 }
+
+main().catch((error) => {
+  console.error(error.message);
+  process.exit(1);
+});

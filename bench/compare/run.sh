@@ -35,19 +35,8 @@ for package in @blex41/word-search wordsearch; do
   echo "  $package $(node -p "require('$work/peers/node_modules/$package/package.json').version")"
 done
 
-echo "Placing our grids..."
-mkdir -p "$work/ours"
-cases="a:a-20x20-10-words.txt:20 b:b-50x50-100-words.txt:50 c:c-15x15-25-words.txt:15 d:d-15x15-30-words.txt:15"
-for entry in $cases; do
-  IFS=: read -r name file size <<<"$entry"
-  for strategy in random dense; do
-    "$build/compare_grids" "$data/$file" "$size" "$strategy" >"$work/ours/$name-$strategy.jsonl"
-    "$build/compare_grids" "$data/$file" "$size" "$strategy" unique >"$work/ours/$name-$strategy-unique.jsonl"
-  done
-done
-
-echo "Timing the peers on the same word sets and checking every grid..."
-node "$here/driver.js" "$work/peers" "$data" "$work/ours"
+echo "Timing our placement and the peers on the same word sets, taking turns set by set, and checking every grid..."
+node "$here/driver.js" "$work/peers" "$data" "$build/compare_grids"
 
 # ---- The program under a real X server -------------------------------------
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
