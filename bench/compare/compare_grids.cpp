@@ -3,9 +3,10 @@
 // square grid, one fixed seed per set (one grid for all sets, as the program
 // has one for all its puzzles), and prints one JSON line per set with the time
 // of the PlaceWords call, whether every word was placed, and the letter grid
-// with the words for the checker. Each line is flushed as soon as it is
-// written, so that the comparison's driver can ask for one set at a time and
-// time the other generators on it in the same moment.
+// with the words for the checker. The sets at hand are placed one after the
+// other, as a generator runs in a loop, and their lines written after them,
+// flushed before waiting for more: the comparison's driver hands over a batch
+// of sets at a time and times the other generators on it in the same moment.
 //
 //   compare_grids WORD-SETS.txt|- SIZE random|dense [unique]
 
@@ -20,20 +21,42 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
 
-QJsonArray LetterRows(const TWSGrid& Grid)
+// One placement as it is kept until its line is written.
+struct Placement {
+    double Micros = 0;
+    bool Placed = false;
+    CellBlock<char> Letters{};
+    QStringList Words;
+};
+
+QJsonArray LetterRows(const CellBlock<char>& Letters, int Size)
 {
     QJsonArray rows;
-    for (int row = 0; row < Grid.GridHeight; ++row) {
+    for (int row = 0; row < Size; ++row) {
         QByteArray text;
-        for (int col = 0; col < Grid.GridWidth; ++col)
-            text += Grid.Letters[col][row] ? Grid.Letters[col][row] : '.';
+        for (int col = 0; col < Size; ++col)
+            text += Letters[col][row] ? Letters[col][row] : '.';
         rows.append(QString::fromLatin1(text));
     }
     return rows;
+}
+
+void WriteLines(const QList<Placement>& Placements, int Size)
+{
+    for (const Placement& placement : Placements) {
+        QJsonObject line{{QStringLiteral("us"), placement.Micros}, {QStringLiteral("ok"), placement.Placed}};
+        if (placement.Placed) {
+            line.insert(QStringLiteral("letters"), LetterRows(placement.Letters, Size));
+            line.insert(QStringLiteral("words"), QJsonArray::fromStringList(placement.Words));
+        }
+        std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+    }
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -54,30 +77,34 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    std::ios::sync_with_stdio(false); // standard input gets a buffer, which tells how much is at hand
     std::istream& input = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
     const int size = args[2].toInt();
     const PlacementOptions options{args[3] == QLatin1String("dense") ? PlacementStrategy::Dense : PlacementStrategy::Random,
                                    args.value(4) == QLatin1String("unique")};
     std::uint32_t seed = 0;
-    TWSGrid grid(nullptr, size, size, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
+    // On the heap, as the program keeps its grid.
+    const auto grid = std::make_unique<TWSGrid>(nullptr, size, size, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
+    QList<Placement> pending;
     for (std::string text; std::getline(input, text);) {
         const QStringList words = QString::fromLatin1(text).trimmed().split(u' ', Qt::SkipEmptyParts);
-        if (words.isEmpty())
-            continue;
-        grid.DesignWords.Clear();
-        for (const QString& word : words)
-            grid.DesignWords.Add(word);
-        grid.Random.SetFixedSeed(seed++);
-        const auto start = std::chrono::steady_clock::now();
-        const bool placed = grid.PlaceWords(options);
-        const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-        QJsonObject line{{QStringLiteral("us"), micros}, {QStringLiteral("ok"), placed}};
-        if (placed) {
-            line.insert(QStringLiteral("letters"), LetterRows(grid));
-            line.insert(QStringLiteral("words"), QJsonArray::fromStringList(grid.PlacedWords.Items()));
+        if (!words.isEmpty()) {
+            grid->DesignWords.Clear();
+            for (const QString& word : words)
+                grid->DesignWords.Add(word);
+            grid->Random.SetFixedSeed(seed++);
+            Placement& placement = pending.emplace_back();
+            const auto start = std::chrono::steady_clock::now();
+            placement.Placed = grid->PlaceWords(options);
+            placement.Micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            placement.Letters = grid->Letters;
+            placement.Words = grid->PlacedWords.Items();
         }
-        std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
-        std::fflush(stdout);
+        if (input.rdbuf()->in_avail() <= 0) {
+            WriteLines(pending, size);
+            pending.clear();
+        }
     }
+    WriteLines(pending, size);
     return 0;
 }

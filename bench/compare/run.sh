@@ -35,7 +35,7 @@ for package in @blex41/word-search wordsearch; do
   echo "  $package $(node -p "require('$work/peers/node_modules/$package/package.json').version")"
 done
 
-echo "Timing our placement and the peers on the same word sets, taking turns set by set, and checking every grid..."
+echo "Timing our placement and the peers on the same word sets, taking turns batch by batch, and checking every grid..."
 node "$here/driver.js" "$work/peers" "$data" "$build/compare_grids"
 
 # ---- The program under a real X server -------------------------------------
