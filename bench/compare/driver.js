@@ -26,10 +26,10 @@ const BlexWordSearch = require(path.join(peersFolder, "node_modules", "@blex41",
 const wordsearch = require(path.join(peersFolder, "node_modules", "wordsearch"));
 
 const cases = [
-  { name: "a", file: "a-20x20-10-words.txt", size: 20, label: "(a) 20 x 20, 10 words" },
-  { name: "b", file: "b-50x50-100-words.txt", size: 50, label: "(b) 50 x 50, 100 words" },
-  { name: "c", file: "c-15x15-25-words.txt", size: 15, label: "(c) 15 x 15, 25 words" },
-  { name: "d", file: "d-15x15-30-words.txt", size: 15, label: "(d) 15 x 15, 30 words" },
+  { file: "a-20x20-10-words.txt", size: 20, label: "(a) 20 x 20, 10 words" },
+  { file: "b-50x50-100-words.txt", size: 50, label: "(b) 50 x 50, 100 words" },
+  { file: "c-15x15-25-words.txt", size: 15, label: "(c) 15 x 15, 25 words" },
+  { file: "d-15x15-30-words.txt", size: 15, label: "(d) 15 x 15, 30 words" },
 ];
 const ourVariants = [
   { args: ["random"], label: "lexigrove random" },
