@@ -38,13 +38,14 @@ class UpDown;
 // The main window: design mode and play mode of one puzzle.
 //
 // The implementation is spread over one source file per group of commands:
-//   TMain.cpp        construction, start-up, caption, enable rules, hints, closing
-//   TMainLayout.cpp  placing the controls when the window or a splitter changes
-//   TMainModes.cpp   switching between design and play mode
-//   TMainDesign.cpp  the design commands
-//   TMainFile.cpp    New, Open, Save, Save As
-//   TMainGame.cpp    the game
-//   TMainExport.cpp  Import, Export, Print, Help, web site, About
+//   TMain.cpp          start-up, caption, enable rules, hints, closing
+//   TMainControls.cpp  the controls: menus, tool bars, panels, status bar, timers
+//   TMainLayout.cpp    placing the controls when the window or a splitter changes
+//   TMainModes.cpp     switching between design and play mode
+//   TMainDesign.cpp    the design commands
+//   TMainFile.cpp      New, Open, Save, Save As
+//   TMainGame.cpp      the game
+//   TMainExport.cpp    Import, Export, Print, Help, web site, About
 //
 // Controls are public so that tests can drive them; each also carries its
 // member name as objectName.
@@ -203,7 +204,7 @@ public:
     QTimer* timMain = nullptr;            // the game clock, 1000 ms
     QTimer* timFlashPuzzle = nullptr;     // the completion flashing, 250 ms
 
-    // The direction check box and menu item of D.
+    // The direction check box and menu item of D (TMainControls.cpp).
     QCheckBox* DirectionCheckBox(Direction D) const;
     QAction* DirectionMenuItem(Direction D) const;
 
@@ -341,13 +342,16 @@ private:
     void SetWordListFont(const QFont& Font) override;
     void SetPlayWordsHint(const QString& Hint) override;
 
-    // Building the window (TMain.cpp).
-    void FormCreate();
+    // Building the window's controls (TMainControls.cpp).
+    void CreateControls();
     void CreateMenus();
     void CreateMainToolbar();
     void CreateDesignPanel();
     void CreatePlayPanel();
     void CreateStatusBar();
+
+    // Start-up, events and shutdown (TMain.cpp).
+    void FormCreate();
     void ConnectEditEvents();
     void FormDestroy();
     // An action of a menu that is hidden or disabled cannot be reached by its shortcut.
