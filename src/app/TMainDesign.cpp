@@ -237,9 +237,13 @@ void TMain::cmdPlaceWordsClick()
              Dialogs::MessageButtons::YesNo) == Dialogs::MessageAnswer::No)
         return;
     if (!Grid->PlaceWords()) {
-        Warn(QStringLiteral("Unable to place word(s) in puzzle.\r\n\r\nTo overcome this you could...\r\n\r\n"
-                            "* Use fewer words.\r\n* Use shorter words.\r\n* Use a larger sized grid.\r\n"
-                            "* Ensure most of the cells in the grid are set.\r\n* Use more allowable directions."));
+        // The usual remedies cannot help a word without letters.
+        const QString letterless = Grid->LetterlessWordMessage();
+        Warn(!letterless.isEmpty()
+                 ? letterless
+                 : QStringLiteral("Unable to place word(s) in puzzle.\r\n\r\nTo overcome this you could...\r\n\r\n"
+                                  "* Use fewer words.\r\n* Use shorter words.\r\n* Use a larger sized grid.\r\n"
+                                  "* Ensure most of the cells in the grid are set.\r\n* Use more allowable directions."));
         return;
     }
     Grid->SetHighlight(HighlightMode::AllWords);

@@ -71,6 +71,15 @@ QString QuadrantMessage(const QString& Word, const QString& Quadrant)
 
 void TMain::cmdNewGameClick()
 {
+    // A word beyond a grid made smaller after placement could never be found.
+    for (int i = 0; i < Grid->PlacedWords.Count(); ++i) {
+        if (!Grid->PlacedWordInGrid(i)) {
+            Warn(QStringLiteral("Some of the placed words lie outside the word search grid, so they cannot be found."
+                                "\r\n\r\nTo overcome this you could...\r\n\r\n* Place the words again.\r\n"
+                                "* Use a larger sized grid."));
+            return;
+        }
+    }
     for (int i = 0; i < Grid->PlacedWords.Count(); ++i)
         Grid->PlacedWordTable[i].Found = false;
     Grid->SetHighlight(HighlightMode::FoundWords);

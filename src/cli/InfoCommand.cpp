@@ -120,17 +120,29 @@ void WriteSummary(QTextStream& out, const TWSGrid& grid)
     }
 }
 
-// Every placed word with the number of places it can be read from; a fair
-// puzzle reads each word exactly once.
-bool WriteReadings(QTextStream& out, const TWSGrid& grid)
+// Every placed word with the number of places it can be read from, or
+// "outside the grid" for a word beyond a grid made smaller after placement.
+// Returns why the puzzle is not fair, or an empty text when it reads each word
+// exactly once where it lies.
+QString WriteReadings(QTextStream& out, const TWSGrid& grid)
 {
     const QList<int> readings = grid.PlacedWordReadings();
-    bool fair = true;
+    bool outside = false;
+    bool repeated = false;
     for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
-        out << grid.PlacedWords[i] << '\t' << readings[i] << '\n';
-        fair = fair && readings[i] == 1;
+        out << grid.PlacedWords[i] << '\t';
+        if (!grid.PlacedWordInGrid(i)) {
+            out << "outside the grid\n";
+            outside = true;
+            continue;
+        }
+        out << readings[i] << '\n';
+        repeated = repeated || readings[i] != 1;
     }
-    return fair;
+    if (outside)
+        return repeated ? QStringLiteral("Some words lie outside the grid, and some can be read in more than one place.")
+                        : QStringLiteral("Some words lie outside the grid.");
+    return repeated ? QStringLiteral("Some words can be read in more than one place.") : QString();
 }
 
 } // namespace
@@ -139,7 +151,7 @@ void InfoCommand::AddOptions(QCommandLineParser& parser) const
 {
     parser.addOption({JsonOption, QStringLiteral("Print one JSON object instead of the summary.")});
     parser.addOption({CheckOption, QStringLiteral("List every placed word with the number of places it can be read from; "
-                                                  "exit code 1 when one is not read exactly once.")});
+                                                  "exit code 1 when one is not read exactly once or lies outside the grid.")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file."), QStringLiteral("FILE.wsp"));
 }
 
@@ -150,9 +162,9 @@ void InfoCommand::Run(const QCommandLineParser& parser) const
     puzzle.Load(fileName);
     QTextStream out(stdout);
     if (parser.isSet(CheckOption)) {
-        if (!WriteReadings(out, puzzle.Grid())) {
+        if (const QString unfair = WriteReadings(out, puzzle.Grid()); !unfair.isEmpty()) {
             out.flush();
-            throw CliError::Failure(fileName, QStringLiteral("Some words can be read in more than one place."));
+            throw CliError::Failure(fileName, unfair);
         }
         return;
     }

@@ -49,8 +49,11 @@ PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
 void PlacementChoice::Place(TWSGrid& grid) const
 {
     grid.Random.SetFixedSeed(Seed);
-    if (!grid.PlaceWords(PlacementOptions{Strategy, Unique}))
-        throw CliError::Failure(QString(), QStringLiteral("Unable to place word(s) in puzzle."));
+    if (!grid.PlaceWords(PlacementOptions{Strategy, Unique})) {
+        const QString letterless = grid.LetterlessWordMessage();
+        throw CliError::Failure(QString(), !letterless.isEmpty() ? letterless
+                                                                 : QStringLiteral("Unable to place word(s) in puzzle."));
+    }
     grid.SetHighlight(HighlightMode::AllWords);
 }
 

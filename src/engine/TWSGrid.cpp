@@ -3,6 +3,7 @@
 #include "GridView.h"
 #include "ShortcutBlocker.h"
 #include "WordRules.h"
+#include "WordWalk.h"
 
 #include <QFontMetrics>
 #include <QTimer>
@@ -154,4 +155,11 @@ int TWSGrid::SetCellCount() const
             count += CellMask[col][row] ? 1 : 0;
     }
     return count;
+}
+
+bool TWSGrid::PlacedWordInGrid(int Index) const
+{
+    const PlacedWord& entry = PlacedWordTable[Index];
+    const WordPlace place{entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow, entry.Dir};
+    return WalkFits(place, StripWord(PlacedWords[Index]).size(), GridWidth, GridHeight);
 }

@@ -190,11 +190,18 @@ public:
     void UpdateCellSize();
     bool InGrid(int Col, int Row) const { return Col >= 0 && Col < GridWidth && Row >= 0 && Row < GridHeight; }
     int SetCellCount() const;
+    // Whether placed word Index lies wholly inside the grid's width and height;
+    // one placed before the grid was made smaller may not, and cannot be found.
+    bool PlacedWordInGrid(int Index) const;
 
     // ---- Placement (TWSGridPlacement.cpp) -------------------------------
     bool PlaceWords();
     bool PlaceWords(const PlacementOptions& Options);
     bool PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& EndCol, int& EndRow, Direction& Dir);
+    // A design word made only of spaces, '-' and '!' covers no cell, so
+    // PlaceWords fails at once; this names the first such word for the user,
+    // or is empty when every design word has letters.
+    QString LetterlessWordMessage() const;
     // For each placed word, the number of places its stripped form can be read
     // from on the set cells, in any direction; 1 for every word in a fair puzzle.
     QList<int> PlacedWordReadings() const;

@@ -65,22 +65,6 @@ std::optional<int> ReadNumberLine(TextReader& Reader)
     return value;
 }
 
-// The walk of the word's letters from its start must stay inside the grid
-// and end on its end cell: highlighting and the play rule rely on it.
-bool LiesInGrid(const QString& Word, const WordPlace& Place, int Width, int Height)
-{
-    const qsizetype length = TWSGrid::StripWord(Word).size();
-    if (length == 0)
-        return false;
-    int endCol = 0;
-    int endRow = 0;
-    WalkEnd(Place.StartCol, Place.StartRow, Place.Dir, length, endCol, endRow);
-    const auto inside = [&](int col, int row) { return col >= 0 && col < Width && row >= 0 && row < Height; };
-    // Walks are straight lines, so both ends inside means every cell is.
-    return inside(Place.StartCol, Place.StartRow) && inside(endCol, endRow) && endCol == Place.EndCol
-        && endRow == Place.EndRow;
-}
-
 std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& Signature)
 {
     if (Reader.ReadLine() != Signature.toLatin1())
@@ -128,7 +112,13 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
             number = *value;
         }
         const WordPlace place{numbers[0], numbers[1], numbers[2], numbers[3], DirectionFromIndex(numbers[4])};
-        if (!LiesInGrid(word, place, content.Width, content.Height))
+        const qsizetype length = TWSGrid::StripWord(word).size();
+        if (length == 0)
+            continue; // it covers no cell, so there is nothing to find: dropped
+        // A word may lie beyond a grid narrowed after placement, and is kept
+        // as saved; but highlighting walks it, so it must stay in the cell
+        // block, and the play rule needs its end where the walk ends.
+        if (!WalkFits(place, length, MaxGridSize, MaxGridSize))
             return std::nullopt;
         content.PlacedWords.append(word);
         content.Places.append(place);

@@ -151,8 +151,8 @@ bool TWSGrid::PlaceWords()
 
 bool TWSGrid::PlaceWords(const PlacementOptions& Options)
 {
-    if (DesignWords.Count() > MaxWords)
-        return false; // the placed-word table holds no more
+    if (DesignWords.Count() > MaxWords || !LetterlessWordMessage().isEmpty())
+        return false; // the placed-word table holds no more, or a word would cover no cell
     Random.Reseed();
     FillBlock<char>(PlacementLetters, 0);
 
@@ -204,6 +204,15 @@ bool TWSGrid::PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& 
     EndRow = place.EndRow;
     Dir = place.Dir;
     return true;
+}
+
+QString TWSGrid::LetterlessWordMessage() const
+{
+    for (const QString& word : DesignWords.Items()) {
+        if (StripWord(word).isEmpty())
+            return QStringLiteral("Unable to place '%1' in puzzle: the word has no letters.").arg(word);
+    }
+    return {};
 }
 
 QList<int> TWSGrid::PlacedWordReadings() const

@@ -24,6 +24,21 @@ inline void WalkEnd(int Col, int Row, Direction D, qsizetype Length, int& EndCol
     EndRow = Row + steps * DirectionDeltaRow[DirectionIndex(D)];
 }
 
+// Whether a walk of Length cells from Place's start cell in its direction stays
+// inside the Width x Height cells at the top left and ends on Place's end cell.
+inline bool WalkFits(const WordPlace& Place, qsizetype Length, int Width, int Height)
+{
+    if (Length == 0)
+        return false;
+    int endCol = 0;
+    int endRow = 0;
+    WalkEnd(Place.StartCol, Place.StartRow, Place.Dir, Length, endCol, endRow);
+    const auto inside = [&](int col, int row) { return col >= 0 && col < Width && row >= 0 && row < Height; };
+    // Walks are straight lines, so both ends inside means every cell is.
+    return inside(Place.StartCol, Place.StartRow) && inside(endCol, endRow) && endCol == Place.EndCol
+        && endRow == Place.EndRow;
+}
+
 // How many letters already in the cells Word would share when written from
 // (Col, Row) in direction D, or -1 when a cell of the walk is clear or holds a
 // different letter. The whole walk must lie inside the 50 x 50 block.

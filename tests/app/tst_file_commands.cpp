@@ -113,6 +113,7 @@ private slots:
     void questionFollowsChanged();
     void openRefusesAWrongSignature();
     void openInPlayModeHidesTheGrid();
+    void wordWithoutLettersOpensAndIsNamedByPlaceWords();
     void fileMenuWaitsForTheDrag();
 
 private:
@@ -405,6 +406,33 @@ void FileCommandsTest::openRefusesAWrongSignature()
     QCOMPARE(ListBoxWords(window.lstDesignWords), (QStringList{"BAT", "OWL"}));
     QCOMPARE(window.Grid->GridWidth, 20);
     QCOMPARE(window.txtWidth->text(), QStringLiteral("20"));
+}
+
+void FileCommandsTest::wordWithoutLettersOpensAndIsNamedByPlaceWords()
+{
+    // A placed record and a design word of only a hyphen, a space and a bang.
+    const QString path = Folder.filePath(QStringLiteral("letterless.wsp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Lexigrove\r\n1\r\n\r\n5\r\n5\r\n" + QByteArray(25, '1') + "\r\nCATXXXXXXXXXXXXXXXXXXXXXX\r\n"
+               "11111111\r\n2\r\n- !\r\n0\r\n4\r\n-1\r\n4\r\n2\r\nCAT\r\n0\r\n0\r\n2\r\n0\r\n2\r\n"
+               "2\r\n- !\r\nCAT\r\n0\r\n");
+    file.close();
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    ScriptedDialogs& script = *fixture.Script;
+    script.AnswerOpen(path);
+    QVERIFY(window.OpenPuzzle());
+    QCOMPARE(window.Grid->PlacedWords.Items(), QStringList{"CAT"});
+    QCOMPARE(ListBoxWords(window.lstDesignWords), window.Grid->DesignWords.Items());
+    QCOMPARE(window.lstDesignWords->count(), 2);
+
+    script.AnswerMessage(Answer::Yes);
+    script.AnswerMessage(Answer::OK);
+    QTest::mouseClick(window.cmdPlaceWords, Qt::LeftButton);
+    QCOMPARE(script.MessageTexts().last(), QStringLiteral("Unable to place '- !' in puzzle: the word has no letters."));
+    QCOMPARE(window.Grid->PlacedWords.Items(), QStringList{"CAT"});
+    QVERIFY(!window.Changed);
 }
 
 void FileCommandsTest::openInPlayModeHidesTheGrid()

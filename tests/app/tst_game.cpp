@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -176,6 +177,7 @@ private slots:
     void soundSettingAndMissingFiles_data();
     void soundSettingAndMissingFiles();
     void closingDuringGameIsRefused();
+    void newGameRefusesWordsOutsideTheGrid();
 
 private:
     QTemporaryDir SoundFolder; // the current directory, with a Sounds folder of all six names
@@ -658,6 +660,36 @@ void TestGame::closingDuringGameIsRefused()
     QVERIFY(!clockRunning);
     QVERIFY(main.timMain->isActive());
     QVERIFY(main.GameInProgress);
+}
+
+void TestGame::newGameRefusesWordsOutsideTheGrid()
+{
+    // DOG runs down column 5: narrowing the grid to 5 leaves it outside.
+    Window w;
+    TMain& main = *w.Main;
+    LayPuzzle(*main.Grid, 6, 6, ThreeWords);
+    main.txtWidth->setText(QStringLiteral("5"));
+    main.txtWidthExit();
+    QCOMPARE(main.Grid->GridWidth, 5);
+    main.cmdPlay->click();
+    w.Boxes->AnswerMessage(Dialogs::MessageAnswer::OK);
+    main.cmdNewGame->click();
+    QCOMPARE(w.Boxes->MessageTexts(),
+             QStringList{"Some of the placed words lie outside the word search grid, so they cannot be found.\r\n\r\n"
+                         "To overcome this you could...\r\n\r\n* Place the words again.\r\n"
+                         "* Use a larger sized grid."});
+    QCOMPARE(w.Boxes->Boxes.back().Title, QStringLiteral("Warning"));
+    QVERIFY(!main.GameInProgress);
+    QCOMPARE(main.Grid->Tool, ToolNone);
+    QVERIFY(main.pntPlay->isHidden());
+
+    main.cmdDesign->click();
+    main.txtWidth->setText(QStringLiteral("6"));
+    main.txtWidthExit();
+    main.cmdPlay->click();
+    main.cmdNewGame->click();
+    QVERIFY(main.GameInProgress);
+    QCOMPARE(w.Boxes->Boxes.size(), std::size_t(1));
 }
 
 QTEST_MAIN(TestGame)

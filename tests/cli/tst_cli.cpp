@@ -267,6 +267,14 @@ private slots:
         QCOMPARE(unfair.ExitCode, 1);
         QCOMPARE(unfair.Out, QByteArray("CAT\t2\n"));
         QVERIFY(unfair.Err.contains("Some words can be read in more than one place."));
+
+        // Narrowed to two columns after placement, CAT lies outside the grid.
+        QByteArray narrowed = CatPuzzle("Lexigrove", "0");
+        narrowed.replace("ANIMALS\r\n5\r\n", "ANIMALS\r\n2\r\n");
+        const CliRunner::Result outside = Cli.Run({"info", Cli.Write("narrowed.wsp", narrowed), "--check"});
+        QCOMPARE(outside.ExitCode, 1);
+        QCOMPARE(outside.Out, QByteArray("CAT\toutside the grid\n"));
+        QVERIFY2(outside.Err.endsWith(": Some words lie outside the grid.\n"), outside.Err.constData());
     }
 
     void placeAgain()
@@ -388,22 +396,31 @@ private slots:
         QVERIFY(!QFile::exists(Cli.Path("out.wsp")));
     }
 
-    // A failed placement leaves the puzzle file as it was.
+    void failedPlaceKeepsTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("designWord");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("too long for the grid") << QByteArray("HORSES") << "Unable to place word(s) in puzzle.";
+        QTest::newRow("no letters") << QByteArray("- -") << "Unable to place '- -' in puzzle: the word has no letters.";
+    }
+
+    // A failed placement leaves the puzzle file as it was, and says why on its one line.
     void failedPlaceKeepsTheFile()
     {
+        QFETCH(QByteArray, designWord);
+        QFETCH(QString, message);
         Cli.Write("five.txt", "HORSE\r\n");
         const QString puzzle = Cli.Path("five.wsp");
         QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("five.txt"), "--width", "5", "--height", "5", "--directions", "E", "--seed", "1",
                  "-o", puzzle}));
-        // Make the word too long for the grid.
         QByteArray content = Cli.Read(puzzle);
         QVERIFY(content.endsWith("\r\nHORSE\r\n0\r\n"));
-        content.replace(content.size() - 10, 5, "HORSES");
+        content.replace(content.size() - 10, 5, designWord);
         Cli.Write("five.wsp", content);
         const QByteArray before = Cli.Read(puzzle);
         const CliRunner::Result result = Cli.Run({"place", puzzle, "--seed", "1"});
         QCOMPARE(result.ExitCode, 1);
-        QVERIFY2(result.Err.contains("Unable to place word(s) in puzzle."), result.Err.constData());
+        QCOMPARE(QString::fromUtf8(result.Err), "lexigrove-cli: " + message + '\n');
         QCOMPARE(Cli.Read(puzzle), before);
     }
 };

@@ -210,6 +210,27 @@ private slots:
         }
     }
 
+    void letterlessWordNamedInTheFailure_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hyphens and a bang") << QStringList{"CAT", "-!-", "DOG"}
+                                            << "Unable to place '-!-' in puzzle: the word has no letters.";
+        QTest::newRow("spaces, behind words that fit")
+            << QStringList{"ZEBRA", "   "} << "Unable to place '   ' in puzzle: the word has no letters.";
+        QTest::newRow("every word has letters, too long to fit") << QStringList{"CAT", "ABCDEFGHIJKLMNOPQRSTU"} << "";
+    }
+
+    void letterlessWordNamedInTheFailure()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, message);
+        auto grid = MakeGrid(20, 20, words);
+        QVERIFY(!grid->PlaceWords());
+        QCOMPARE(grid->LetterlessWordMessage(), message);
+        QVERIFY(grid->PlacedWords.IsEmpty());
+    }
+
     void refusesMoreWordsThanTheTableHolds()
     {
         QStringList words;

@@ -46,12 +46,18 @@ QByteArray JoinLines(const QList<QByteArray>& lines)
     return bytes;
 }
 
-// The example file with line Number (from 1) replaced.
-QByteArray ExampleWith(int number, const QByteArray& line)
+// The example file with lines replaced, each by its number (from 1).
+QByteArray ExampleWith(std::initializer_list<std::pair<int, QByteArray>> replaced)
 {
     QList<QByteArray> lines = ExampleLines();
-    lines[number - 1] = line;
+    for (const auto& [number, line] : replaced)
+        lines[number - 1] = line;
     return JoinLines(lines);
+}
+
+QByteArray ExampleWith(int number, const QByteArray& line)
+{
+    return ExampleWith({{number, line}});
 }
 
 // A grid whose every part differs from the example, to see that a refused file changes nothing.
@@ -191,9 +197,13 @@ private slots:
         QTest::newRow("101 placed words") << ExampleWith(9, "101") << false;
         QTest::newRow("101 design words") << ExampleWith(16, "101") << false;
         QTest::newRow("record column not a number") << ExampleWith(11, "x") << false;
-        QTest::newRow("record leaves the grid") << ExampleWith(11, "3") << false;
+        QTest::newRow("record leaves the grid, end not the walk's") << ExampleWith(11, "3") << false;
         QTest::newRow("record end is not the walk's end") << ExampleWith(13, "3") << false;
-        QTest::newRow("record of a word without letters") << ExampleWith(10, "-!-") << false;
+        // As Save writes a puzzle narrowed after placement.
+        QTest::newRow("record leaves the grid") << ExampleWith({{11, "3"}, {13, "5"}}) << true;
+        QTest::newRow("record leaves the cell block") << ExampleWith({{11, "48"}, {13, "50"}}) << false;
+        QTest::newRow("record starts left of the block") << ExampleWith({{11, "-1"}, {13, "1"}}) << false;
+        QTest::newRow("record of a word without letters") << ExampleWith(10, "-!-") << true;
         QTest::newRow("file ends after the directions") << JoinLines(ExampleLines().mid(0, 8)) << true;
         QTest::newRow("code 26 after the directions") << JoinLines(ExampleLines().mid(0, 8)) + "\x1A" "garbage" << true;
     }
@@ -278,6 +288,52 @@ private slots:
         QCOMPARE(grid->PlacedWords.Items(), QStringList({"CAT", "DOG"}));
         QCOMPARE(grid->PlacedWordTable[0].StartRow, 1);
         QCOMPARE(grid->PlacedWordTable[1].StartRow, 0);
+    }
+
+    void narrowedPuzzleOpensAgain()
+    {
+        // Made smaller after placement, words lie beyond the saved grid.
+        auto grid = MakeGrid(20, 20);
+        for (const char* word : {"ELEPHANT", "GIRAFFE", "HIPPOPOTAMUS", "CROCODILE", "KANGAROO", "ZEBRA"})
+            grid->DesignWords.Add(word);
+        grid->Random.SetFixedSeed(11);
+        QVERIFY(grid->PlaceWords());
+        grid->GridWidth = 12;
+        grid->GridHeight = 15;
+        const auto outside = [](const TWSGrid& g) {
+            int count = 0;
+            for (int i = 0; i < g.PlacedWords.Count(); ++i)
+                count += g.PlacedWordInGrid(i) ? 0 : 1;
+            return count;
+        };
+        QVERIFY(outside(*grid) > 0);
+        const QString path = PathOf("narrowed.wsp");
+        QVERIFY(grid->SaveToFile(path, Signature));
+
+        auto loaded = DistinctGrid();
+        QVERIFY(loaded->LoadFromFile(path, Signature));
+        VerifySameModel(*loaded, *grid);
+        QCOMPARE(outside(*loaded), outside(*grid));
+
+        // Widened again, every word is inside and highlighted where it was placed.
+        loaded->GridWidth = 20;
+        loaded->GridHeight = 20;
+        QCOMPARE(outside(*loaded), 0);
+        loaded->SetHighlight(HighlightMode::AllWords);
+        grid->SetHighlight(HighlightMode::AllWords);
+        QVERIFY(loaded->HighlightLayer == grid->HighlightLayer);
+    }
+
+    void letterlessRecordDroppedDesignWordKept()
+    {
+        auto grid = DistinctGrid();
+        QVERIFY(Load(*grid, JoinLines({"Lexigrove", "1", "", "5", "5", QByteArray(25, '1'), "CATXXXXXXXXXXXXXXXXXXXXXX",
+                                       "11111111", "2", "- -", "4", "4", "3", "4", "2", "CAT", "0", "0", "2", "0", "2",
+                                       "2", "- -", "CAT", "0"})));
+        QCOMPARE(grid->PlacedWords.Items(), QStringList({"CAT"}));
+        QCOMPARE(grid->PlacedWordTable[0].EndCol, 2);
+        QCOMPARE(grid->DesignWords.Count(), 2);
+        QVERIFY(grid->DesignWords.IndexOf("- -") >= 0);
     }
 
     void hugeFilesEndQuickly_data()
