@@ -31,14 +31,6 @@ const QString PlaceFailedText = QStringLiteral(
     "* Use shorter words.\r\n* Use a larger sized grid.\r\n* Ensure most of the cells in the grid are set.\r\n"
     "* Use more allowable directions.");
 
-QStringList ListBoxWords(const QListWidget* List)
-{
-    QStringList words;
-    for (int i = 0; i < List->count(); ++i)
-        words << List->item(i)->text();
-    return words;
-}
-
 // The words as both the list box and the grid hold them; they must agree item for item.
 QStringList DesignWords(const TMain& Window)
 {
@@ -53,15 +45,6 @@ void TypeInto(QLineEdit* Edit, const QString& Text)
     Edit->clear();
     QTest::keyClicks(Edit, Text);
     QTest::keyClick(Edit, Qt::Key_Return);
-}
-
-// A window holding Words, marked unchanged, with no boxes recorded.
-void StartWith(MainWindowFixture& Fixture, const QStringList& Words)
-{
-    for (const QString& word : Words)
-        QVERIFY(Fixture.Window->AddWord(word, true));
-    Fixture.Window->Changed = false;
-    Fixture.Script->Clear();
 }
 
 } // namespace
@@ -121,7 +104,7 @@ void DesignCommandsTest::addWordBox()
 {
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;
-    StartWith(fixture, {});
+    fixture.StartWith({});
     fixture.Script->AnswerInput(std::nullopt);
     fixture.Script->AnswerInput(QString());
     fixture.Script->AnswerInput(QStringLiteral("owl"));
@@ -178,7 +161,7 @@ void DesignCommandsTest::refusals()
     QFETCH(QString, message);
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;
-    StartWith(fixture, {"CAT"});
+    fixture.StartWith({"CAT"});
     const bool accepted = message.isEmpty();
 
     switch (target) {
@@ -230,7 +213,7 @@ void DesignCommandsTest::fullListRefusesWithoutAMessage()
     QStringList words;
     for (int i = 0; i < MaxWords; ++i)
         words << QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0'));
-    StartWith(fixture, words);
+    fixture.StartWith(words);
     QVERIFY(!window.AddWord(QStringLiteral("extra"), true));
     QVERIFY(fixture.Script->Boxes.empty());
     QCOMPARE(window.Grid->DesignWords.Count(), MaxWords);
@@ -258,7 +241,7 @@ void DesignCommandsTest::guardedDuringADrag()
     QFETCH(QString, item);
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;
-    StartWith(fixture, {"cat"});
+    fixture.StartWith({"cat"});
     window.cmdPlaceWordsClick();
     const CellBlock<char> letters = window.Grid->Letters;
     const QPoint cell = window.Grid->CellCentre(3, 3);
@@ -333,7 +316,7 @@ void DesignCommandsTest::editWord()
     QFETCH(QString, message);
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;
-    StartWith(fixture, {"dog", "emu", "cat"});
+    fixture.StartWith({"dog", "emu", "cat"});
     fixture.Script->AnswerInput(answer);
     QListWidget* list = window.lstDesignWords;
     const QPoint emu = list->visualItemRect(list->item(2)).center();
@@ -377,7 +360,7 @@ void DesignCommandsTest::wordListQuestions()
     QFETCH(QStringList, words);
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;
-    StartWith(fixture, {"dog", "bee", "cat", "ant"});
+    fixture.StartWith({"dog", "bee", "cat", "ant"});
     window.lstDesignWords->item(1)->setSelected(true);
     window.lstDesignWords->item(3)->setSelected(true);
     QVERIFY(window.cmdDeleteWords->isEnabled());
@@ -469,7 +452,7 @@ void DesignCommandsTest::directionsFromBoxesAndMenu()
 {
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;
-    StartWith(fixture, {"cat"});
+    fixture.StartWith({"cat"});
     QTest::mouseClick(window.ckN, Qt::LeftButton);
     QCOMPARE(window.Grid->AllowedDirections, std::uint8_t(0xFE));
     QVERIFY(!window.mnuN->isChecked());
@@ -501,7 +484,7 @@ void DesignCommandsTest::placeWords()
 {
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;
-    StartWith(fixture, {"cat", "dog", "ice cream!"});
+    fixture.StartWith({"cat", "dog", "ice cream!"});
     QTest::mouseClick(window.cmdPlaceWords, Qt::LeftButton);
     QVERIFY(fixture.Script->Boxes.empty());
     QCOMPARE(window.Grid->PlacedWords.Items(), window.Grid->DesignWords.Items());
@@ -549,7 +532,7 @@ void DesignCommandsTest::clearAllAndSetAllKeepTheLetters()
 {
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;
-    StartWith(fixture, {"cat"});
+    fixture.StartWith({"cat"});
     window.cmdPlaceWordsClick();
     const CellBlock<char> letters = window.Grid->Letters;
     const int cells = window.Grid->GridWidth * window.Grid->GridHeight;
@@ -587,7 +570,7 @@ void DesignCommandsTest::viewSwitchesLeaveThePuzzleUnchanged()
 {
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;
-    StartWith(fixture, {"cat"});
+    fixture.StartWith({"cat"});
     window.cmdPlaceWordsClick();
     window.Changed = false;
 

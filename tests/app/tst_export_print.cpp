@@ -1,5 +1,5 @@
 // Import, Export, Print, Help, Visit Web Site and About, driven through the main window.
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 
 #include "GridPaintBox.h"
 #include "TAboutBox.h"
@@ -19,7 +19,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -62,35 +61,14 @@ private:
     void (*OldHandler)(int);
 };
 
-QByteArray ReadFile(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool WriteFile(const QString& Path, const QByteArray& Contents)
-{
-    QFile file(Path);
-    return file.open(QIODevice::WriteOnly) && file.write(Contents) == Contents.size();
-}
-
-QStringList ListBoxWords(const QListWidget* List)
-{
-    QStringList words;
-    for (int i = 0; i < List->count(); ++i)
-        words << List->item(i)->text();
-    return words;
-}
-
 } // namespace
 
-class TestExportPrint : public QObject
+class TestExportPrint : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void importAddsAcceptableLinesSilently();
     void importStopsAtAFullList();
@@ -110,51 +88,19 @@ private slots:
     void aboutBoxShowsTheProgramModally();
 
 private:
-    // A puzzle titled ANIMALS with its words placed, 10 x 10 unless asked.
-    void PlacePuzzle(int Size = 10);
     // The text pdftotext finds in the file, in its reading order.
     static QString PdfText(const QString& Pdf);
-    QString Path(const QString& Name) const { return Dir->filePath(Name); }
 
-    std::unique_ptr<QTemporaryDir> Dir;
-    std::unique_ptr<MainWindowFixture> Fixture;
-    TMain* Window = nullptr;
-    ScriptedDialogs* Script = nullptr;
     RecordingUrlOpener* Links = nullptr;
 };
 
+// The window of MainWindowTest, with the addresses it opens recorded.
 void TestExportPrint::init()
 {
-    Dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(Dir->isValid());
-    Fixture = std::make_unique<MainWindowFixture>();
-    Window = Fixture->Window.get();
-    Script = Fixture->Script;
+    MainWindowTest::init();
     auto links = std::make_unique<RecordingUrlOpener>();
     Links = links.get();
     Window->Links = std::move(links);
-}
-
-void TestExportPrint::cleanup()
-{
-    QVERIFY2(Script->Mismatches.isEmpty(), qPrintable(Script->Mismatches.join(QLatin1Char('\n'))));
-    Window->Changed = false;
-    Fixture.reset();
-}
-
-void TestExportPrint::PlacePuzzle(int Size)
-{
-    Window->Grid->GridWidth = Size;
-    Window->Grid->GridHeight = Size;
-    Window->Grid->UpdateCellSize();
-    Window->Grid->Title = QStringLiteral("ANIMALS");
-    for (const char* word : {"CAT", "DOG", "OWL", "BADGER", "FOX"})
-        QVERIFY(Window->AddWord(QString::fromLatin1(word), false));
-    Window->Grid->Random.SetFixedSeed(1);
-    Window->cmdPlaceWordsClick();
-    QCOMPARE(Window->Grid->PlacedWords.Count(), 5);
-    Script->Clear();
-    Window->Changed = false;
 }
 
 QString TestExportPrint::PdfText(const QString& Pdf)
@@ -168,8 +114,8 @@ QString TestExportPrint::PdfText(const QString& Pdf)
 
 void TestExportPrint::importAddsAcceptableLinesSilently()
 {
-    QVERIFY(WriteFile(Path("words.txt"), "cat\r\nDog\r\ndog\r\n\r\nGNU-LIKE!\r\nTAB\t\r\n owl"));
-    Script->AnswerOpen(Path("words.txt"));
+    QVERIFY(WriteFile(Fixture->Path("words.txt"), "cat\r\nDog\r\ndog\r\n\r\nGNU-LIKE!\r\nTAB\t\r\n owl"));
+    Script->AnswerOpen(Fixture->Path("words.txt"));
 
     Window->cmdImportWords->click();
 
@@ -188,8 +134,8 @@ void TestExportPrint::importStopsAtAFullList()
 {
     for (int i = 0; i < 98; ++i)
         QVERIFY(Window->AddWord(QStringLiteral("WORD%1").arg(i, 2, 10, QLatin1Char('0')), false));
-    QVERIFY(WriteFile(Path("words.txt"), "zebra\r\nyak\r\nxerus\r\nwolf\r\nvole\r\n"));
-    Script->AnswerOpen(Path("words.txt"));
+    QVERIFY(WriteFile(Fixture->Path("words.txt"), "zebra\r\nyak\r\nxerus\r\nwolf\r\nvole\r\n"));
+    Script->AnswerOpen(Fixture->Path("words.txt"));
 
     Window->mnuImportWords->trigger();
 
@@ -204,7 +150,7 @@ void TestExportPrint::importStopsAtAFullList()
 void TestExportPrint::importReportsAnUnreadableFile()
 {
     QVERIFY(Window->AddWord(QStringLiteral("CAT"), false));
-    Script->AnswerOpen(Path("missing.txt"));
+    Script->AnswerOpen(Fixture->Path("missing.txt"));
     Script->AnswerMessage(Answer::OK);
 
     Window->cmdImportWords->click();
@@ -235,8 +181,8 @@ void TestExportPrint::exportNamesTheFileAndFollowsTheChoice()
     QFETCH(int, choice);
     QFETCH(QString, written);
     QFETCH(bool, bitmap);
-    PlacePuzzle();
-    Script->AnswerSave(Path(chosen), choice);
+    Fixture->PlacePuzzle();
+    Script->AnswerSave(Fixture->Path(chosen), choice);
 
     Window->cmdExportPuzzle->click();
 
@@ -249,11 +195,11 @@ void TestExportPrint::exportNamesTheFileAndFollowsTheChoice()
     QVERIFY(request.DefaultExtension.isEmpty());
     QVERIFY(!request.ConfirmOverwrite);
 
-    QCOMPARE(QDir(Dir->path()).entryList(QDir::Files), QStringList{written});
-    const QByteArray contents = ReadFile(Path(written));
+    QCOMPARE(QDir(Fixture->Folder.path()).entryList(QDir::Files), QStringList{written});
+    const QByteArray contents = ReadFile(Fixture->Path(written));
     if (bitmap) {
         QVERIFY(contents.startsWith("BM"));
-        QCOMPARE(QImageReader(Path(written)).format(), QByteArray("bmp"));
+        QCOMPARE(QImageReader(Fixture->Path(written)).format(), QByteArray("bmp"));
     } else {
         QVERIFY(contents.startsWith("ANIMALS\r\n-------\r\n\r\n"));
     }
@@ -270,10 +216,10 @@ void TestExportPrint::exportAsksOnceBeforeReplacing_data()
 void TestExportPrint::exportAsksOnceBeforeReplacing()
 {
     QFETCH(bool, replace);
-    PlacePuzzle();
-    const QString target = Path("ANIMALS.TXT");
+    Fixture->PlacePuzzle();
+    const QString target = Fixture->Path("ANIMALS.TXT");
     QVERIFY(WriteFile(target, "old"));
-    Script->AnswerSave(Path("ANIMALS"), 2);
+    Script->AnswerSave(Fixture->Path("ANIMALS"), 2);
     Script->AnswerMessage(replace ? Answer::Yes : Answer::No);
 
     Window->cmdExportPuzzleClick();
@@ -295,15 +241,15 @@ void TestExportPrint::exportedBitmapIsTheGridOnScreen_data()
 void TestExportPrint::exportedBitmapIsTheGridOnScreen()
 {
     QFETCH(bool, solution);
-    PlacePuzzle();
+    Fixture->PlacePuzzle();
     if (!solution)
         Window->ckSolution->click();
     QCOMPARE(Window->ckSolution->isChecked(), solution);
-    Script->AnswerSave(Path("grid"), 1);
+    Script->AnswerSave(Fixture->Path("grid"), 1);
 
     Window->cmdExportPuzzleClick();
 
-    const QImage exported = QImage(Path("grid.BMP"), "BMP").convertToFormat(QImage::Format_RGB32);
+    const QImage exported = QImage(Fixture->Path("grid.BMP"), "BMP").convertToFormat(QImage::Format_RGB32);
     QVERIFY(!exported.isNull());
     QCOMPARE(exported.size(), Window->pntDesign->size());
     // Cell for cell as on screen; only the grid lines may differ, since the
@@ -346,14 +292,14 @@ void TestExportPrint::exportFailuresAreReported()
     QFETCH(int, choice);
     QFETCH(bool, diskFull);
     QFETCH(QString, message);
-    PlacePuzzle();
-    const QString old = Path("old.dat");
+    Fixture->PlacePuzzle();
+    const QString old = Fixture->Path("old.dat");
     QVERIFY(WriteFile(old, "old contents"));
     if (diskFull) {
         Script->AnswerSave(old, choice);
         Script->AnswerMessage(Answer::Yes);
     } else {
-        Script->AnswerSave(Path("no such folder/puzzle"), choice);
+        Script->AnswerSave(Fixture->Path("no such folder/puzzle"), choice);
     }
     Script->AnswerMessage(Answer::OK);
 
@@ -364,17 +310,17 @@ void TestExportPrint::exportFailuresAreReported()
 
     QCOMPARE(Script->MessageTexts().constLast(), message);
     QCOMPARE(ReadFile(old), QByteArray("old contents"));
-    QCOMPARE(QDir(Dir->path()).entryList(QDir::Files), QStringList{"old.dat"});
+    QCOMPARE(QDir(Fixture->Folder.path()).entryList(QDir::Files), QStringList{"old.dat"});
 }
 
 void TestExportPrint::printSendsThePuzzleWithOneCopy()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    PlacePuzzle();
+    Fixture->PlacePuzzle();
     QPrinter& printer = Window->CurrentPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path("puzzle.pdf"));
+    printer.setOutputFileName(Fixture->Path("puzzle.pdf"));
     printer.setCopyCount(3);
     int copiesOffered = 0;
     Script->WhileShown = [&](const ScriptedDialogs::Shown& Shown) {
@@ -387,7 +333,7 @@ void TestExportPrint::printSendsThePuzzleWithOneCopy()
 
     QCOMPARE(copiesOffered, 1);
     QVERIFY(Script->MessageTexts().isEmpty());
-    const QString text = PdfText(Path("puzzle.pdf"));
+    const QString text = PdfText(Fixture->Path("puzzle.pdf"));
     QVERIFY2(text.contains(QStringLiteral("ANIMALS")), qPrintable(text));
     for (const QString& word : Window->Grid->PlacedWords.Items())
         QVERIFY2(text.contains(word), qPrintable(word));
@@ -398,16 +344,16 @@ void TestExportPrint::printFitsAFiftyColumnGridOnA4()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
-    PlacePuzzle(50);
+    Fixture->PlacePuzzle(50);
     QPrinter& printer = Window->CurrentPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path("puzzle.pdf"));
+    printer.setOutputFileName(Fixture->Path("puzzle.pdf"));
     printer.setPageSize(QPageSize(QPageSize::A4));
     Script->AnswerPrint(true);
 
     Window->cmdPrintClick();
 
-    const QStringList lines = PdfText(Path("puzzle.pdf")).split(QLatin1Char('\n'));
+    const QStringList lines = PdfText(Fixture->Path("puzzle.pdf")).split(QLatin1Char('\n'));
     QVERIFY(lines.size() > 2);
     QCOMPARE(lines[0], QStringLiteral("ANIMALS"));
     QCOMPARE(QString(lines[1]).remove(QLatin1Char(' ')).size(), 50);
@@ -415,10 +361,10 @@ void TestExportPrint::printFitsAFiftyColumnGridOnA4()
 
 void TestExportPrint::printFailureIsReported()
 {
-    PlacePuzzle();
+    Fixture->PlacePuzzle();
     QPrinter& printer = Window->CurrentPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path("no such folder/puzzle.pdf"));
+    printer.setOutputFileName(Fixture->Path("no such folder/puzzle.pdf"));
     Script->AnswerPrint(true);
     Script->AnswerMessage(Answer::OK);
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -27,14 +26,6 @@ const QString PuzzleFilter = QStringLiteral("Word Search Puzzle files (*.wsp)|*.
 QString TestData(const char* Name)
 {
     return QStringLiteral(LEXIGROVE_TEST_DATA "/") + QLatin1String(Name);
-}
-
-QStringList ListBoxWords(const QListWidget* List)
-{
-    QStringList words;
-    for (int i = 0; i < List->count(); ++i)
-        words << List->item(i)->text();
-    return words;
 }
 
 QList<QByteArray> FileLines(const QString& Path)
@@ -105,7 +96,6 @@ class FileCommandsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(Folder.isValid()); }
     void wholeDesignSavedAndOpened();
     void saveNeedsNoDialogOnceNamed();
     void saveFailureChangesNothing();
@@ -115,9 +105,6 @@ private slots:
     void openInPlayModeHidesTheGrid();
     void wordWithoutLettersOpensAndIsNamedByPlaceWords();
     void fileMenuWaitsForTheDrag();
-
-private:
-    QTemporaryDir Folder;
 };
 
 void FileCommandsTest::wholeDesignSavedAndOpened()
@@ -162,7 +149,7 @@ void FileCommandsTest::wholeDesignSavedAndOpened()
     const auto table = window.Grid->PlacedWordTable;
 
     // Save: an untitled puzzle asks for a name.
-    const QString path = Folder.filePath(QStringLiteral("pets.wsp"));
+    const QString path = fixture.Path(QStringLiteral("pets.wsp"));
     script.Clear();
     script.AnswerSave(path);
     QTest::mouseClick(window.cmdSave, Qt::LeftButton);
@@ -229,8 +216,8 @@ void FileCommandsTest::saveNeedsNoDialogOnceNamed()
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;
     ScriptedDialogs& script = *fixture.Script;
-    const QString first = Folder.filePath(QStringLiteral("first.wsp"));
-    const QString second = Folder.filePath(QStringLiteral("second.wsp"));
+    const QString first = fixture.Path(QStringLiteral("first.wsp"));
+    const QString second = fixture.Path(QStringLiteral("second.wsp"));
     window.AddWord(QStringLiteral("owl"), true);
     script.Clear();
     script.AnswerSave(first);
@@ -268,7 +255,7 @@ void FileCommandsTest::saveFailureChangesNothing()
     ScriptedDialogs& script = *fixture.Script;
     window.AddWord(QStringLiteral("owl"), true);
     script.Clear();
-    script.AnswerSave(Folder.filePath(QStringLiteral("missing/folder/owl.wsp")));
+    script.AnswerSave(fixture.Path(QStringLiteral("missing/folder/owl.wsp")));
     QVERIFY(!window.SavePuzzle(false));
     QCOMPARE(script.MessageTexts(), QStringList{QStringLiteral("Error saving word search puzzle.")});
     QVERIFY(window.FileName.isEmpty());
@@ -278,7 +265,7 @@ void FileCommandsTest::saveFailureChangesNothing()
     // New that asked for this save stops.
     script.Clear();
     script.AnswerMessage(Answer::Yes);
-    script.AnswerSave(Folder.filePath(QStringLiteral("missing/folder/owl.wsp")));
+    script.AnswerSave(fixture.Path(QStringLiteral("missing/folder/owl.wsp")));
     window.cmdNewClick();
     QCOMPARE(script.MessageTexts(), (QStringList{SaveQuestion, QStringLiteral("Error saving word search puzzle.")}));
     QCOMPARE(window.Grid->DesignWords.Count(), 1);
@@ -385,7 +372,7 @@ void FileCommandsTest::openRefusesAWrongSignature()
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;
     ScriptedDialogs& script = *fixture.Script;
-    const QString path = Folder.filePath(QStringLiteral("kept.wsp"));
+    const QString path = fixture.Path(QStringLiteral("kept.wsp"));
     window.AddWord(QStringLiteral("owl"), true);
     script.AnswerSave(path);
     window.cmdSaveClick();
@@ -410,17 +397,17 @@ void FileCommandsTest::openRefusesAWrongSignature()
 
 void FileCommandsTest::wordWithoutLettersOpensAndIsNamedByPlaceWords()
 {
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    ScriptedDialogs& script = *fixture.Script;
     // A placed record and a design word of only a hyphen, a space and a bang.
-    const QString path = Folder.filePath(QStringLiteral("letterless.wsp"));
+    const QString path = fixture.Path(QStringLiteral("letterless.wsp"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("Lexigrove\r\n1\r\n\r\n5\r\n5\r\n" + QByteArray(25, '1') + "\r\nCATXXXXXXXXXXXXXXXXXXXXXX\r\n"
                "11111111\r\n2\r\n- !\r\n0\r\n4\r\n-1\r\n4\r\n2\r\nCAT\r\n0\r\n0\r\n2\r\n0\r\n2\r\n"
                "2\r\n- !\r\nCAT\r\n0\r\n");
     file.close();
-    MainWindowFixture fixture;
-    TMain& window = *fixture.Window;
-    ScriptedDialogs& script = *fixture.Script;
     script.AnswerOpen(path);
     QVERIFY(window.OpenPuzzle());
     QCOMPARE(window.Grid->PlacedWords.Items(), QStringList{"CAT"});

@@ -1,8 +1,9 @@
 // The game on the real main window: New Game, the clock, Pause, Hint, Quit
 // Game, found words, completion and the sounds. Message boxes are answered by
 // ScriptedDialogs, sounds are recorded, and the clock is ticked by hand.
+#include "../engine/GridFixture.h"
 #include "GridPaintBox.h"
-#include "ScriptedDialogs.h"
+#include "MainWindowFixture.h"
 #include "SoundPlayer.h"
 #include "TMain.h"
 #include "TSettings.h"
@@ -67,19 +68,8 @@ void LayPuzzle(TWSGrid& Grid, int Width, int Height, const QList<WordAt>& Words)
         for (int row = 0; row < Height; ++row)
             Grid.Letters[col][row] = static_cast<char>('A' + (col * 7 + row * 3) % 26);
     }
-    // All words first: each addition may move the words after it in the sorted list.
     for (const WordAt& word : Words)
-        Grid.PlacedWords.Add(word.Word);
-    for (const WordAt& word : Words) {
-        const int d = DirectionIndex(word.Dir);
-        const QString letters = TWSGrid::StripWord(word.Word);
-        for (int k = 0; k < letters.size(); ++k)
-            Grid.Letters[word.Col + k * DirectionDeltaCol[d]][word.Row + k * DirectionDeltaRow[d]] = letters[k].toLatin1();
-        const int last = static_cast<int>(letters.size()) - 1;
-        Grid.PlacedWordTable[Grid.PlacedWords.IndexOf(word.Word)] = {
-            word.Col, word.Row, word.Col + last * DirectionDeltaCol[d], word.Row + last * DirectionDeltaRow[d], word.Dir,
-            false};
-    }
+        PlaceByHand(Grid, word.Word, word.Col, word.Row, word.Dir);
 }
 
 // Three words on a 6 x 6 grid: 36 x 3 x 3 / 20 = 16.2, so 31 seconds at the default level.
@@ -89,60 +79,49 @@ const QList<WordAt> ThreeWords = {
     {QStringLiteral("EMU"), 1, 5, Direction::NE},
 };
 
-// A main window with scripted boxes and recorded sounds.
-struct Window {
-    Window()
+// The window with its sounds recorded.
+struct GameWindow : MainWindowFixture {
+    GameWindow()
     {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        Boxes = scripted.get();
-        Main = std::make_unique<TMain>(std::move(scripted));
         auto recording = std::make_unique<RecordingSounds>();
         Sounds = recording.get();
-        Main->Sounds = std::move(recording);
+        Window->Sounds = std::move(recording);
     }
 
     // Switches to play mode on a puzzle laid out by hand and starts a game.
     void StartGame(int Width, int Height, const QList<WordAt>& Words)
     {
-        LayPuzzle(*Main->Grid, Width, Height, Words);
-        Main->cmdPlay->click();
-        Main->cmdNewGame->click();
+        LayPuzzle(*Window->Grid, Width, Height, Words);
+        Window->cmdPlay->click();
+        Window->cmdNewGame->click();
     }
 
     // Drags on the play grid from the centre of one cell to the centre of another.
     void Drag(QPoint FromCell, QPoint ToCell) const
     {
-        const QPoint from = Main->Grid->CellCentre(FromCell.x(), FromCell.y());
-        const QPoint to = Main->Grid->CellCentre(ToCell.x(), ToCell.y());
-        QTest::mousePress(Main->pntPlay, Qt::LeftButton, {}, from);
-        QTest::mouseMove(Main->pntPlay, to);
-        QTest::mouseRelease(Main->pntPlay, Qt::LeftButton, {}, to);
+        const QPoint from = Window->Grid->CellCentre(FromCell.x(), FromCell.y());
+        const QPoint to = Window->Grid->CellCentre(ToCell.x(), ToCell.y());
+        QTest::mousePress(Window->pntPlay, Qt::LeftButton, {}, from);
+        QTest::mouseMove(Window->pntPlay, to);
+        QTest::mouseRelease(Window->pntPlay, Qt::LeftButton, {}, to);
     }
 
     void Tick(int Seconds) const
     {
         for (int i = 0; i < Seconds; ++i)
-            Main->timMainTimer();
+            Window->timMainTimer();
     }
 
-    QStringList PlayWords() const
-    {
-        QStringList words;
-        for (int row = 0; row < Main->lstPlayWords->count(); ++row)
-            words << Main->lstPlayWords->item(row)->text();
-        return words;
-    }
+    QStringList PlayWords() const { return ListBoxWords(Window->lstPlayWords); }
 
     // The colour the play paint box shows inside a cell, beside its letter.
     QColor ShownInCell(int Col, int Row) const
     {
-        const QRect cell = Main->Grid->CellRect(Col, Row);
-        return Main->pntPlay->grab().toImage().pixelColor(cell.topLeft() + QPoint(1, 1));
+        const QRect cell = Window->Grid->CellRect(Col, Row);
+        return Window->pntPlay->grab().toImage().pixelColor(cell.topLeft() + QPoint(1, 1));
     }
 
-    ScriptedDialogs* Boxes = nullptr;
     RecordingSounds* Sounds = nullptr;
-    std::unique_ptr<TMain> Main;
 };
 
 const QString WordFound = QStringLiteral("Word Found [123]\\.wav");
@@ -201,8 +180,8 @@ void TestGame::init()
 
 void TestGame::modeSwitchesHidePlayGridAndRestoreTool()
 {
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     main.cmdRectangleClick();
     LayPuzzle(*main.Grid, 6, 6, ThreeWords);
 
@@ -232,8 +211,8 @@ void TestGame::modeSwitchesHidePlayGridAndRestoreTool()
 
 void TestGame::wholeGameByDragging()
 {
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     w.StartGame(6, 6, ThreeWords);
 
     QVERIFY(main.GameInProgress);
@@ -283,7 +262,7 @@ void TestGame::wholeGameByDragging()
     QColor firstTick;
     QColor secondTick;
     QColor thirdTick;
-    w.Boxes->WhileNextMessage([&] {
+    w.Script->WhileNextMessage([&] {
         flashing = main.timFlashPuzzle->isActive();
         gameStillOn = main.timMain->isActive() || main.GameInProgress;
         main.timFlashPuzzleTimer();
@@ -293,16 +272,16 @@ void TestGame::wholeGameByDragging()
         main.timFlashPuzzleTimer();
         thirdTick = w.ShownInCell(4, 4);
     });
-    w.Boxes->AnswerMessage(Dialogs::MessageAnswer::OK);
+    w.Script->AnswerMessage(Dialogs::MessageAnswer::OK);
     w.Drag({1, 5}, {3, 3});
     QVERIFY(flashing);
     QVERIFY(!gameStillOn);
     QCOMPARE(firstTick, shown);
     QCOMPARE(secondTick, empty);
     QCOMPARE(thirdTick, shown);
-    QCOMPARE(w.Boxes->MessageTexts(),
+    QCOMPARE(w.Script->MessageTexts(),
              QStringList{"Congratulations! - You have completed this word search puzzle."});
-    QCOMPARE(w.Boxes->Boxes.back().Title, QStringLiteral("Information"));
+    QCOMPARE(w.Script->Boxes.back().Title, QStringLiteral("Information"));
     QCOMPARE(w.Sounds->Names().size(), 3);
     QCOMPARE(w.Sounds->Names().last(), QStringLiteral("Puzzle Completed.wav"));
     QCOMPARE(w.Sounds->Names().filter(QRegularExpression(WordFound)).size(), 2);
@@ -316,7 +295,7 @@ void TestGame::wholeGameByDragging()
     QVERIFY(main.tbMainToolbar->isEnabled() && main.mnuMode->menuAction()->isEnabled());
     QVERIFY(main.cmdNewGame->isEnabled() && main.mnuNewGame->isEnabled());
     QVERIFY(!main.cmdPause->isEnabled() && !main.cmdHint->isEnabled() && !main.cmdQuitGame->isEnabled());
-    QVERIFY(w.Boxes->Mismatches.isEmpty());
+    QVERIFY(w.Script->Mismatches.isEmpty());
 
     // After the game the grid takes no clicks until the next New Game.
     w.Drag({0, 0}, {2, 0});
@@ -353,8 +332,8 @@ void TestGame::timeAllowance()
     QFETCH(bool, showWords);
     QFETCH(int, seconds);
 
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     QList<WordAt> placed;
     for (int i = 0; i < words; ++i)
         placed.append({QStringLiteral("WORD") + QChar(u'A' + i), 0, i, Direction::E});
@@ -375,22 +354,22 @@ void TestGame::timeAllowance()
 
 void TestGame::timeHintCountsDown()
 {
-    Window w;
+    GameWindow w;
     QList<WordAt> placed;
     for (int i = 0; i < 10; ++i)
         placed.append({QStringLiteral("WORD") + QChar(u'A' + i), 0, i, Direction::E});
     w.StartGame(20, 20, placed);
-    QCOMPARE(w.Main->prgTimeLeft->statusTip(), QStringLiteral("Time Left: 10:15"));
-    QVERIFY(w.Main->prgTimeLeft->toolTip().isEmpty());
+    QCOMPARE(w.Window->prgTimeLeft->statusTip(), QStringLiteral("Time Left: 10:15"));
+    QVERIFY(w.Window->prgTimeLeft->toolTip().isEmpty());
     w.Tick(610);
-    QCOMPARE(w.Main->prgTimeLeft->statusTip(), QStringLiteral("Time Left: 0:05"));
-    QVERIFY(w.Main->GameInProgress);
+    QCOMPARE(w.Window->prgTimeLeft->statusTip(), QStringLiteral("Time Left: 0:05"));
+    QVERIFY(w.Window->GameInProgress);
 }
 
 void TestGame::lastTenthBlinksThenTimesOut()
 {
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     // 36 x 3 x 2 / 20 = 10.8: 26 seconds, the last tenth from 2 left. The toggle at
     // 0 would hide the bar again; the end of the game shows it.
     main.Settings->TimeLevel = 2;
@@ -408,15 +387,15 @@ void TestGame::lastTenthBlinksThenTimesOut()
     }
     QCOMPARE(hidden, (QList<bool>{true, false}));
     QCOMPARE(w.Sounds->Names(), QStringList(2, QStringLiteral("Little Time Left.wav")));
-    QVERIFY(w.Boxes->Boxes.empty());
+    QVERIFY(w.Script->Boxes.empty());
 
     bool clockRunning = true;
-    w.Boxes->WhileNextMessage([&] { clockRunning = main.timMain->isActive(); });
-    w.Boxes->AnswerMessage(Dialogs::MessageAnswer::OK);
+    w.Script->WhileNextMessage([&] { clockRunning = main.timMain->isActive(); });
+    w.Script->AnswerMessage(Dialogs::MessageAnswer::OK);
     w.Tick(1);
     QCOMPARE(main.prgTimeLeft->value(), 0);
-    QCOMPARE(w.Boxes->MessageTexts(), QStringList{"Out of time!"});
-    QCOMPARE(w.Boxes->Boxes.back().Title, QStringLiteral("Warning"));
+    QCOMPARE(w.Script->MessageTexts(), QStringList{"Out of time!"});
+    QCOMPARE(w.Script->Boxes.back().Title, QStringLiteral("Warning"));
     QVERIFY(!clockRunning);
     QCOMPARE(w.Sounds->Names().mid(2), (QStringList{"Little Time Left.wav", "Time Out.wav"}));
     QVERIFY(!main.prgTimeLeft->isHidden());
@@ -428,16 +407,16 @@ void TestGame::lastTenthBlinksThenTimesOut()
 
 void TestGame::timeOutEndsSelectionBeingDragged()
 {
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     w.StartGame(6, 6, ThreeWords);
     main.Changed = false;
     const QPoint start = main.Grid->CellCentre(0, 0);
     QTest::mousePress(main.pntPlay, Qt::LeftButton, {}, start);
     QTest::mouseMove(main.pntPlay, main.Grid->CellCentre(2, 0));
-    w.Boxes->AnswerMessage(Dialogs::MessageAnswer::OK);
+    w.Script->AnswerMessage(Dialogs::MessageAnswer::OK);
     w.Tick(main.prgTimeLeft->maximum());
-    QCOMPARE(w.Boxes->MessageTexts(), QStringList{"Out of time!"});
+    QCOMPARE(w.Script->MessageTexts(), QStringList{"Out of time!"});
     QVERIFY(!main.Grid->Dragging);
     QVERIFY(!main.Grid->SelectionVisible);
 
@@ -449,16 +428,16 @@ void TestGame::timeOutEndsSelectionBeingDragged()
 
 void TestGame::untimedLevelNeverRunsOut()
 {
-    Window w;
-    w.Main->Settings->TimeLevel = TSettings::UntimedLevel;
+    GameWindow w;
+    w.Window->Settings->TimeLevel = TSettings::UntimedLevel;
     w.StartGame(6, 6, ThreeWords);
-    const int full = w.Main->prgTimeLeft->maximum();
+    const int full = w.Window->prgTimeLeft->maximum();
     w.Tick(full + 5);
-    QCOMPARE(w.Main->prgTimeLeft->value(), full);
-    QVERIFY(w.Main->GameInProgress);
-    QVERIFY(w.Main->timMain->isActive());
+    QCOMPARE(w.Window->prgTimeLeft->value(), full);
+    QVERIFY(w.Window->GameInProgress);
+    QVERIFY(w.Window->timMain->isActive());
     QVERIFY(w.Sounds->Paths.isEmpty());
-    QVERIFY(w.Boxes->Boxes.empty());
+    QVERIFY(w.Script->Boxes.empty());
 }
 
 void TestGame::clockStandsStillWhileGameMessageIsOpen_data()
@@ -480,16 +459,16 @@ void TestGame::clockStandsStillWhileGameMessageIsOpen()
     QFETCH(Dialogs::MessageAnswer, answer);
     QFETCH(QString, text);
 
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     w.StartGame(6, 6, ThreeWords);
     w.Tick(5);
     bool clockRunning = true;
-    w.Boxes->WhileNextMessage([&] { clockRunning = main.timMain->isActive(); });
-    w.Boxes->AnswerMessage(answer);
+    w.Script->WhileNextMessage([&] { clockRunning = main.timMain->isActive(); });
+    w.Script->AnswerMessage(answer);
     main.findChild<QPushButton*>(button)->click();
-    QCOMPARE(w.Boxes->MessageTexts(), QStringList{text});
-    QVERIFY(w.Boxes->Mismatches.isEmpty());
+    QCOMPARE(w.Script->MessageTexts(), QStringList{text});
+    QVERIFY(w.Script->Mismatches.isEmpty());
     QVERIFY(!clockRunning);
     QVERIFY(main.timMain->isActive());
     QVERIFY(main.GameInProgress);
@@ -510,14 +489,14 @@ void TestGame::quitGameShowsSolutionAsSet()
     QFETCH(bool, showSolution);
     QFETCH(HighlightMode, highlight);
 
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     main.Settings->ShowSolutionOnQuit = showSolution;
     w.StartGame(6, 6, ThreeWords);
-    w.Boxes->AnswerMessage(Dialogs::MessageAnswer::Yes);
+    w.Script->AnswerMessage(Dialogs::MessageAnswer::Yes);
     main.cmdQuitGame->click();
-    QCOMPARE(w.Boxes->Boxes.back().Buttons, Dialogs::MessageButtons::YesNo);
-    QCOMPARE(w.Boxes->Boxes.back().Title, QStringLiteral("Warning"));
+    QCOMPARE(w.Script->Boxes.back().Buttons, Dialogs::MessageButtons::YesNo);
+    QCOMPARE(w.Script->Boxes.back().Title, QStringLiteral("Warning"));
     QCOMPARE(main.Grid->Highlight, highlight);
     QVERIFY(!main.GameInProgress);
     QVERIFY(!main.timMain->isActive());
@@ -527,20 +506,20 @@ void TestGame::quitGameShowsSolutionAsSet()
 
 void TestGame::escapeClicksQuitGameOnlyDuringGame()
 {
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     LayPuzzle(*main.Grid, 6, 6, ThreeWords);
     main.cmdPlay->click();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
 
     QTest::keyClick(&main, Qt::Key_Escape);
-    QVERIFY(w.Boxes->Boxes.empty());
+    QVERIFY(w.Script->Boxes.empty());
 
     main.cmdNewGame->click();
-    w.Boxes->AnswerMessage(Dialogs::MessageAnswer::No);
+    w.Script->AnswerMessage(Dialogs::MessageAnswer::No);
     QTest::keyClick(&main, Qt::Key_Escape);
-    QCOMPARE(w.Boxes->MessageTexts(), QStringList{"Are you sure you want to quit this game?"});
+    QCOMPARE(w.Script->MessageTexts(), QStringList{"Are you sure you want to quit this game?"});
     QVERIFY(main.GameInProgress);
 }
 
@@ -565,13 +544,13 @@ void TestGame::hintNamesQuadrant()
     QFETCH(int, row);
     QFETCH(QString, quadrant);
 
-    Window w;
+    GameWindow w;
     w.StartGame(7, 5, {{QStringLiteral("Q"), col, row, Direction::E}});
-    w.Boxes->AnswerMessage(Dialogs::MessageAnswer::OK);
-    w.Main->cmdHint->click();
-    QCOMPARE(w.Boxes->MessageTexts(),
+    w.Script->AnswerMessage(Dialogs::MessageAnswer::OK);
+    w.Window->cmdHint->click();
+    QCOMPARE(w.Script->MessageTexts(),
              QStringList{"'Q' is located somewhere in the " + quadrant + " of the word search grid."});
-    QCOMPARE(w.Boxes->Boxes.back().Title, QStringLiteral("Information"));
+    QCOMPARE(w.Script->Boxes.back().Title, QStringLiteral("Information"));
 }
 
 void TestGame::hintChoosesWord_data()
@@ -595,8 +574,8 @@ void TestGame::hintChoosesWord()
     QFETCH(QString, selected);
     QFETCH(QString, hinted);
 
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     main.Settings->ShowWordsToFind = showWords;
     w.StartGame(6, 6, ThreeWords);
     if (catFound)
@@ -604,13 +583,13 @@ void TestGame::hintChoosesWord()
     if (!selected.isEmpty())
         main.lstPlayWords->findItems(selected, Qt::MatchExactly).first()->setSelected(true);
     main.cmdHint->click();
-    QVERIFY(w.Boxes->MessageTexts().last().startsWith("'" + hinted + "' is located somewhere in the "));
+    QVERIFY(w.Script->MessageTexts().last().startsWith("'" + hinted + "' is located somewhere in the "));
 }
 
 void TestGame::withoutWordListFoundWordsAreCollected()
 {
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     main.Settings->ShowWordsToFind = false;
     w.StartGame(6, 6, ThreeWords);
     QVERIFY(w.PlayWords().isEmpty());
@@ -637,9 +616,9 @@ void TestGame::soundSettingAndMissingFiles()
     QFETCH(QString, name);
     QFETCH(QStringList, heard);
 
-    Window w;
-    w.Main->Settings->PlaySounds = playSounds;
-    w.Main->PlaySound(name);
+    GameWindow w;
+    w.Window->Settings->PlaySounds = playSounds;
+    w.Window->PlaySound(name);
     QCOMPARE(w.Sounds->Names(), heard);
     if (heard == QStringList{name})
         QCOMPARE(w.Sounds->Paths.first(), QDir::current().filePath(QStringLiteral("Sounds/") + name));
@@ -647,16 +626,16 @@ void TestGame::soundSettingAndMissingFiles()
 
 void TestGame::closingDuringGameIsRefused()
 {
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     w.StartGame(6, 6, ThreeWords);
     bool clockRunning = true;
-    w.Boxes->WhileNextMessage([&] { clockRunning = main.timMain->isActive(); });
-    w.Boxes->AnswerMessage(Dialogs::MessageAnswer::OK);
+    w.Script->WhileNextMessage([&] { clockRunning = main.timMain->isActive(); });
+    w.Script->AnswerMessage(Dialogs::MessageAnswer::OK);
     QVERIFY(!main.close());
     QVERIFY(main.isVisible());
-    QCOMPARE(w.Boxes->MessageTexts(), QStringList{"Can't quit whilst a game is in progress."});
-    QCOMPARE(w.Boxes->Boxes.back().Title, QStringLiteral("Warning"));
+    QCOMPARE(w.Script->MessageTexts(), QStringList{"Can't quit whilst a game is in progress."});
+    QCOMPARE(w.Script->Boxes.back().Title, QStringLiteral("Warning"));
     QVERIFY(!clockRunning);
     QVERIFY(main.timMain->isActive());
     QVERIFY(main.GameInProgress);
@@ -665,20 +644,20 @@ void TestGame::closingDuringGameIsRefused()
 void TestGame::newGameRefusesWordsOutsideTheGrid()
 {
     // DOG runs down column 5: narrowing the grid to 5 leaves it outside.
-    Window w;
-    TMain& main = *w.Main;
+    GameWindow w;
+    TMain& main = *w.Window;
     LayPuzzle(*main.Grid, 6, 6, ThreeWords);
     main.txtWidth->setText(QStringLiteral("5"));
     main.txtWidthExit();
     QCOMPARE(main.Grid->GridWidth, 5);
     main.cmdPlay->click();
-    w.Boxes->AnswerMessage(Dialogs::MessageAnswer::OK);
+    w.Script->AnswerMessage(Dialogs::MessageAnswer::OK);
     main.cmdNewGame->click();
-    QCOMPARE(w.Boxes->MessageTexts(),
+    QCOMPARE(w.Script->MessageTexts(),
              QStringList{"Some of the placed words lie outside the word search grid, so they cannot be found.\r\n\r\n"
                          "To overcome this you could...\r\n\r\n* Place the words again.\r\n"
                          "* Use a larger sized grid."});
-    QCOMPARE(w.Boxes->Boxes.back().Title, QStringLiteral("Warning"));
+    QCOMPARE(w.Script->Boxes.back().Title, QStringLiteral("Warning"));
     QVERIFY(!main.GameInProgress);
     QCOMPARE(main.Grid->Tool, ToolNone);
     QVERIFY(main.pntPlay->isHidden());
@@ -689,7 +668,7 @@ void TestGame::newGameRefusesWordsOutsideTheGrid()
     main.cmdPlay->click();
     main.cmdNewGame->click();
     QVERIFY(main.GameInProgress);
-    QCOMPARE(w.Boxes->Boxes.size(), std::size_t(1));
+    QCOMPARE(w.Script->Boxes.size(), std::size_t(1));
 }
 
 QTEST_MAIN(TestGame)

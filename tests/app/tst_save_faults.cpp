@@ -1,7 +1,7 @@
 // Save, Save As and Export when the file system refuses the write, and Open
 // when the file changes between the dialog and the read: the window warns, an
 // old file stays byte for byte as it was and nothing is left behind.
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 
 #include "TWSGrid.h"
 
@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -78,18 +77,6 @@ private:
     bool Mounted = false;
 };
 
-QByteArray ReadFile(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool WriteFile(const QString& Path, const QByteArray& Contents)
-{
-    QFile file(Path);
-    return file.open(QIODevice::WriteOnly) && file.write(Contents) == Contents.size();
-}
-
 QStringList Entries(const QString& Folder)
 {
     return QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
@@ -111,55 +98,17 @@ QByteArray PuzzleFile(const QByteArray& Title)
 
 } // namespace
 
-class TestSaveFaults : public QObject
+class TestSaveFaults : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void openSurvivesAFileChangingUnderIt_data();
     void openSurvivesAFileChangingUnderIt();
     void pipeIsNoPuzzleAndNoWordList();
-
-private:
-    void PlacePuzzle();
-
-    std::unique_ptr<QTemporaryDir> Dir;
-    std::unique_ptr<MainWindowFixture> Fixture;
-    TMain* Window = nullptr;
-    ScriptedDialogs* Script = nullptr;
 };
-
-void TestSaveFaults::init()
-{
-    Dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(Dir->isValid());
-    Fixture = std::make_unique<MainWindowFixture>();
-    Window = Fixture->Window.get();
-    Script = Fixture->Script;
-}
-
-void TestSaveFaults::cleanup()
-{
-    QVERIFY2(Script->Mismatches.isEmpty(), qPrintable(Script->Mismatches.join(QLatin1Char('\n'))));
-    Window->Changed = false;
-    Fixture.reset();
-}
-
-void TestSaveFaults::PlacePuzzle()
-{
-    Window->Grid->Title = QStringLiteral("ANIMALS");
-    for (const char* word : {"CAT", "DOG", "OWL", "BADGER", "FOX"})
-        QVERIFY(Window->AddWord(QString::fromLatin1(word), false));
-    Window->Grid->Random.SetFixedSeed(1);
-    Window->cmdPlaceWordsClick();
-    QCOMPARE(Window->Grid->PlacedWords.Count(), 5);
-    Script->Clear();
-}
 
 void TestSaveFaults::failedWriteKeepsTheOldFile_data()
 {
@@ -180,9 +129,9 @@ void TestSaveFaults::failedWriteKeepsTheOldFile()
 {
     QFETCH(Command, command);
     QFETCH(Fault, fault);
-    PlacePuzzle();
+    Fixture->PlacePuzzle();
 
-    const QString folder = Dir->filePath(QStringLiteral("target"));
+    const QString folder = Fixture->Path(QStringLiteral("target"));
     std::optional<ScratchMount> mount;
     if (fault == Fault::Folder) {
         QVERIFY(QDir().mkpath(folder));
@@ -254,7 +203,7 @@ void TestSaveFaults::openSurvivesAFileChangingUnderIt()
     QFETCH(qsizetype, paddingBytes);
     QFETCH(QString, titleAfter);
 
-    const QString path = Dir->filePath(QStringLiteral("puzzle.wsp"));
+    const QString path = Fixture->Path(QStringLiteral("puzzle.wsp"));
     QVERIFY(WriteFile(path, PuzzleFile("BEFORE")));
     Script->AnswerOpen(path);
     QVERIFY(Window->OpenPuzzle());
@@ -293,7 +242,7 @@ void TestSaveFaults::openSurvivesAFileChangingUnderIt()
 // refuse it at once with their messages.
 void TestSaveFaults::pipeIsNoPuzzleAndNoWordList()
 {
-    const QString pipe = Dir->filePath(QStringLiteral("pipe.wsp"));
+    const QString pipe = Fixture->Path(QStringLiteral("pipe.wsp"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
     Script->AnswerOpen(pipe);

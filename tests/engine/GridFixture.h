@@ -4,9 +4,121 @@
 #include "TWSGrid.h"
 
 #include <QImage>
+#include <QStringList>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+
+// A grid without a view, for the model, placement and files: Width x Height
+// set cells, Words in DesignWords, words allowed in Directions.
+inline std::unique_ptr<TWSGrid> MakeGrid(int Width, int Height, const QStringList& Words = {},
+                                         std::uint8_t Directions = AllDirections)
+{
+    auto grid = std::make_unique<TWSGrid>(nullptr, Width, Height, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
+    grid->AllowedDirections = Directions;
+    for (const QString& word : Words)
+        grid->DesignWords.Add(word);
+    return grid;
+}
+
+// Enters Word in PlacedWords and the placed-word table as lying from (Col, Row)
+// in direction D, and writes its letters there. A word already placed is left
+// as it is.
+inline void PlaceByHand(TWSGrid& Grid, const QString& Word, int Col, int Row, Direction D, bool Found = false)
+{
+    const int i = Grid.PlacedWords.Add(Word);
+    if (i < 0)
+        return;
+    // A word sorted in before others moves their entries along with them.
+    const auto table = Grid.PlacedWordTable.begin();
+    std::move_backward(table + i, table + Grid.PlacedWords.Count() - 1, table + Grid.PlacedWords.Count());
+    const QString letters = TWSGrid::StripWord(Word);
+    const int length = static_cast<int>(letters.size());
+    const int d = DirectionIndex(D);
+    for (int k = 0; k < length; ++k)
+        Grid.Letters[Col + k * DirectionDeltaCol[d]][Row + k * DirectionDeltaRow[d]] = letters[k].toLatin1();
+    Grid.PlacedWordTable[i] = {Col, Row, Col + (length - 1) * DirectionDeltaCol[d],
+                               Row + (length - 1) * DirectionDeltaRow[d], D, Found};
+}
+
+// The 5 x 5 puzzle ANIMALS: CAT placed along row 0 going east among filler
+// letters, and CAT the one design word.
+inline std::unique_ptr<TWSGrid> ExampleGrid()
+{
+    auto grid = MakeGrid(5, 5, {"CAT"});
+    grid->Title = QStringLiteral("ANIMALS");
+    const QByteArray letters = "CATQWERTYUIOPASDFGHJKLZXC";
+    for (int i = 0; i < letters.size(); ++i)
+        grid->Letters[i % 5][i / 5] = letters[i];
+    PlaceByHand(*grid, QStringLiteral("CAT"), 0, 0, Direction::E);
+    return grid;
+}
+
+// Everything a successful placement promises, checked from the outside: every
+// set cell holds a capital or a digit and every clear cell none; every design
+// word is placed, in an allowed direction, spelled on set cells inside the
+// grid from its start cell to its end cell.
+inline void VerifyPlacedPuzzle(const TWSGrid& Grid)
+{
+    for (int col = 0; col < MaxGridSize; ++col) {
+        for (int row = 0; row < MaxGridSize; ++row) {
+            const char letter = Grid.Letters[col][row];
+            if (Grid.CellMask[col][row])
+                QVERIFY2((letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'),
+                         qPrintable(QString("cell %1,%2").arg(col).arg(row)));
+            else
+                QCOMPARE(letter, char(0));
+        }
+    }
+    QCOMPARE(Grid.PlacedWords.Items(), Grid.DesignWords.Items());
+    for (int i = 0; i < Grid.PlacedWords.Count(); ++i) {
+        const QByteArray stripped = TWSGrid::StripWord(Grid.PlacedWords[i]).toLatin1();
+        const PlacedWord& entry = Grid.PlacedWordTable[i];
+        QVERIFY(Grid.AllowedDirections & (1u << DirectionIndex(entry.Dir)));
+        int col = entry.StartCol;
+        int row = entry.StartRow;
+        for (qsizetype k = 0; k < stripped.size(); ++k) {
+            if (k > 0) {
+                col += Grid.DeltaCol[DirectionIndex(entry.Dir)];
+                row += Grid.DeltaRow[DirectionIndex(entry.Dir)];
+            }
+            QVERIFY(Grid.InGrid(col, row));
+            QVERIFY(Grid.CellMask[col][row]);
+            QCOMPARE(Grid.Letters[col][row], stripped[k]);
+        }
+        QCOMPARE(col, entry.EndCol);
+        QCOMPARE(row, entry.EndRow);
+    }
+}
+
+// The two grids hold the same puzzle: title, size, cells, letters, directions,
+// both word lists and where each placed word lies.
+inline void VerifySameModel(const TWSGrid& Actual, const TWSGrid& Expected)
+{
+    QCOMPARE(Actual.Title, Expected.Title);
+    QCOMPARE(Actual.GridWidth, Expected.GridWidth);
+    QCOMPARE(Actual.GridHeight, Expected.GridHeight);
+    for (int col = 0; col < Expected.GridWidth; ++col) {
+        for (int row = 0; row < Expected.GridHeight; ++row) {
+            QCOMPARE(Actual.CellMask[col][row], Expected.CellMask[col][row]);
+            QCOMPARE(Actual.Letters[col][row], Expected.Letters[col][row]);
+        }
+    }
+    QCOMPARE(Actual.AllowedDirections, Expected.AllowedDirections);
+    QCOMPARE(Actual.PlacedWords.Items(), Expected.PlacedWords.Items());
+    QCOMPARE(Actual.DesignWords.Items(), Expected.DesignWords.Items());
+    for (int i = 0; i < Expected.PlacedWords.Count(); ++i) {
+        const PlacedWord& a = Actual.PlacedWordTable[i];
+        const PlacedWord& e = Expected.PlacedWordTable[i];
+        QCOMPARE(a.StartCol, e.StartCol);
+        QCOMPARE(a.StartRow, e.StartRow);
+        QCOMPARE(a.EndCol, e.EndCol);
+        QCOMPARE(a.EndRow, e.EndRow);
+        QCOMPARE(a.Dir, e.Dir);
+    }
+}
 
 // A grid on an off-screen view with a fixed cell size, so that pixel positions
 // do not depend on the font.
@@ -27,22 +139,6 @@ struct GridFixture {
         QImage image;
         Grid.Render(image, Ratio);
         return image;
-    }
-
-    // Places Word by hand from (Col, Row) in direction D and writes its letters.
-    void PlaceByHand(const QString& Word, int Col, int Row, Direction D)
-    {
-        const int i = Grid.PlacedWords.Add(Word);
-        if (i < 0)
-            return; // already placed
-        // A word sorted in before others moves their entries along with them.
-        const auto table = Grid.PlacedWordTable.begin();
-        std::move_backward(table + i, table + Grid.PlacedWords.Count() - 1, table + Grid.PlacedWords.Count());
-        const int d = DirectionIndex(D);
-        for (int k = 0; k < Word.size(); ++k)
-            Grid.Letters[Col + k * DirectionDeltaCol[d]][Row + k * DirectionDeltaRow[d]] = Word[k].toLatin1();
-        Grid.PlacedWordTable[i] = {Col, Row, Col + (int(Word.size()) - 1) * DirectionDeltaCol[d],
-                                   Row + (int(Word.size()) - 1) * DirectionDeltaRow[d], D, false};
     }
 
     OffscreenGridView View;

@@ -1,4 +1,4 @@
-#include "TWSGrid.h"
+#include "GridFixture.h"
 
 #include <QTest>
 
@@ -8,14 +8,6 @@
 namespace {
 
 using Span = std::tuple<int, int, int, int>;
-
-std::unique_ptr<TWSGrid> MakeGrid(int size, const QStringList& words)
-{
-    auto grid = std::make_unique<TWSGrid>(nullptr, size, size, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
-    for (const QString& word : words)
-        grid->DesignWords.Add(word);
-    return grid;
-}
 
 // Every place (first and last cell) from which Word reads on the set cells of
 // the grid, found by reading every line of the grid.
@@ -48,8 +40,10 @@ QByteArray Stripped(const QString& word)
     return TWSGrid::StripWord(word).toLatin1();
 }
 
+// A fair puzzle is a placed puzzle whose every word reads only where it lies.
 void VerifyFair(const TWSGrid& grid)
 {
+    VerifyPlacedPuzzle(grid);
     for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = grid.PlacedWordTable[i];
         const std::set<Span> expected{{entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow}};
@@ -85,7 +79,7 @@ private slots:
         QFETCH(int, size);
         int placed = 0;
         for (std::uint32_t seed = 0; seed < 100; ++seed) {
-            auto grid = MakeGrid(size, DenseList);
+            auto grid = MakeGrid(size, size, DenseList);
             grid->Random.SetFixedSeed(seed);
             if (!grid->PlaceWords(PlacementOptions{static_cast<PlacementStrategy>(strategy), true}))
                 continue;
@@ -99,7 +93,7 @@ private slots:
     void readingsCountEveryPlace()
     {
         // Without the guard a short word turns up more than once; the count says how often.
-        auto grid = MakeGrid(20, {"AB", "CAT", "I", "ZOO"});
+        auto grid = MakeGrid(20, 20, {"AB", "CAT", "I", "ZOO"});
         for (std::uint32_t seed = 0; seed < 20; ++seed) {
             grid->Random.SetFixedSeed(seed);
             QVERIFY(grid->PlaceWords());
@@ -122,7 +116,7 @@ private slots:
     {
         // ART sorts before CART, so random placement lays ART first and CART must take it in.
         QFETCH(int, strategy);
-        auto grid = MakeGrid(5, {"CART", "ART"});
+        auto grid = MakeGrid(5, 5, {"CART", "ART"});
         grid->AllowedDirections = 0x04;
         int placed = 0;
         for (std::uint32_t seed = 0; seed < 20; ++seed) {
@@ -155,7 +149,7 @@ private slots:
     {
         QFETCH(QStringList, words);
         for (const PlacementStrategy strategy : {PlacementStrategy::Random, PlacementStrategy::Dense}) {
-            auto grid = MakeGrid(10, words);
+            auto grid = MakeGrid(10, 10, words);
             QVERIFY(!grid->PlaceWords(PlacementOptions{strategy, true}));
             QVERIFY(grid->PlacedWords.IsEmpty());
         }
@@ -163,7 +157,7 @@ private slots:
 
     void singleLetterWordAppearsOnce()
     {
-        auto grid = MakeGrid(12, {"E", "TREE"});
+        auto grid = MakeGrid(12, 12, {"E", "TREE"});
         grid->Random.SetFixedSeed(5);
         QVERIFY(!grid->PlaceWords(PlacementOptions{PlacementStrategy::Random, true})); // TREE holds two
         grid->DesignWords.Clear();

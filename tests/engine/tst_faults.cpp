@@ -1,7 +1,7 @@
 // The puzzle file reader on hostile input: the fuzzers' seed files (every edge
 // of the format) and the inputs they once failed on. Each either leaves the
 // puzzle as it was, or loads and then saves and loads back the same.
-#include "TWSGrid.h"
+#include "GridFixture.h"
 #include "WordListFile.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@ const QString Signature = QStringLiteral("Lexigrove");
 // A 7 x 6 grid unlike anything the inputs hold, to see whether a refused load touched it.
 std::unique_ptr<TWSGrid> DistinctGrid()
 {
-    auto grid = std::make_unique<TWSGrid>(nullptr, 7, 6, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
+    auto grid = MakeGrid(7, 6);
     grid->Title = QStringLiteral("UNTOUCHED");
     grid->CellMask[3][2] = 0;
     grid->Letters[1][1] = 'Q';
@@ -24,31 +24,6 @@ std::unique_ptr<TWSGrid> DistinctGrid()
     grid->PlacedWords.Add(QStringLiteral("Q"));
     grid->PlacedWordTable[0] = PlacedWord{1, 1, 1, 1, Direction::E, false};
     return grid;
-}
-
-void VerifySamePuzzle(const TWSGrid& Actual, const TWSGrid& Expected)
-{
-    QCOMPARE(Actual.Title, Expected.Title);
-    QCOMPARE(Actual.GridWidth, Expected.GridWidth);
-    QCOMPARE(Actual.GridHeight, Expected.GridHeight);
-    for (int col = 0; col < Expected.GridWidth; ++col) {
-        for (int row = 0; row < Expected.GridHeight; ++row) {
-            QCOMPARE(Actual.CellMask[col][row], Expected.CellMask[col][row]);
-            QCOMPARE(Actual.Letters[col][row], Expected.Letters[col][row]);
-        }
-    }
-    QCOMPARE(Actual.AllowedDirections, Expected.AllowedDirections);
-    QCOMPARE(Actual.PlacedWords.Items(), Expected.PlacedWords.Items());
-    QCOMPARE(Actual.DesignWords.Items(), Expected.DesignWords.Items());
-    for (int i = 0; i < Expected.PlacedWords.Count(); ++i) {
-        const PlacedWord& a = Actual.PlacedWordTable[i];
-        const PlacedWord& e = Expected.PlacedWordTable[i];
-        QCOMPARE(a.StartCol, e.StartCol);
-        QCOMPARE(a.StartRow, e.StartRow);
-        QCOMPARE(a.EndCol, e.EndCol);
-        QCOMPARE(a.EndRow, e.EndRow);
-        QCOMPARE(a.Dir, e.Dir);
-    }
 }
 
 } // namespace
@@ -73,7 +48,7 @@ private slots:
         QFETCH(QString, path);
         auto loaded = DistinctGrid();
         if (!loaded->LoadFromFile(path, Signature)) {
-            VerifySamePuzzle(*loaded, *DistinctGrid());
+            VerifySameModel(*loaded, *DistinctGrid());
             return;
         }
         QTemporaryDir folder;
@@ -82,7 +57,7 @@ private slots:
         QVERIFY(loaded->SaveToFile(saved, Signature));
         auto reloaded = DistinctGrid();
         QVERIFY(reloaded->LoadFromFile(saved, Signature));
-        VerifySamePuzzle(*reloaded, *loaded);
+        VerifySameModel(*reloaded, *loaded);
     }
 
     void folderIsNoFile()
@@ -91,7 +66,7 @@ private slots:
         QVERIFY(folder.isValid());
         auto grid = DistinctGrid();
         QVERIFY(!grid->LoadFromFile(folder.path(), Signature));
-        VerifySamePuzzle(*grid, *DistinctGrid());
+        VerifySameModel(*grid, *DistinctGrid());
         QVERIFY(!WordListFile::ReadLines(folder.path()));
     }
 };

@@ -1,4 +1,4 @@
-#include "TWSGrid.h"
+#include "GridFixture.h"
 
 #include <QTest>
 
@@ -32,18 +32,6 @@ CellSet HighlightedCells(const TWSGrid& grid)
         }
     }
     return cells;
-}
-
-void AddPlaced(TWSGrid& grid, const QString& word, int startCol, int startRow, Direction dir, bool found)
-{
-    const int i = grid.PlacedWords.Add(word);
-    // Keep the table parallel to the sorted list.
-    for (int k = grid.PlacedWords.Count() - 1; k > i; --k)
-        grid.PlacedWordTable[k] = grid.PlacedWordTable[k - 1];
-    const int length = static_cast<int>(TWSGrid::StripWord(word).size());
-    const int d = DirectionIndex(dir);
-    grid.PlacedWordTable[i] = {startCol, startRow, startCol + (length - 1) * DirectionDeltaCol[d],
-                               startRow + (length - 1) * DirectionDeltaRow[d], dir, found};
 }
 
 } // namespace
@@ -136,9 +124,9 @@ private slots:
         QFETCH(bool, catFound);
         QFETCH(CellSet, cells);
         TWSGrid grid(nullptr, 10, 10, {}, {});
-        AddPlaced(grid, "MUD-PIE!", 2, 3, Direction::SE, false);
-        AddPlaced(grid, "CAT", 0, 0, Direction::E, catFound);
-        AddPlaced(grid, "TAG", 2, 0, Direction::S, false);
+        PlaceByHand(grid, "MUD-PIE!", 2, 3, Direction::SE, false);
+        PlaceByHand(grid, "CAT", 0, 0, Direction::E, catFound);
+        PlaceByHand(grid, "TAG", 2, 0, Direction::S, false);
         FillBlock<std::uint8_t>(grid.HighlightLayer, 1);
         grid.SetHighlight(static_cast<HighlightMode>(mode));
         QCOMPARE(grid.Highlight, static_cast<HighlightMode>(mode));
@@ -148,7 +136,7 @@ private slots:
     void highlightWordWalksStrippedLength()
     {
         TWSGrid grid(nullptr, 10, 10, {}, {});
-        AddPlaced(grid, "MUD-PIE!", 2, 3, Direction::SE, false);
+        PlaceByHand(grid, "MUD-PIE!", 2, 3, Direction::SE, false);
         grid.PlacedWordTable[0].EndCol = 0; // the walk ignores the end cell
         grid.HighlightWord("mud-pie!");
         QCOMPARE(HighlightedCells(grid), (CellSet{{2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}}));

@@ -1,50 +1,8 @@
-#include "TWSGrid.h"
+#include "GridFixture.h"
 
 #include <QTest>
 
 namespace {
-
-std::unique_ptr<TWSGrid> MakeGrid(int width, int height, const QStringList& words, std::uint8_t directions = AllDirections)
-{
-    auto grid = std::make_unique<TWSGrid>(nullptr, width, height, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
-    grid->AllowedDirections = directions;
-    for (const QString& word : words)
-        grid->DesignWords.Add(word);
-    return grid;
-}
-
-// Everything a successful placement promises, checked from the outside.
-void VerifyPlacedPuzzle(const TWSGrid& grid)
-{
-    for (int col = 0; col < MaxGridSize; ++col) {
-        for (int row = 0; row < MaxGridSize; ++row) {
-            const char letter = grid.Letters[col][row];
-            if (grid.CellMask[col][row])
-                QVERIFY2((letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'), qPrintable(QString("cell %1,%2").arg(col).arg(row)));
-            else
-                QCOMPARE(letter, char(0));
-        }
-    }
-    QCOMPARE(grid.PlacedWords.Items(), grid.DesignWords.Items());
-    for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
-        const QByteArray stripped = TWSGrid::StripWord(grid.PlacedWords[i]).toLatin1();
-        const PlacedWord& entry = grid.PlacedWordTable[i];
-        QVERIFY(grid.AllowedDirections & (1u << DirectionIndex(entry.Dir)));
-        int col = entry.StartCol;
-        int row = entry.StartRow;
-        for (qsizetype k = 0; k < stripped.size(); ++k) {
-            if (k > 0) {
-                col += grid.DeltaCol[DirectionIndex(entry.Dir)];
-                row += grid.DeltaRow[DirectionIndex(entry.Dir)];
-            }
-            QVERIFY(grid.InGrid(col, row));
-            QVERIFY(grid.CellMask[col][row]);
-            QCOMPARE(grid.Letters[col][row], stripped[k]);
-        }
-        QCOMPARE(col, entry.EndCol);
-        QCOMPARE(row, entry.EndRow);
-    }
-}
 
 // The cells covered by placed words.
 CellBlock<bool> WordCells(const TWSGrid& grid)

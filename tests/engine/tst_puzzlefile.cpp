@@ -1,4 +1,4 @@
-#include "TWSGrid.h"
+#include "GridFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,25 +12,6 @@
 namespace {
 
 const QString Signature = QStringLiteral("Lexigrove");
-
-std::unique_ptr<TWSGrid> MakeGrid(int width, int height)
-{
-    return std::make_unique<TWSGrid>(nullptr, width, height, TWSGrid::GridEvent{}, TWSGrid::GridEvent{});
-}
-
-// The 5 x 5 puzzle ANIMALS with CAT in row 0 going east, saved in design mode.
-std::unique_ptr<TWSGrid> ExampleGrid()
-{
-    auto grid = MakeGrid(5, 5);
-    grid->Title = "ANIMALS";
-    const QByteArray letters = "CATQWERTYUIOPASDFGHJKLZXC";
-    for (int i = 0; i < letters.size(); ++i)
-        grid->Letters[i % 5][i / 5] = letters[i];
-    grid->PlacedWords.Add("CAT");
-    grid->PlacedWordTable[0] = {0, 0, 2, 0, Direction::E, false};
-    grid->DesignWords.Add("CAT");
-    return grid;
-}
 
 QList<QByteArray> ExampleLines()
 {
@@ -73,31 +54,6 @@ std::unique_ptr<TWSGrid> DistinctGrid()
     grid->DesignWords.Add("OWL");
     grid->DesignWords.Add("BAT");
     return grid;
-}
-
-void VerifySameModel(const TWSGrid& actual, const TWSGrid& expected)
-{
-    QCOMPARE(actual.Title, expected.Title);
-    QCOMPARE(actual.GridWidth, expected.GridWidth);
-    QCOMPARE(actual.GridHeight, expected.GridHeight);
-    for (int col = 0; col < expected.GridWidth; ++col) {
-        for (int row = 0; row < expected.GridHeight; ++row) {
-            QCOMPARE(actual.CellMask[col][row], expected.CellMask[col][row]);
-            QCOMPARE(actual.Letters[col][row], expected.Letters[col][row]);
-        }
-    }
-    QCOMPARE(actual.AllowedDirections, expected.AllowedDirections);
-    QCOMPARE(actual.PlacedWords.Items(), expected.PlacedWords.Items());
-    QCOMPARE(actual.DesignWords.Items(), expected.DesignWords.Items());
-    for (int i = 0; i < expected.PlacedWords.Count(); ++i) {
-        const PlacedWord& a = actual.PlacedWordTable[i];
-        const PlacedWord& e = expected.PlacedWordTable[i];
-        QCOMPARE(a.StartCol, e.StartCol);
-        QCOMPARE(a.StartRow, e.StartRow);
-        QCOMPARE(a.EndCol, e.EndCol);
-        QCOMPARE(a.EndRow, e.EndRow);
-        QCOMPARE(a.Dir, e.Dir);
-    }
 }
 
 QByteArray ReadAll(const QString& fileName)

@@ -160,7 +160,7 @@ private slots:
         QFETCH(bool, redLetters);
         QFETCH(bool, line);
         GridFixture f(5, 5);
-        f.PlaceByHand("BEE", 1, 1, Direction::E);
+        PlaceByHand(f.Grid, "BEE", 1, 1, Direction::E);
         f.Grid.PlacedWordTable[0].Found = found;
         f.Grid.ShowHighlightLines = showLines;
         f.Grid.ColorHighlightedLetters = colourLetters;
@@ -190,7 +190,7 @@ private slots:
         QFETCH(int, length);
         GridFixture f(7, 7);
         f.Grid.ShowLetters = false;
-        f.PlaceByHand(QString(length, 'A'), 3, 3, Direction(direction));
+        PlaceByHand(f.Grid, QString(length, 'A'), 3, 3, Direction(direction));
         f.Grid.SetHighlight(HighlightMode::AllWords);
         const QImage image = f.Rendered();
         const PlacedWord& entry = f.Grid.PlacedWordTable[0];

@@ -292,9 +292,9 @@ private slots:
         QFETCH(QRect, selection);
         QFETCH(int, word);
         DragFixture f;
-        f.PlaceByHand("CAT", 1, 1, Direction::E);
-        f.PlaceByHand("I", 5, 5, Direction::E);
-        f.PlaceByHand("OX", 0, 7, Direction::N);
+        PlaceByHand(f.Grid, "CAT", 1, 1, Direction::E);
+        PlaceByHand(f.Grid, "I", 5, 5, Direction::E);
+        PlaceByHand(f.Grid, "OX", 0, 7, Direction::N);
         f.Grid.PlacedWordTable[2].Found = true;
         QCOMPARE(f.Grid.MatchSelection(selection.left(), selection.top(), selection.right(), selection.bottom()), word);
     }
@@ -320,7 +320,7 @@ private slots:
         DragFixture f;
         f.Grid.GridWidth = grid.width();
         f.Grid.GridHeight = grid.height();
-        f.PlaceByHand("A", start.x(), start.y(), Direction::E);
+        PlaceByHand(f.Grid, "A", start.x(), start.y(), Direction::E);
         QCOMPARE(f.Grid.HintQuadrant(0), quadrant);
     }
 };

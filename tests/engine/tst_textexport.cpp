@@ -1,5 +1,4 @@
-#include "GridView.h"
-#include "TWSGrid.h"
+#include "GridFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,23 +26,14 @@ private:
     static QByteArray ReadFile(const QString& path);
 
     std::unique_ptr<QTemporaryDir> Dir;
-    OffscreenGridView View;
     std::unique_ptr<TWSGrid> Grid;
 };
 
-// The 5 x 5 puzzle ANIMALS with CAT along row 0.
 void TestTextExport::init()
 {
     Dir = std::make_unique<QTemporaryDir>();
     QVERIFY(Dir->isValid());
-    Grid = std::make_unique<TWSGrid>(&View, 5, 5, nullptr, nullptr);
-    Grid->Title = QStringLiteral("ANIMALS");
-    const QByteArray letters("CATQWERTYUIOPASDFGHJKLZXC");
-    for (int i = 0; i < letters.size(); ++i)
-        Grid->Letters[i % 5][i / 5] = letters[i];
-    Grid->PlacedWords.Add(QStringLiteral("CAT"));
-    Grid->PlacedWordTable[0] = {0, 0, 2, 0, Direction::E, false};
-    Grid->DesignWords.Add(QStringLiteral("CAT"));
+    Grid = ExampleGrid();
 }
 
 QByteArray TestTextExport::ReadFile(const QString& path)

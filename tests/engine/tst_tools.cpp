@@ -247,10 +247,10 @@ private slots:
         for (int k = 0; k < 12; ++k)
             f.Grid.CellMask[k][k] = 0;
         // Lines at many slopes across the boxes of the drag below.
-        f.PlaceByHand("ABCDE", 1, 2, Direction::SE);
-        f.PlaceByHand("FGHIJKLMNOP", 0, 6, Direction::E);
-        f.PlaceByHand("QRSTUVWX", 11, 0, Direction::SW);
-        f.PlaceByHand("YZ", 3, 10, Direction::N);
+        PlaceByHand(f.Grid, "ABCDE", 1, 2, Direction::SE);
+        PlaceByHand(f.Grid, "FGHIJKLMNOP", 0, 6, Direction::E);
+        PlaceByHand(f.Grid, "QRSTUVWX", 11, 0, Direction::SW);
+        PlaceByHand(f.Grid, "YZ", 3, 10, Direction::N);
         f.Grid.PlacedWords.Add("ZZ");
         f.Grid.PlacedWordTable[4] = {0, 11, 11, 3, Direction::NE, false}; // a steep line off the eight directions
         f.Grid.SetHighlight(HighlightMode::AllWords);
