@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth xdotool imagemagick poppler-utils
+  xvfb xauth xdotool openbox imagemagick poppler-utils desktop-file-utils
   wamerican python3
   clang libclang-rt-14-dev
   dpkg-dev

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -148,8 +149,32 @@ void TMain::lstDesignWordsClick()
 
 void TMain::ApplicationHint(const QString& StatusText)
 {
+    ShownHint = StatusText;
     StatusPanel[0]->setText(StatusText);
     Grid->CheckPointerOutside();
+}
+
+namespace {
+
+// The status text of the control under a screen point: its own, or that of the
+// nearest control around it that has one (a list's viewport shows its list's).
+QString HintAt(QPoint Global)
+{
+    for (const QWidget* control = QApplication::widgetAt(Global); control; control = control->parentWidget()) {
+        if (!control->statusTip().isEmpty())
+            return control->statusTip();
+        if (control->isWindow())
+            break;
+    }
+    return {};
+}
+
+} // namespace
+
+void TMain::DragMoved(QPoint Global)
+{
+    if (const QString hint = HintAt(Global); hint != ShownHint)
+        ApplicationHint(hint);
 }
 
 void TMain::GridChanged(int, int, int, int)
@@ -190,6 +215,12 @@ bool TMain::eventFilter(QObject* Watched, QEvent* Event)
         // Consumed here, so the status bar shows no temporary message of its own.
         ApplicationHint(static_cast<QStatusTipEvent*>(Event)->tip());
         return true;
+    case QEvent::MouseMove:
+        // While a button is held Qt sends no status tips: the paint box that
+        // has the pointer grabbed stands in for the hint machinery.
+        if (Grid->Dragging && (Watched == pntDesign || Watched == pntPlay))
+            DragMoved(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+        break;
     case QEvent::Shortcut:
         if (const auto* item = qobject_cast<const QAction*>(Watched); item && !MenuItemReachable(item))
             return true;

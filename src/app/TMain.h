@@ -217,6 +217,10 @@ public:
     void lstDesignWordsClick();
     // Writes a status text into panel 0 and lets the grid end a drag the pointer has left.
     void ApplicationHint(const QString& StatusText);
+    // A move during a drag on the grid, at a screen point: the hint of the
+    // control under the pointer becomes the application's hint when it differs,
+    // so that a drag onto another control is cancelled.
+    void DragMoved(QPoint Global);
     void GridChanged(int StartCol, int StartRow, int EndCol, int EndRow);
     void txtPlayPuzzleTitleEnter();
     void mnuExitClick();
@@ -364,6 +368,7 @@ private:
     // The split of the panel whose left box Moved is now, given to both panels.
     void ShareSplit(const QGroupBox* Moved);
 
+    QString ShownHint; // the status text ApplicationHint wrote last
     QWidget* Client = nullptr; // the client area below the menu bar and above the status bar
     std::unique_ptr<QPrinter> Printer;
 };
