@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth xdotool openbox imagemagick poppler-utils desktop-file-utils
+  xvfb xauth xdotool openbox imagemagick poppler-utils
+  desktop-file-utils shared-mime-info libglib2.0-bin
   wamerican python3
   clang libclang-rt-14-dev
   dpkg-dev

@@ -300,6 +300,9 @@ public:
     bool QuerySave();
     bool SavePuzzle(bool SaveAs);
     bool OpenPuzzle();
+    // Open without its question and dialog: reads the file at Path into the
+    // window, or says it could not. Also opens the file named on the command line.
+    bool OpenPuzzleFile(const QString& Path);
 
     // ---- Game (TMainGame.cpp) -----------------------------------------------
     void cmdNewGameClick();

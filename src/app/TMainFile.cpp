@@ -124,11 +124,16 @@ bool TMain::OpenPuzzle()
     Dialogs::FileRequest request = PuzzleFileRequest(QStringLiteral("Open Puzzle"), InitialFolder);
     if (!DialogBoxes->OpenFile(request))
         return false;
-    if (!Grid->LoadFromFile(request.FileName, PuzzleSignature)) {
+    return OpenPuzzleFile(request.FileName);
+}
+
+bool TMain::OpenPuzzleFile(const QString& Path)
+{
+    if (!Grid->LoadFromFile(Path, PuzzleSignature)) {
         Warn(QStringLiteral("Error opening word search puzzle."));
         return false;
     }
-    FileName = request.FileName;
+    FileName = Path;
     UpdateCaption();
     UpdateDirectionControls();
     txtDesignPuzzleTitle->setText(Grid->Title);

@@ -4,10 +4,13 @@
 #include "TMain.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -43,6 +46,29 @@ int CheckData()
     return complete ? 0 : 1;
 }
 
+// lexigrove [FILE.wsp]: the puzzle to open at start-up, empty for none; none
+// at all after a usage error, which is reported on standard error.
+std::optional<QString> PuzzleArgument(const QApplication& App)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Both design and play wordsearch puzzles on your PC."));
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A puzzle to open at start-up."),
+                                 QStringLiteral("[FILE.wsp]"));
+    const bool parsed = parser.parse(App.arguments());
+    if (parsed && parser.isSet(help))
+        parser.showHelp(); // exits
+    const QStringList files = parser.positionalArguments();
+    if (!parsed || files.size() > 1) {
+        QTextStream(stderr) << "lexigrove: "
+                            << (parsed ? QStringLiteral("One puzzle at a time, not %1.").arg(files.size())
+                                       : parser.errorText())
+                            << '\n';
+        return std::nullopt;
+    }
+    return files.isEmpty() ? QString() : files.first();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -55,6 +81,9 @@ int main(int argc, char* argv[])
     // The application's title. Set as its name, not as its display name: Qt
     // would append a display name to every window caption and box title.
     QApplication::setApplicationName(QStringLiteral("Lexigrove Free"));
+    const std::optional<QString> puzzle = PuzzleArgument(app);
+    if (!puzzle)
+        return 2;
     // The ad library reads its house ads from where the program finds its other data.
     if (const QString ads = DataPaths().Find(QStringLiteral("Ads")); !ads.isEmpty())
         CT_UtilSetAdFolder(QFile::encodeName(ads).constData());
@@ -62,5 +91,8 @@ int main(int argc, char* argv[])
     TMain Main;
     TAboutBox AboutBox;
     Main.AboutBox = &AboutBox;
+    // As the desktop opens a puzzle file with the program.
+    if (!puzzle->isEmpty())
+        Main.OpenPuzzleFile(QFileInfo(*puzzle).absoluteFilePath());
     return app.exec();
 }

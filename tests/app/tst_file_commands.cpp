@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,6 +105,8 @@ private slots:
     void openRefusesAWrongSignature();
     void openInPlayModeHidesTheGrid();
     void wordWithoutLettersOpensAndIsNamedByPlaceWords();
+    void fileNamedAtStartUpOpensAsOpenDoes_data();
+    void fileNamedAtStartUpOpensAsOpenDoes();
     void fileMenuWaitsForTheDrag();
 };
 
@@ -420,6 +423,41 @@ void FileCommandsTest::wordWithoutLettersOpensAndIsNamedByPlaceWords()
     QCOMPARE(script.MessageTexts().last(), QStringLiteral("Unable to place '- !' in puzzle: the word has no letters."));
     QCOMPARE(window.Grid->PlacedWords.Items(), QStringList{"CAT"});
     QVERIFY(!window.Changed);
+}
+
+void FileCommandsTest::fileNamedAtStartUpOpensAsOpenDoes_data()
+{
+    QTest::addColumn<QString>("file"); // a name alone is one in the scratch folder
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("a puzzle") << TestData("animals.wsp") << true;
+    QTest::newRow("another signature") << TestData("wrong-signature.wsp") << false;
+    QTest::newRow("no such file") << QStringLiteral("missing.wsp") << false;
+}
+
+// What lexigrove FILE.wsp does once the window has started: no question, no dialog.
+void FileCommandsTest::fileNamedAtStartUpOpensAsOpenDoes()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, opened);
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    const QString path = QFileInfo(file).isAbsolute() ? file : fixture.Path(file);
+    QCOMPARE(window.OpenPuzzleFile(path), opened);
+    QVERIFY(!window.Changed);
+    if (opened) {
+        QVERIFY(fixture.Script->Boxes.empty());
+        QCOMPARE(window.FileName, path);
+        QCOMPARE(window.windowTitle(), CaptionFor("DESIGN Mode", QStringLiteral("animals.wsp")));
+        QCOMPARE(window.txtDesignPuzzleTitle->text(), QStringLiteral("ANIMALS"));
+        QCOMPARE(window.txtWidth->text(), QStringLiteral("5"));
+        QCOMPARE(ListBoxWords(window.lstDesignWords), QStringList{"CAT"});
+        QVERIFY(window.cmdNewGame->isEnabled());
+        QCOMPARE(window.Grid->Highlight, HighlightMode::AllWords);
+    } else {
+        QCOMPARE(fixture.Script->MessageTexts(), QStringList{"Error opening word search puzzle."});
+        QCOMPARE(fixture.Script->Boxes.front().Title, QStringLiteral("Warning"));
+        CheckNewPuzzle(window);
+    }
 }
 
 void FileCommandsTest::openInPlayModeHidesTheGrid()

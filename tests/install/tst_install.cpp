@@ -1,8 +1,12 @@
 // Installs the build folder into a temporary prefix with cmake --install and
 // checks the layout, then starts the installed programs from other folders:
 // lexigrove --check-data reports where the program finds its sounds, help
-// and house ads, and starting at all shows that it finds its ad library.
+// and house ads, and starting at all shows that it finds its ad library. The
+// desktop entry and the MIME type of puzzle files are checked with the
+// freedesktop tools; on an X server of its own (tst_install_x11), the desktop
+// opens a puzzle file in the installed program.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,22 +19,34 @@ struct Run {
     QString Output;
 };
 
-// Runs Program with Arguments in Folder, without a display and without any
-// library path of the build, and waits for it.
-Run RunIn(const QString& Folder, const QString& Program, const QStringList& Arguments)
+// Without a display and without any library path of the build.
+QProcessEnvironment Offscreen()
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("LD_LIBRARY_PATH"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+// Runs Program with Arguments in Folder and waits for it.
+Run RunIn(const QString& Folder, const QString& Program, const QStringList& Arguments,
+          const QProcessEnvironment& Environment = Offscreen())
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment);
     process.setWorkingDirectory(Folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(Program, Arguments);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
+}
+
+QString ReadText(const QString& Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QStringList FileNames(const QString& Folder)
@@ -54,6 +70,11 @@ private slots:
     void installedProgramFindsItsData();
     void adLibraryLoadedFromPrefix();
     void installedCliStarts();
+    void usageOfTheProgram_data();
+    void usageOfTheProgram();
+    void desktopEntryOpensPuzzleFiles();
+    void puzzleFilesHaveTheirMimeType();
+    void desktopOpensAPuzzleInTheProgram();
 
 private:
     QString Installed(const QString& Path) const { return QDir(Prefix.path()).filePath(Path); }
@@ -143,6 +164,107 @@ void TestInstall::installedCliStarts()
     const Run version = RunIn(Elsewhere.path(), Installed(QStringLiteral("bin/lexigrove-cli")), {QStringLiteral("--version")});
     QCOMPARE(version.ExitCode, 0);
     QVERIFY(version.Output.contains(QStringLiteral("lexigrove-cli 1.0")));
+}
+
+void TestInstall::usageOfTheProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "[FILE.wsp]";
+    QTest::newRow("two files") << QStringList{"a.wsp", "b.wsp"} << 2 << "lexigrove: One puzzle at a time, not 2.";
+    QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << "lexigrove: Unknown option 'colour'.";
+}
+
+// A usage error ends the program before it opens its window.
+void TestInstall::usageOfTheProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    const Run run = RunIn(Elsewhere.path(), Installed(QStringLiteral("bin/lexigrove")), arguments);
+    QCOMPARE(run.ExitCode, exitCode);
+    QVERIFY2(run.Output.contains(output), qPrintable(run.Output));
+}
+
+void TestInstall::desktopEntryOpensPuzzleFiles()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Desktop entries belong to freedesktop desktops; the Windows installer registers .wsp files itself.");
+#endif
+    const QString entry = Installed(QStringLiteral("share/applications/lexigrove.desktop"));
+    const Run validate = RunIn(Elsewhere.path(), QStringLiteral("desktop-file-validate"), {entry});
+    QVERIFY2(validate.ExitCode == 0 && validate.Output.isEmpty(), qPrintable(validate.Output));
+    const QStringList lines = ReadText(entry).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("Exec=lexigrove %f")));
+    QVERIFY(lines.contains(QStringLiteral("MimeType=application/x-lexigrove-puzzle;")));
+}
+
+void TestInstall::puzzleFilesHaveTheirMimeType()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The shared MIME database belongs to freedesktop desktops.");
+#endif
+    // The database as the package's trigger builds it on a user's machine.
+    const QString mime = Installed(QStringLiteral("share/mime"));
+    const Run update = RunIn(Elsewhere.path(), QStringLiteral("update-mime-database"), {mime});
+    QVERIFY2(update.ExitCode == 0 && !update.Output.contains(QStringLiteral("rror")), qPrintable(update.Output));
+    QVERIFY(ReadText(mime + QStringLiteral("/globs2")).split(QLatin1Char('\n')).contains(
+        QStringLiteral("50:application/x-lexigrove-puzzle:*.wsp")));
+    QVERIFY(ReadText(mime + QStringLiteral("/magic")).contains(QStringLiteral("Lexigrove\r\n")));
+    QVERIFY(QFileInfo::exists(mime + QStringLiteral("/application/x-lexigrove-puzzle.xml")));
+}
+
+// Opening a .wsp file from the desktop starts the installed program on it:
+// the MIME type leads to the desktop entry, which passes the file.
+void TestInstall::desktopOpensAPuzzleInTheProgram()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb")
+        QSKIP("Needs an X server of its own with a window manager: tst_install_x11 runs it.");
+#ifndef Q_OS_WIN
+    for (const char* tool : {"update-mime-database", "update-desktop-database"}) {
+        const QString folder = Installed(QLatin1String(tool) == QLatin1String("update-mime-database")
+                                             ? QStringLiteral("share/mime")
+                                             : QStringLiteral("share/applications"));
+        QCOMPARE(RunIn(Elsewhere.path(), QLatin1String(tool), {folder}).ExitCode, 0);
+    }
+    QTemporaryDir home; // no settings of the user's desktop choose another program
+    QVERIFY(home.isValid());
+    const QString puzzle = home.filePath(QStringLiteral("animals.wsp"));
+    QVERIFY(QFile::copy(QStringLiteral(LEXIGROVE_SOURCE_DIR "/tests/app/data/animals.wsp"), puzzle));
+
+    const QProcessEnvironment display = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = display;
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), Installed(QStringLiteral("share")));
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+        environment.insert(QLatin1String(variable), home.path());
+    environment.insert(QStringLiteral("PATH"),
+                       Installed(QStringLiteral("bin")) + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    // The program outlives gio: its output goes to a file, not to a pipe that closes.
+    QProcess open;
+    open.setProcessEnvironment(environment);
+    open.setWorkingDirectory(home.path());
+    open.setProcessChannelMode(QProcess::MergedChannels);
+    const QString log = home.filePath(QStringLiteral("output.txt"));
+    open.setStandardOutputFile(log);
+    open.start(QStringLiteral("gio"), {QStringLiteral("open"), puzzle});
+    QVERIFY(open.waitForFinished(-1));
+    QVERIFY2(open.exitCode() == 0, qPrintable(ReadText(log)));
+
+    // The window of the opened puzzle, and the program behind it.
+    const auto xdotool = [&](const QStringList& Arguments) {
+        const Run run = RunIn(home.path(), QStringLiteral("xdotool"), Arguments, display);
+        return run.ExitCode == 0 ? run.Output.trimmed() : QString();
+    };
+    const QString caption = QStringLiteral("^Lexigrove Free 1\\.0 - DESIGN Mode - animals\\.wsp$");
+    QString window;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(window = xdotool({QStringLiteral("search"), QStringLiteral("--name"), caption})).isEmpty(),
+                              qPrintable(ReadText(log)), 30000);
+    const QString pid = xdotool({QStringLiteral("getwindowpid"), window});
+    const QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
+    QCOMPARE(RunIn(home.path(), QStringLiteral("kill"), {pid}).ExitCode, 0);
+    QCOMPARE(program, QFileInfo(Installed(QStringLiteral("bin/lexigrove"))).canonicalFilePath());
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestInstall)
