@@ -74,22 +74,15 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* Event) override
     {
+        const QEvent::Type type = Event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
         const auto* mouse = static_cast<QMouseEvent*>(Event);
-        switch (Event->type()) {
-        case QEvent::MouseButtonPress:
-            Pressed = true;
-            Held = mouse->buttons();
-            break;
-        case QEvent::MouseMove:
+        Held = mouse->buttons();
+        Pressed = Pressed || type == QEvent::MouseButtonPress;
+        Released = Released || type == QEvent::MouseButtonRelease;
+        if (type == QEvent::MouseMove)
             LastMove = mouse->globalPosition().toPoint();
-            break;
-        case QEvent::MouseButtonRelease:
-            Released = true;
-            Held = mouse->buttons();
-            break;
-        default:
-            break;
-        }
         return false;
     }
 
