@@ -69,8 +69,8 @@ const MenuItem PuzzleItems[] = {
     {&TMain::mnuNew, "mnuNew", "&New", "Ctrl+N", "Designs a new puzzle", &TMain::mnuNewClick, "new"},
     {&TMain::mnuOpen, "mnuOpen", "&Open...", "Ctrl+O", "Opens an existing puzzle", &TMain::mnuOpenClick, "open"},
     {&TMain::mnuSave, "mnuSave", "&Save", "Ctrl+S", "Saves the puzzle", &TMain::mnuSaveClick, "save"},
-    {&TMain::mnuSaveAs, "mnuSaveAs", "Save &As...", nullptr, "Saves the puzzle with a new name",
-     &TMain::mnuSaveAsClick, nullptr},
+    {&TMain::mnuSaveAs, "mnuSaveAs", "Save &As...", nullptr, "Saves the puzzle with a new name", &TMain::mnuSaveAsClick,
+     nullptr},
     Separator,
     {&TMain::mnuPrint, "mnuPrint", "&Print...", "Ctrl+P", "Prints the puzzle", &TMain::mnuPrintClick, "print"},
     {&TMain::mnuPrinterSetup, "mnuPrinterSetup", "P&rinter Setup...", nullptr, "Displays the printer setup dialogue",
@@ -95,8 +95,7 @@ const MenuItem DrawingToolItems[] = {
     Separator,
     {&TMain::mnuPencil, "mnuPencil", "&Pencil", "F6", "Draws a free-form line", &TMain::mnuPencilClick, "pencil",
      ItemKind::Radio},
-    {&TMain::mnuLine, "mnuLine", "&Line", "F7", "Draws a straight line", &TMain::mnuLineClick, "line",
-     ItemKind::Radio},
+    {&TMain::mnuLine, "mnuLine", "&Line", "F7", "Draws a straight line", &TMain::mnuLineClick, "line", ItemKind::Radio},
     {&TMain::mnuRectangle, "mnuRectangle", "&Rectangle", "F8", "Draws a rectangle (Hold down shift for a square)",
      &TMain::mnuRectangleClick, "rectangle", ItemKind::Radio},
     {&TMain::mnuEllipse, "mnuEllipse", "&Ellipse", "F9", "Draws an ellipse (Hold down shift for a circle)",
@@ -132,17 +131,16 @@ const MenuItem PlaceItems[] = {
 const MenuItem PlayItems[] = {
     {&TMain::mnuNewGame, "mnuNewGame", "&New Game", nullptr, "Starts a new game", &TMain::mnuNewGameClick, nullptr},
     {&TMain::mnuPause, "mnuPause", "&Pause...", nullptr, "Pauses the game", &TMain::mnuPauseClick, nullptr},
-    {&TMain::mnuHint, "mnuHint", "&Hint", nullptr, "Gives a hint as to the location of a word",
-     &TMain::mnuHintClick, nullptr},
-    {&TMain::mnuQuitGame, "mnuQuitGame", "&Quit Game...", nullptr, "Quits the game", &TMain::mnuQuitGameClick,
+    {&TMain::mnuHint, "mnuHint", "&Hint", nullptr, "Gives a hint as to the location of a word", &TMain::mnuHintClick,
      nullptr},
+    {&TMain::mnuQuitGame, "mnuQuitGame", "&Quit Game...", nullptr, "Quits the game", &TMain::mnuQuitGameClick, nullptr},
 };
 
 const MenuItem HelpItems[] = {
     {&TMain::mnuContents, "mnuContents", "&Contents", "F1", "Lists Help topics", &TMain::mnuContentsClick, "help"},
     Separator,
-    {&TMain::mnuAbout, "mnuAbout", "&About", nullptr,
-     "Displays program information, version number and copyright", &TMain::mnuAboutClick, nullptr},
+    {&TMain::mnuAbout, "mnuAbout", "&About", nullptr, "Displays program information, version number and copyright",
+     &TMain::mnuAboutClick, nullptr},
     {&TMain::mnuVisitWebSite, "mnuVisitWebSite", "Visit &Web Site", nullptr,
      "Takes you to the web site for this program", &TMain::mnuVisitWebSiteClick, nullptr},
 };
@@ -156,14 +154,10 @@ struct Direction8 {
 
 // In the order of Direction: N, NE, E, SE, S, SW, W, NW.
 constexpr Direction8 Directions[DirectionCount] = {
-    {&TMain::ckN, &TMain::mnuN, "N", "North"},
-    {&TMain::ckNE, &TMain::mnuNE, "NE", "North-East"},
-    {&TMain::ckE, &TMain::mnuE, "E", "East"},
-    {&TMain::ckSE, &TMain::mnuSE, "SE", "South-East"},
-    {&TMain::ckS, &TMain::mnuS, "S", "South"},
-    {&TMain::ckSW, &TMain::mnuSW, "SW", "South-West"},
-    {&TMain::ckW, &TMain::mnuW, "W", "West"},
-    {&TMain::ckNW, &TMain::mnuNW, "NW", "North-West"},
+    {&TMain::ckN, &TMain::mnuN, "N", "North"}, {&TMain::ckNE, &TMain::mnuNE, "NE", "North-East"},
+    {&TMain::ckE, &TMain::mnuE, "E", "East"},  {&TMain::ckSE, &TMain::mnuSE, "SE", "South-East"},
+    {&TMain::ckS, &TMain::mnuS, "S", "South"}, {&TMain::ckSW, &TMain::mnuSW, "SW", "South-West"},
+    {&TMain::ckW, &TMain::mnuW, "W", "West"},  {&TMain::ckNW, &TMain::mnuNW, "NW", "North-West"},
 };
 
 struct ToolButton {
@@ -363,7 +357,8 @@ void TMain::CreateMenus()
     addItems(addMenu(&TMain::mnuDesign, "mnuDesign", "&Design"), DesignItems, nullptr);
     mnuAllowableDirections =
         Named(mnuDesign->addMenu(QStringLiteral("A&llowable Directions")), "mnuAllowableDirections");
-    mnuAllowableDirections->menuAction()->setStatusTip(QStringLiteral("Sets which direction(s) words can be placed in"));
+    mnuAllowableDirections->menuAction()->setStatusTip(
+        QStringLiteral("Sets which direction(s) words can be placed in"));
     for (int d = 0; d < DirectionCount; ++d) {
         const Direction8& entry = Directions[d];
         QAction* item = mnuAllowableDirections->addAction(QString::fromLatin1(entry.Name));
