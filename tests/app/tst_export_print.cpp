@@ -1,6 +1,8 @@
 // Import, Export, Print, Help, Visit Web Site and About, driven through the main window.
 #include "MainWindowTest.h"
 
+#include "FileSizeLimit.h"
+
 #include "GridPaintBox.h"
 #include "TAboutBox.h"
 #include "TSettings.h"
@@ -24,9 +26,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <sys/resource.h>
-#include <csignal>
-
 namespace {
 
 using Answer = Dialogs::MessageAnswer;
@@ -35,30 +34,6 @@ using Box = ScriptedDialogs::Kind;
 struct RecordingUrlOpener : UrlOpener {
     void Open(const QUrl& Url) override { Opened << Url; }
     QList<QUrl> Opened;
-};
-
-// While it lives, every write past Bytes fails as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t Bytes) : OldHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &Saved);
-        rlimit limit = Saved;
-        limit.rlim_cur = Bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &Saved);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit Saved{};
-    void (*OldHandler)(int);
 };
 
 } // namespace
@@ -292,6 +267,8 @@ void TestExportPrint::exportFailuresAreReported()
     QFETCH(int, choice);
     QFETCH(bool, diskFull);
     QFETCH(QString, message);
+    if (diskFull && !FileSizeLimit::Available)
+        QSKIP(FileSizeLimit::SkipReason);
     Fixture->PlacePuzzle();
     const QString old = Fixture->Path("old.dat");
     QVERIFY(WriteFile(old, "old contents"));

@@ -136,6 +136,9 @@ void TestSaveFaults::failedWriteKeepsTheOldFile()
     if (fault == Fault::Folder) {
         QVERIFY(QDir().mkpath(folder));
     } else {
+#ifdef Q_OS_WIN
+        QSKIP("a full or read-only disk is a tmpfs mount, which Windows does not have");
+#endif
         mount.emplace(folder);
         if (!mount->IsMounted())
             QSKIP("mounting a tmpfs is not permitted here");
@@ -242,6 +245,9 @@ void TestSaveFaults::openSurvivesAFileChangingUnderIt()
 // refuse it at once with their messages.
 void TestSaveFaults::pipeIsNoPuzzleAndNoWordList()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes in its folders");
+#else
     const QString pipe = Fixture->Path(QStringLiteral("pipe.wsp"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
@@ -254,6 +260,7 @@ void TestSaveFaults::pipeIsNoPuzzleAndNoWordList()
     QCOMPARE(Script->MessageTexts(), QStringList({QStringLiteral("Error opening word search puzzle."),
                                                   QStringLiteral("Error importing from file.")}));
     QCOMPARE(Window->Grid->DesignWords.Count(), 0);
+#endif
 }
 
 QTEST_MAIN(TestSaveFaults)

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "GridFixture.h"
 
 #include <QDir>
@@ -5,9 +6,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -346,16 +344,10 @@ private slots:
             saved = grid->SaveToFile(path, Signature);
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         } else if (how == "disk full") {
-            // Writes beyond 1 kB fail as on a full disk.
-            rlimit previous{};
-            getrlimit(RLIMIT_FSIZE, &previous);
-            const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit small = previous;
-            small.rlim_cur = 1024;
-            setrlimit(RLIMIT_FSIZE, &small);
+            if (!FileSizeLimit::Available)
+                QSKIP(FileSizeLimit::SkipReason);
+            const FileSizeLimit limit(1024);
             saved = grid->SaveToFile(path, Signature);
-            setrlimit(RLIMIT_FSIZE, &previous);
-            std::signal(SIGXFSZ, previousHandler);
         } else {
             saved = grid->SaveToFile(path, Signature);
         }

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "GridFixture.h"
 
 #include <QDir>
@@ -6,9 +7,6 @@
 #include <QTest>
 
 #include <memory>
-
-#include <sys/resource.h>
-#include <csignal>
 
 // The plain-text export of a placed puzzle.
 class TestTextExport : public QObject
@@ -84,16 +82,11 @@ void TestTextExport::failedExportKeepsTheOldFile()
 
     bool exported = true;
     if (failWhileWriting) {
-        // A file-size limit makes every write past 8 bytes fail, as a full disk would.
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 8;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        if (!FileSizeLimit::Available)
+            QSKIP(FileSizeLimit::SkipReason);
+        const FileSizeLimit limit(8);
+        QVERIFY(limit.IsSet());
         exported = Grid->ExportToText(path);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
     } else {
         exported = Grid->ExportToText(Dir->filePath(QStringLiteral("no such folder/old.txt")));
     }

@@ -85,6 +85,10 @@ private:
 
 void TestInstall::initTestCase()
 {
+#ifdef Q_OS_WIN
+    // The Windows folder is checked installed from its installer and zip (packaging/windows/installer-test).
+    QSKIP("installs with cmake and inspects with ldd, programs of the Linux side");
+#endif
     QVERIFY(Prefix.isValid() && Elsewhere.isValid());
     const Run install = RunIn(Elsewhere.path(), QStringLiteral(LEXIGROVE_CMAKE_COMMAND),
                               {QStringLiteral("--install"), QStringLiteral(LEXIGROVE_BUILD_DIR), QStringLiteral("--prefix"),
