@@ -14,7 +14,8 @@ CT_API CT_BITMAPINFOHEADER* CT_UtilReadBMZ(const CT_CONTENT* Source);
 /* Releases a picture from CT_UtilReadBMZ; null is ignored. */
 CT_API void CT_UtilFreeBMZ(CT_BITMAPINFOHEADER* Picture);
 
-/* The folder the next CT_PushInit reads its ads from; null restores the
+/* The folder the next CT_PushInit reads its ads from, in UTF-8 (so that any
+ * folder name reaches the library on Windows too); null restores the
  * default, the folder "Ads" beside the program's executable (or, when there
  * is none, ../share/lexigrove/Ads from it). */
 CT_API void CT_UtilSetAdFolder(const char* Folder);

@@ -267,7 +267,7 @@ void CT_UtilSetAdFolder(const char* Folder)
         if (Folder == nullptr)
             State().AdFolder.reset();
         else
-            State().AdFolder = std::filesystem::path(Folder);
+            State().AdFolder = std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(Folder)));
     } catch (const std::exception&) {
         // Out of memory: the folder stays as it was.
     }

@@ -8,9 +8,37 @@
 #include <optional>
 #include <string_view>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
+
+// The program's executable (not this library's file); empty when it cannot be told.
+fs::path ExecutablePath()
+{
+#ifdef _WIN32
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0)
+            return {};
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            return fs::path(buffer);
+        }
+        buffer.resize(buffer.size() * 2); // cut short: a longer path
+    }
+#else
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : executable;
+#endif
+}
 
 // Ad files are small; anything larger is not one of ours.
 constexpr uintmax_t MaxPictureFileSize = 4 * 1024 * 1024;
@@ -115,10 +143,10 @@ HouseAdCatalogue HouseAdCatalogue::Load(const fs::path& Folder)
 
 fs::path HouseAdCatalogue::DefaultFolder()
 {
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (error)
+    const fs::path executable = ExecutablePath();
+    if (executable.empty())
         return {};
+    std::error_code error;
     const fs::path beside = executable.parent_path() / "Ads";
     if (fs::exists(beside, error))
         return beside;

@@ -91,7 +91,7 @@ void WriteAd(const QTemporaryDir& Folder, const QString& Name, const QByteArray&
 // Starts both systems on the ads of Folder.
 void Start(const QString& Folder)
 {
-    CT_UtilSetAdFolder(QFile::encodeName(Folder).constData());
+    CT_UtilSetAdFolder(Folder.toUtf8().constData());
     QCOMPARE(CT_PushInit(Id, Code, CT_INTERFACE_VERSION), CT_OK);
     QCOMPARE(CT_MgmtInit(Id, Code, CT_INTERFACE_VERSION), CT_OK);
 }
@@ -374,6 +374,22 @@ private slots:
         QVERIFY(Deliveries.isEmpty());
         QCOMPARE(CT_MgmtALClick(banner), CT_OK);
         QVERIFY(ClickedAds.isEmpty());
+    }
+
+    // The folder's name reaches the library whole, whatever its letters: on
+    // Windows, names outside the system's code page are common.
+    void readsAdsFromAFolderOfAnyName()
+    {
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath(QStringLiteral("Annonces élève 広告"));
+        QVERIFY(QDir().mkpath(folder));
+        WriteFile(folder + "/banner.bmp", TestBitmap::SolidFile(Banner, qRgb(0, 0, 200)));
+        WriteFile(folder + "/banner.txt", "Type=1\n");
+        Start(folder);
+        QVERIFY(ActiveLocation(CT_ALTYPE_BANNER, 0) != CT_INVALID_ALHANDLE);
+        CT_MgmtProgress();
+        QCOMPARE(Deliveries.size(), 1);
+        QCOMPARE(Deliveries.first().Colour, qRgb(0, 0, 200));
     }
 
     void shipsUsableHouseAdsBesideTheProgram()

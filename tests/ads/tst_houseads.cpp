@@ -68,7 +68,7 @@ struct Harness
 
     void Start(const QString& AdFolder)
     {
-        CT_UtilSetAdFolder(QFile::encodeName(AdFolder).constData());
+        CT_UtilSetAdFolder(AdFolder.toUtf8().constData());
         Client.resize(640, 452);
         Manager = std::make_unique<TAdManager>(
             &Client, "LEXGRV", "mopt72018", [this](TAdManager::MessageKind, const QString& Text) { Messages << Text; });
