@@ -5,10 +5,11 @@
 #include <QFileInfo>
 
 // "." stays relative, so the current directory is the one at the time of the look-up.
-DataPaths::DataPaths()
-    : SearchFolders{QStringLiteral("."), QCoreApplication::applicationDirPath(),
-                    QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lexigrove"))}
+DataPaths::DataPaths() : SearchFolders{QStringLiteral("."), QCoreApplication::applicationDirPath()}
 {
+#ifndef Q_OS_WIN
+    SearchFolders << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lexigrove"));
+#endif
 }
 
 DataPaths::DataPaths(QStringList SearchFolders) : SearchFolders(std::move(SearchFolders)) { }

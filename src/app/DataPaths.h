@@ -5,8 +5,9 @@
 
 // Where the program finds its sounds, its help document and its house ads.
 // A data path such as "Sounds/Time Out.wav" is looked up in the current
-// directory first, then beside the program (the build folder's layout), then
-// in the program's data folder ../share/lexigrove (the installed layout).
+// directory first, then beside the program (the build folder's layout, and
+// on Windows the installed and the unpacked one), then, on other systems, in
+// the program's data folder ../share/lexigrove (the installed layout).
 class DataPaths
 {
 public:

@@ -64,7 +64,10 @@ QStringList NameFilters(const QString& Filter)
 bool RunFileDialog(Dialogs::FileRequest& Request, QFileDialog::AcceptMode Mode)
 {
     QFileDialog dialog(QApplication::activeWindow(), Request.Title, Request.InitialFolder);
+#ifndef Q_OS_WIN
+    // Windows users expect the system's own file dialog; elsewhere Qt's is the same on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(Mode);
     dialog.setFileMode(Mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

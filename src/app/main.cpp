@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -40,7 +40,7 @@ int CheckData()
         complete = complete && !path.isEmpty();
         out << item.Label << ": "
             << (path.isEmpty() ? QStringLiteral("missing (searched %1)").arg(data.Folders().join(QStringLiteral(", ")))
-                               : path)
+                               : QDir::toNativeSeparators(path))
             << '\n';
     }
     return complete ? 0 : 1;
@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
         return 2;
     // The ad library reads its house ads from where the program finds its other data.
     if (const QString ads = DataPaths().Find(QStringLiteral("Ads")); !ads.isEmpty())
-        CT_UtilSetAdFolder(QFile::encodeName(ads).constData());
+        CT_UtilSetAdFolder(ads.toUtf8().constData());
     // Shows itself at the end of its start-up.
     TMain Main;
     TAboutBox AboutBox;
