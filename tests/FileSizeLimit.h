@@ -36,6 +36,7 @@ public:
     static constexpr bool Available = false;
 
     explicit FileSizeLimit(std::uintmax_t) { }
+    ~FileSizeLimit() { } // user-provided, as on POSIX: a live limit counts as used
 #endif
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;

@@ -104,6 +104,9 @@ private slots:
 
     void fileDialogShowsTheFiltersInBothCasesAndSelectsTheOneAskedFor()
     {
+#ifdef Q_OS_WIN
+        QSKIP("on Windows the file boxes are the system's own, not Qt widgets to drive");
+#endif
         QStringList filters;
         QString selected;
         QString title;
