@@ -39,7 +39,7 @@ die() { say "$*"; exit 1; }
 # --- deps: Debian packages and the source entries for Qt's sources -----------
 packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
-  wine64 wine nsis
+  wine64 wine fonts-wine nsis
   qt6-base-dev qt6-base-dev-tools qt6-shadertools-dev qt6-shader-baker
   cmake ninja-build dpkg-dev xz-utils zip unzip
   xvfb xauth x11-utils openbox
