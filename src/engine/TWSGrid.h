@@ -203,7 +203,9 @@ public:
     // or is empty when every design word has letters.
     QString LetterlessWordMessage() const;
     // For each placed word, the number of places its stripped form can be read
-    // from on the set cells, in any direction; 1 for every word in a fair puzzle.
+    // from on the set cells, in any direction, a place being the cells it covers
+    // (a palindrome read both ways over the same cells counts once); 1 for
+    // every word in a fair puzzle.
     QList<int> PlacedWordReadings() const;
 
     // ---- Files (TWSGridFile.cpp, TWSGridText.cpp) ------------------------

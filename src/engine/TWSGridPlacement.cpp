@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace {
@@ -221,19 +222,21 @@ QList<int> TWSGrid::PlacedWordReadings() const
     readings.reserve(PlacedWords.Count());
     for (const QString& placed : PlacedWords.Items()) {
         const QByteArray word = StripWord(placed).toLatin1();
-        int count = 0;
+        std::set<CellSpan> places; // a palindrome reads from both its ends, a letter in all eight directions
         for (int col = 0; col < GridWidth && !word.isEmpty(); ++col) {
             for (int row = 0; row < GridHeight; ++row) {
                 for (int d = 0; d < DirectionCount; ++d) {
-                    if (ReadsAt(CellMask, Letters, word, col, row, DirectionFromIndex(d), GridWidth, GridHeight)) {
-                        ++count;
-                        if (word.size() == 1)
-                            break; // one cell is one place, whichever way it is read
-                    }
+                    const Direction dir = DirectionFromIndex(d);
+                    if (!ReadsAt(CellMask, Letters, word, col, row, dir, GridWidth, GridHeight))
+                        continue;
+                    int endCol = 0;
+                    int endRow = 0;
+                    WalkEnd(col, row, dir, word.size(), endCol, endRow);
+                    places.insert(CellSpan::Between(col, row, endCol, endRow));
                 }
             }
         }
-        readings.append(count);
+        readings.append(int(places.size()));
     }
     return readings;
 }

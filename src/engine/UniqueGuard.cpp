@@ -31,9 +31,10 @@ void UniqueGuard::ForEachReading(const CellBlock<char>& Letters, int Col, int Ro
             const int startRow = Row - use.Offset * DirectionDeltaRow[d];
             if (!ReadsAt(Mask, Letters, word, startCol, startRow, dir, Width, Height))
                 continue;
-            Span where{startCol, startRow, 0, 0};
-            WalkEnd(startCol, startRow, dir, word.size(), where.EndCol, where.EndRow);
-            visit(Reading{use.Id, where});
+            int endCol = 0;
+            int endRow = 0;
+            WalkEnd(startCol, startRow, dir, word.size(), endCol, endRow);
+            visit(Reading{use.Id, CellSpan::Between(startCol, startRow, endCol, endRow)});
         }
     }
 }
@@ -49,9 +50,9 @@ bool UniqueGuard::StillOnePlace(const Reading& Seen) const
 
 bool UniqueGuard::Allows(CellBlock<char>& Letters, int Id, const WordPlace& Place)
 {
-    const Span own = SpanOf(Place);
-    const std::vector<Span>& seen = SeenAt[Id];
-    if (std::any_of(seen.begin(), seen.end(), [&](const Span& where) { return !(where == own); }))
+    const CellSpan own = CellSpan::Of(Place);
+    const std::vector<CellSpan>& seen = SeenAt[Id];
+    if (std::any_of(seen.begin(), seen.end(), [&](const CellSpan& where) { return where != own; }))
         return false; // it already reads elsewhere
 
     // Written for the test, then taken out again.
@@ -94,9 +95,9 @@ bool UniqueGuard::Allows(CellBlock<char>& Letters, int Id, const WordPlace& Plac
 void UniqueGuard::Commit(int Id, const WordPlace& Place)
 {
     IsPlaced[Id] = true;
-    PlacedAt[Id] = SpanOf(Place);
+    PlacedAt[Id] = CellSpan::Of(Place);
     for (const Reading& reading : Pending) {
-        std::vector<Span>& seen = SeenAt[reading.Id];
+        std::vector<CellSpan>& seen = SeenAt[reading.Id];
         if (std::find(seen.begin(), seen.end(), reading.Where) == seen.end())
             seen.push_back(reading.Where);
     }
@@ -109,7 +110,7 @@ bool UniqueGuard::AllowsLetter(const CellBlock<char>& Letters, int Col, int Row)
         return true; // outside the grid nothing is read
     bool fair = true;
     ForEachReading(Letters, Col, Row, [&](const Reading& reading) {
-        if (!(reading.Where == PlacedAt[reading.Id]))
+        if (reading.Where != PlacedAt[reading.Id])
             fair = false;
     });
     return fair;

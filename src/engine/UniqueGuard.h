@@ -12,9 +12,9 @@
 #include <vector>
 
 // Keeps a puzzle fair while it is placed and filled: no listed word may be
-// readable in the grid, in any direction, anywhere but where it lies. A
-// reading is its first and last cell, so the reverse reading of a palindrome
-// counts as a second place (the player must drag a word in its own direction).
+// readable in the grid, in any direction, on cells other than its own. A
+// palindrome read backwards over its own cells is no second place; read over
+// cells that are only partly its own, it is.
 //
 // Every letter written into the work area must pass through the guard, which
 // remembers the readings of words not yet placed: such a word can then only
@@ -39,16 +39,9 @@ public:
     bool AllowsLetter(const CellBlock<char>& Letters, int Col, int Row) const;
 
 private:
-    struct Span {
-        int StartCol = 0;
-        int StartRow = 0;
-        int EndCol = 0;
-        int EndRow = 0;
-        bool operator==(const Span&) const = default;
-    };
     struct Reading {
         int Id = 0;
-        Span Where;
+        CellSpan Where;
     };
     // A word and the position of one of its letters, for the words that hold a letter.
     struct LetterUse {
@@ -56,7 +49,6 @@ private:
         int Offset = 0;
     };
 
-    static Span SpanOf(const WordPlace& Place) { return {Place.StartCol, Place.StartRow, Place.EndCol, Place.EndRow}; }
     // Every reading of a listed word that passes through (Col, Row).
     template <typename Visit>
     void ForEachReading(const CellBlock<char>& Letters, int Col, int Row, Visit&& visit) const;
@@ -69,7 +61,7 @@ private:
     const int Height;
     std::array<std::vector<LetterUse>, 256> Uses;
     std::vector<bool> IsPlaced;
-    std::vector<Span> PlacedAt;
-    std::vector<std::vector<Span>> SeenAt; // readings of words not yet placed
+    std::vector<CellSpan> PlacedAt;
+    std::vector<std::vector<CellSpan>> SeenAt; // readings of words not yet placed
     std::vector<Reading> Pending;          // what the last accepted Allows found
 };

@@ -5,7 +5,9 @@
 
 #include <QByteArrayView>
 
+#include <compare>
 #include <cstdint>
+#include <utility>
 
 // Where a word lies: its first and last cell and the direction between them.
 struct WordPlace {
@@ -14,6 +16,28 @@ struct WordPlace {
     int EndCol = 0;
     int EndRow = 0;
     Direction Dir = Direction::N;
+};
+
+// The cells a reading of a word covers, known by its two end cells in either
+// order: a word read backwards over its own cells (a palindrome) is the same
+// reading, and one whose cells differ in any way is another.
+struct CellSpan {
+    int FirstCol = 0;
+    int FirstRow = 0;
+    int LastCol = 0;
+    int LastRow = 0;
+
+    static CellSpan Between(int StartCol, int StartRow, int EndCol, int EndRow)
+    {
+        if (std::pair(EndCol, EndRow) < std::pair(StartCol, StartRow))
+            return {EndCol, EndRow, StartCol, StartRow};
+        return {StartCol, StartRow, EndCol, EndRow};
+    }
+    static CellSpan Of(const WordPlace& Place)
+    {
+        return Between(Place.StartCol, Place.StartRow, Place.EndCol, Place.EndRow);
+    }
+    auto operator<=>(const CellSpan&) const = default;
 };
 
 // The last cell of a walk of Length cells from (Col, Row) in direction D.

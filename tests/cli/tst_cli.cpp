@@ -277,6 +277,29 @@ private slots:
         QVERIFY2(outside.Err.endsWith(": Some words lie outside the grid.\n"), outside.Err.constData());
     }
 
+    // A palindrome read backwards over its own cells is no second place: fair
+    // placement takes it with either strategy, and info --check counts it once.
+    void palindromesReadOnce_data()
+    {
+        QTest::addColumn<QString>("strategy");
+        QTest::newRow("random") << "random";
+        QTest::newRow("dense") << "dense";
+    }
+
+    void palindromesReadOnce()
+    {
+        QFETCH(QString, strategy);
+        const QString words = Cli.Write("mirror.txt", "REFER\r\nNOON\r\nKAYAK\r\nI\r\nLEVEL\r\n");
+        const QString puzzle = Cli.Path("mirror.wsp");
+        for (int seed = 0; seed < 5; ++seed) {
+            QVERIFY(Cli.Succeed({"make", "--words", words, "--width", "8", "--height", "8", "--unique", "--strategy",
+                                 strategy, "--seed", QString::number(seed), "-o", puzzle}));
+            QByteArray readings;
+            QVERIFY(Cli.Succeed({"info", puzzle, "--check"}, &readings));
+            QCOMPARE(readings, QByteArray("I\t1\nKAYAK\t1\nLEVEL\t1\nNOON\t1\nREFER\t1\n"));
+        }
+    }
+
     void placeAgain()
     {
         const QString puzzle = Cli.Path("again.wsp");

@@ -7,10 +7,19 @@
 
 namespace {
 
+// A place by its two end cells, the smaller first: a palindrome read from
+// either end over the same cells is one place.
 using Span = std::tuple<int, int, int, int>;
 
-// Every place (first and last cell) from which Word reads on the set cells of
-// the grid, found by reading every line of the grid.
+Span Between(int startCol, int startRow, int endCol, int endRow)
+{
+    if (std::pair(endCol, endRow) < std::pair(startCol, startRow))
+        return {endCol, endRow, startCol, startRow};
+    return {startCol, startRow, endCol, endRow};
+}
+
+// Every place from which Word reads on the set cells of the grid, found by
+// reading every line of the grid.
 std::set<Span> PlacesOf(const TWSGrid& grid, const QByteArray& word)
 {
     static constexpr int steps[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
@@ -28,7 +37,7 @@ std::set<Span> PlacesOf(const TWSGrid& grid, const QByteArray& word)
                     r += step[1];
                 }
                 if (matched == word.size())
-                    places.insert({col, row, c - step[0], r - step[1]});
+                    places.insert(Between(col, row, c - step[0], r - step[1]));
             }
         }
     }
@@ -46,7 +55,7 @@ void VerifyFair(const TWSGrid& grid)
     VerifyPlacedPuzzle(grid);
     for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = grid.PlacedWordTable[i];
-        const std::set<Span> expected{{entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow}};
+        const std::set<Span> expected{Between(entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow)};
         QVERIFY2(PlacesOf(grid, Stripped(grid.PlacedWords[i])) == expected, qPrintable(grid.PlacedWords[i]));
     }
 }
@@ -57,6 +66,25 @@ const QStringList DenseList{"ANCHOR", "BALCONY", "BEARD", "CARPET", "DOLPHIN", "
                             "GIANT", "HARBOUR", "ISLAND", "JUNGLE", "KETTLE", "LANTERN", "MEADOW", "NUTMEG",
                             "ORCHARD", "PANTRY", "PEARL", "QUARTZ", "RAINBOW", "SADDLE", "TORNADO", "UMBRELLA",
                             "WALRUS"};
+
+// The same with palindromes, which read from either end over their own cells.
+const QStringList PalindromeList = DenseList + QStringList{"KAYAK", "LEVEL", "NOON", "REFER", "ROTOR"};
+
+// A grid made of Rows, one string per row: a letter per cell, '.' for a clear
+// cell; Word is its one placed word.
+std::unique_ptr<TWSGrid> LetterGrid(const QStringList& rows, const QString& word)
+{
+    auto grid = MakeGrid(int(rows[0].size()), int(rows.size()));
+    for (int row = 0; row < grid->GridHeight; ++row) {
+        for (int col = 0; col < grid->GridWidth; ++col) {
+            const char letter = rows[row][col].toLatin1();
+            grid->CellMask[col][row] = letter != '.';
+            grid->Letters[col][row] = letter != '.' ? letter : 0;
+        }
+    }
+    grid->PlacedWords.Add(word);
+    return grid;
+}
 
 } // namespace
 
@@ -69,17 +97,21 @@ private slots:
     {
         QTest::addColumn<int>("strategy");
         QTest::addColumn<int>("size");
-        QTest::newRow("dense 16x16") << int(PlacementStrategy::Dense) << 16;
-        QTest::newRow("random 22x22") << int(PlacementStrategy::Random) << 22;
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("dense 16x16") << int(PlacementStrategy::Dense) << 16 << DenseList;
+        QTest::newRow("random 22x22") << int(PlacementStrategy::Random) << 22 << DenseList;
+        QTest::newRow("dense 17x17 palindromes") << int(PlacementStrategy::Dense) << 17 << PalindromeList;
+        QTest::newRow("random 24x24 palindromes") << int(PlacementStrategy::Random) << 24 << PalindromeList;
     }
 
     void uniquePuzzlesReadOnce()
     {
         QFETCH(int, strategy);
         QFETCH(int, size);
+        QFETCH(QStringList, words);
         int placed = 0;
         for (std::uint32_t seed = 0; seed < 100; ++seed) {
-            auto grid = MakeGrid(size, size, DenseList);
+            auto grid = MakeGrid(size, size, words);
             grid->Random.SetFixedSeed(seed);
             if (!grid->PlaceWords(PlacementOptions{static_cast<PlacementStrategy>(strategy), true}))
                 continue;
@@ -103,6 +135,32 @@ private slots:
                 QCOMPARE(readings[i], int(PlacesOf(*grid, Stripped(grid->PlacedWords[i])).size()));
             grid->FillMask(1);
         }
+    }
+
+    void readingsAreSetsOfCells_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("readings");
+        QTest::newRow("palindrome over its own cells") << QStringList{"XREFERX"} << "REFER" << 1;
+        QTest::newRow("palindrome down a diagonal") << QStringList{"NXXX", "XOXX", "XXOX", "XXXN"} << "NOON" << 1;
+        QTest::newRow("letter in every direction") << QStringList{"XXX", "XIX", "XXX"} << "I" << 1;
+        QTest::newRow("palindrome over other cells too") << QStringList{"NOONXNOON"} << "NOON" << 2;
+        QTest::newRow("palindrome overlapping itself") << QStringList{"ABABA"} << "ABA" << 2;
+        QTest::newRow("palindrome sharing one letter") << QStringList{"AAA"} << "AA" << 2;
+        QTest::newRow("palindrome crossing itself") << QStringList{"XAX", "ABA", "XAX"} << "ABA" << 2;
+        QTest::newRow("word backwards over other cells") << QStringList{"CATXTAC"} << "CAT" << 2;
+        QTest::newRow("letter in two cells") << QStringList{"IXI"} << "I" << 2;
+        QTest::newRow("clear cell breaks a reading") << QStringList{"REFER", "RE.ER"} << "REFER" << 1;
+    }
+
+    void readingsAreSetsOfCells()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, word);
+        QFETCH(int, readings);
+        const auto grid = LetterGrid(rows, word);
+        QCOMPARE(grid->PlacedWordReadings(), QList<int>{readings});
     }
 
     void wordInsideLongerWordSharesItsCells_data()
@@ -136,7 +194,9 @@ private slots:
     void unfairListsFail_data()
     {
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("palindrome reads both ways") << QStringList{"LEVEL"};
+        // Whichever way a palindrome lies, the longer word spells it a second time.
+        QTest::newRow("palindrome overlapping itself in a longer word") << QStringList{"ABA", "ABABA"};
+        QTest::newRow("palindrome twice apart in a longer word") << QStringList{"NOON", "NOONSNOON"};
         QTest::newRow("every letter is a word") << [] {
             QStringList letters;
             for (char c = 'A'; c <= 'Z'; ++c)
