@@ -18,6 +18,23 @@ void StartRange(int Size, int Delta, int Length, int& First, int& Last)
     Last = Delta > 0 ? Size - Length : Size - 1;
 }
 
+// How many letters already in the cells Word shares when written from (Col,
+// Row) with the step (DeltaCol, DeltaRow), or -1 when it does not fit there or
+// a letter lies before its letter First: the position then counts from that
+// earlier crossing.
+int CrossingsFrom(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Letters, QByteArrayView Word, int First,
+                  int Col, int Row, int DeltaCol, int DeltaRow)
+{
+    int crossings = 0;
+    for (int k = 0; k < Word.size(); ++k, Col += DeltaCol, Row += DeltaRow) {
+        const char present = Letters[Col][Row];
+        if (!Mask[Col][Row] || (present != 0 && (present != Word[k] || k < First)))
+            return -1;
+        crossings += present != 0 ? 1 : 0;
+    }
+    return crossings;
+}
+
 } // namespace
 
 DensePlacer::DensePlacer(const CellBlock<std::uint8_t>& Mask, int Width, int Height, std::uint8_t AllowedDirections,
@@ -30,7 +47,7 @@ bool DensePlacer::Place(std::span<const QByteArrayView> Words, CellBlock<char>& 
 {
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         FillBlock<char>(Letters, 0);
-        ResetBlocked();
+        ResetWorkArea();
         if (Guard)
             Guard->Reset();
         if (PlaceAll(Words, LongestFirst(Words), Letters, Places))
@@ -65,8 +82,9 @@ bool DensePlacer::PlaceAll(std::span<const QByteArrayView> Words, const QList<in
     });
 }
 
-void DensePlacer::ResetBlocked()
+void DensePlacer::ResetWorkArea()
 {
+    Taken.clear();
     // Neighbours that are clear or outside the grid block from the start.
     for (int col = 0; col < Width; ++col) {
         for (int row = 0; row < Height; ++row) {
@@ -90,6 +108,7 @@ void DensePlacer::Write(CellBlock<char>& Letters, QByteArrayView Word, const Wor
     int row = Place.StartRow;
     for (const char letter : Word) {
         if (Letters[col][row] == 0) {
+            Taken.push_back({std::uint8_t(col), std::uint8_t(row)});
             for (int d = 0; d < DirectionCount; ++d) {
                 const int c = col + DirectionDeltaCol[d];
                 const int r = row + DirectionDeltaRow[d];
@@ -136,6 +155,37 @@ void DensePlacer::ForEachFit(QByteArrayView Word, const CellBlock<char>& Letters
     }
 }
 
+template <typename Visit>
+void DensePlacer::ForEachCrossingFit(QByteArrayView Word, const CellBlock<char>& Letters, Visit&& visit) const
+{
+    // Reached from every placed letter that the word shares, and kept only from
+    // the first letter it crosses, so that each position comes once.
+    const int length = static_cast<int>(Word.size());
+    for (const Cell& taken : Taken) {
+        const char letter = Letters[taken.Col][taken.Row];
+        for (int k = 0; k < length; ++k) {
+            if (Word[k] != letter)
+                continue;
+            for (int d = 0; d < DirectionCount; ++d) {
+                if (!(AllowedDirections & (1u << d)))
+                    continue;
+                const int dc = DirectionDeltaCol[d];
+                const int dr = DirectionDeltaRow[d];
+                const int col = taken.Col - k * dc;
+                const int row = taken.Row - k * dr;
+                const int endCol = col + (length - 1) * dc;
+                const int endRow = row + (length - 1) * dr;
+                if (std::min(col, endCol) < 0 || std::max(col, endCol) >= Width || std::min(row, endRow) < 0
+                    || std::max(row, endRow) >= Height)
+                    continue;
+                const int crossings = CrossingsFrom(Mask, Letters, Word, k, col, row, dc, dr);
+                if (crossings > 0)
+                    visit(col, row, DirectionFromIndex(d), crossings);
+            }
+        }
+    }
+}
+
 DensePlacer::Candidate DensePlacer::MakeCandidate(int Col, int Row, Direction D, int Length, int Crossings) const
 {
     Candidate candidate{Crossings * CrossingWeight + Contact(Col, Row, D, Length), {Col, Row, 0, 0, D}};
@@ -148,7 +198,7 @@ bool DensePlacer::PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordP
     const int length = static_cast<int>(Word.size());
     int best = -1;
     int ties = 0;
-    ForEachFit(Word, Letters, [&](int col, int row, Direction dir, int crossings) {
+    const auto consider = [&](int col, int row, Direction dir, int crossings) {
         if ((crossings + 1) * CrossingWeight <= best)
             return; // no contact can make up for a missing crossing
         const Candidate candidate = MakeCandidate(col, row, dir, length, crossings);
@@ -159,27 +209,77 @@ bool DensePlacer::PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordP
         best = candidate.Score;
         if (Random.Draw(ties) == 0)
             Place = candidate.Place;
-    });
+    };
+    // A crossing beats any contact, so the positions without one are looked at
+    // only when no position has one.
+    ForEachCrossingFit(Word, Letters, consider);
+    if (best < 0)
+        ForEachFit(Word, Letters, consider);
     return best >= 0;
+}
+
+template <typename KeyOf>
+void DensePlacer::FitGroups::Build(std::span<const Fit> Fits, int MaxKey, KeyOf&& keyOf)
+{
+    // A counting sort: the keys are few, the fits many.
+    Starts.assign(std::size_t(MaxKey) + 2, 0);
+    for (const Fit& fit : Fits)
+        ++Starts[std::size_t(MaxKey - keyOf(fit)) + 1];
+    for (std::size_t g = 1; g < Starts.size(); ++g)
+        Starts[g] += Starts[g - 1];
+    Next.assign(Starts.begin(), Starts.end() - 1);
+    Sorted.resize(Fits.size());
+    for (const Fit& fit : Fits)
+        Sorted[std::size_t(Next[std::size_t(MaxKey - keyOf(fit))]++)] = fit;
 }
 
 bool DensePlacer::PlaceBestAllowed(int Id, QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place)
 {
-    // Best first, equals in random order; the first one the guard allows is taken.
+    // The guard nearly always allows one of the crossing positions, so the
+    // others are gathered only when it allows none.
     const int length = static_cast<int>(Word.size());
-    Candidates.clear();
+    const auto keep = [&](int col, int row, Direction dir, int crossings) {
+        Fits.push_back({std::uint8_t(col), std::uint8_t(row), dir, std::uint8_t(crossings), 0});
+    };
+    Fits.clear();
+    ForEachCrossingFit(Word, Letters, keep);
+    if (TakeFirstAllowed(Id, length, Letters, Place))
+        return true;
+    Fits.clear();
     ForEachFit(Word, Letters, [&](int col, int row, Direction dir, int crossings) {
-        Candidates.push_back(MakeCandidate(col, row, dir, length, crossings));
+        if (crossings == 0)
+            keep(col, row, dir, crossings);
     });
-    for (std::size_t i = 1; i < Candidates.size(); ++i)
-        std::swap(Candidates[i], Candidates[static_cast<std::size_t>(Random.Draw(static_cast<int>(i) + 1))]);
-    std::stable_sort(Candidates.begin(), Candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.Score > b.Score; });
-    for (const Candidate& candidate : Candidates) {
-        if (Guard->Allows(Letters, Id, candidate.Place)) {
-            Guard->Commit(Id, candidate.Place);
-            Place = candidate.Place;
-            return true;
+    return TakeFirstAllowed(Id, length, Letters, Place);
+}
+
+bool DensePlacer::TakeFirstAllowed(int Id, int Length, CellBlock<char>& Letters, WordPlace& Place)
+{
+    // The guard mostly takes the first one tried, so the fits are ordered
+    // lazily: by crossings; only the crossing level being tried by contact;
+    // only the equals being tried shuffled.
+    ByCrossings.Build(Fits, Length, [](const Fit& fit) { return int(fit.Crossings); });
+    const int maxContact = Length * DirectionCount;
+    for (int level = 0; level <= Length; ++level) {
+        const auto first = ByCrossings.Sorted.begin() + ByCrossings.Starts[std::size_t(level)];
+        const auto last = ByCrossings.Sorted.begin() + ByCrossings.Starts[std::size_t(level) + 1];
+        for (auto fit = first; fit != last; ++fit)
+            fit->Contact = Contact(fit->Col, fit->Row, fit->Dir, Length);
+        ByContact.Build(std::span<const Fit>(first, last), maxContact, [](const Fit& fit) { return fit.Contact; });
+        std::vector<Fit>& ties = ByContact.Sorted;
+        for (int tie = 0; tie <= maxContact; ++tie) {
+            const int end = ByContact.Starts[std::size_t(tie) + 1];
+            for (int i = ByContact.Starts[std::size_t(tie)]; i < end; ++i) {
+                std::swap(ties[std::size_t(i)], ties[std::size_t(i + Random.Draw(end - i))]);
+                const Fit& fit = ties[std::size_t(i)];
+                WordPlace candidate{fit.Col, fit.Row, 0, 0, fit.Dir};
+                WalkEnd(fit.Col, fit.Row, fit.Dir, Length, candidate.EndCol, candidate.EndRow);
+                if (Guard->Allows(Letters, Id, candidate)) {
+                    Guard->Commit(Id, candidate);
+                    Place = candidate;
+                    return true;
+                }
+            }
         }
     }
     return false;

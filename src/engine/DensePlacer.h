@@ -40,13 +40,39 @@ private:
         int Score = 0;
         WordPlace Place;
     };
+    // A position where a word fits, as the guarded search keeps it.
+    struct Fit {
+        std::uint8_t Col = 0;
+        std::uint8_t Row = 0;
+        Direction Dir = Direction::N;
+        std::uint8_t Crossings = 0;
+        int Contact = 0;
+    };
+    // Fits ordered by a small key, largest first, and where each key's group starts.
+    struct FitGroups {
+        std::vector<Fit> Sorted;
+        std::vector<int> Starts; // group g holds the key MaxKey - g; one more entry for the end
+        std::vector<int> Next;   // work space of the sort
+        template <typename KeyOf>
+        void Build(std::span<const Fit> Fits, int MaxKey, KeyOf&& keyOf);
+    };
+    struct Cell {
+        std::uint8_t Col = 0;
+        std::uint8_t Row = 0;
+    };
+
     // Calls Visit(Col, Row, Direction, Crossings) for every position where Word fits.
     template <typename Visit>
     void ForEachFit(QByteArrayView Word, const CellBlock<char>& Letters, Visit&& visit) const;
+    // The same for the positions where Word crosses at least one letter already placed.
+    template <typename Visit>
+    void ForEachCrossingFit(QByteArrayView Word, const CellBlock<char>& Letters, Visit&& visit) const;
     Candidate MakeCandidate(int Col, int Row, Direction D, int Length, int Crossings) const;
     bool PlaceBest(QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place);
     bool PlaceBestAllowed(int Id, QByteArrayView Word, CellBlock<char>& Letters, WordPlace& Place);
-    void ResetBlocked();
+    // Tries Fits best first, equals in random order, and takes the first the guard allows.
+    bool TakeFirstAllowed(int Id, int Length, CellBlock<char>& Letters, WordPlace& Place);
+    void ResetWorkArea();
     void Write(CellBlock<char>& Letters, QByteArrayView Word, const WordPlace& Place);
     int Contact(int Col, int Row, Direction D, int Length) const;
     QList<int> LongestFirst(std::span<const QByteArrayView> Words);
@@ -57,7 +83,11 @@ private:
     const std::uint8_t AllowedDirections;
     RandomSource& Random;
     UniqueGuard* const Guard;
-    std::vector<Candidate> Candidates; // kept for its memory
     // For every cell, how many of its eight neighbours are outside the grid, clear or taken.
     CellBlock<std::uint8_t> Blocked{};
+    std::vector<Cell> Taken; // the cells that hold a letter, in the order they got it
+    // Kept for their memory: the guarded search runs for every word.
+    std::vector<Fit> Fits;
+    FitGroups ByCrossings;
+    FitGroups ByContact;
 };
