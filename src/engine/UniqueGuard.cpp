@@ -3,11 +3,32 @@
 #include <algorithm>
 
 UniqueGuard::UniqueGuard(std::span<const QByteArrayView> Words, const CellBlock<std::uint8_t>& Mask, int Width, int Height)
-    : Words(Words), Mask(Mask), Width(Width), Height(Height)
+    : Words(Words), Mask(Mask), Width(Width), Height(Height), Inside(Words.size()), SpellsTwice(Words.size(), false)
 {
     for (int id = 0; id < int(Words.size()); ++id) {
         for (int k = 0; k < Words[id].size(); ++k)
             Uses[static_cast<unsigned char>(Words[id][k])].push_back({id, k});
+    }
+    // Where a word lies, the words it spells read on its cells: known beforehand,
+    // these readings turn most positions that cannot be fair away at once.
+    for (int outer = 0; outer < int(Words.size()); ++outer) {
+        QByteArray backwards = Words[outer].toByteArray();
+        std::reverse(backwards.begin(), backwards.end());
+        for (int inner = 0; inner < int(Words.size()); ++inner) {
+            const QByteArrayView word = Words[inner];
+            if (inner == outer || word.isEmpty())
+                continue;
+            int spelled = -1;
+            for (qsizetype k = 0; k + word.size() <= Words[outer].size(); ++k) {
+                const bool forwards = Words[outer].sliced(k).startsWith(word);
+                if (!forwards && !QByteArrayView(backwards).sliced(Words[outer].size() - k - word.size()).startsWith(word))
+                    continue;
+                if (spelled >= 0)
+                    SpellsTwice[outer] = true;
+                spelled = int(k);
+                Inside[outer].push_back({inner, spelled});
+            }
+        }
     }
     Reset();
 }
@@ -48,12 +69,31 @@ bool UniqueGuard::StillOnePlace(const Reading& Seen) const
                        [&](const Reading& other) { return other.Id != Seen.Id || other.Where == Seen.Where; });
 }
 
+bool UniqueGuard::InnerWordsReadOnce(int Id, const WordPlace& Place) const
+{
+    if (SpellsTwice[Id])
+        return false;
+    const int dc = DirectionDeltaCol[DirectionIndex(Place.Dir)];
+    const int dr = DirectionDeltaRow[DirectionIndex(Place.Dir)];
+    return std::all_of(Inside[Id].begin(), Inside[Id].end(), [&](const LetterUse& inner) {
+        const int last = inner.Offset + int(Words[inner.Id].size()) - 1;
+        const CellSpan where = CellSpan::Between(Place.StartCol + inner.Offset * dc, Place.StartRow + inner.Offset * dr,
+                                                 Place.StartCol + last * dc, Place.StartRow + last * dr);
+        if (IsPlaced[inner.Id])
+            return PlacedAt[inner.Id] == where;
+        const std::vector<CellSpan>& seen = SeenAt[inner.Id];
+        return std::all_of(seen.begin(), seen.end(), [&](const CellSpan& other) { return other == where; });
+    });
+}
+
 bool UniqueGuard::Allows(CellBlock<char>& Letters, int Id, const WordPlace& Place)
 {
     const CellSpan own = CellSpan::Of(Place);
     const std::vector<CellSpan>& seen = SeenAt[Id];
     if (std::any_of(seen.begin(), seen.end(), [&](const CellSpan& where) { return where != own; }))
         return false; // it already reads elsewhere
+    if (!InnerWordsReadOnce(Id, Place))
+        return false;
 
     // Written for the test, then taken out again.
     const QByteArrayView word = Words[Id];

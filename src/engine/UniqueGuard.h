@@ -43,7 +43,8 @@ private:
         int Id = 0;
         CellSpan Where;
     };
-    // A word and the position of one of its letters, for the words that hold a letter.
+    // A word and the position of one of its letters, for the words that hold a
+    // letter; or a word and where it reads inside a longer one, either way.
     struct LetterUse {
         int Id = 0;
         int Offset = 0;
@@ -54,12 +55,16 @@ private:
     void ForEachReading(const CellBlock<char>& Letters, int Col, int Row, Visit&& visit) const;
     // Whether a reading of a word not yet placed still leaves it one place.
     bool StillOnePlace(const Reading& Seen) const;
+    // Whether the words that read inside word Id would still read once with it at Place.
+    bool InnerWordsReadOnce(int Id, const WordPlace& Place) const;
 
     const std::span<const QByteArrayView> Words;
     const CellBlock<std::uint8_t>& Mask;
     const int Width;
     const int Height;
     std::array<std::vector<LetterUse>, 256> Uses;
+    std::vector<std::vector<LetterUse>> Inside; // for each word, the other words it spells
+    std::vector<bool> SpellsTwice;              // the word spells another on two sets of cells
     std::vector<bool> IsPlaced;
     std::vector<CellSpan> PlacedAt;
     std::vector<std::vector<CellSpan>> SeenAt; // readings of words not yet placed

@@ -18,11 +18,13 @@ Span Between(int startCol, int startRow, int endCol, int endRow)
     return {startCol, startRow, endCol, endRow};
 }
 
+// Column and row steps of the eight directions, N first, clockwise.
+constexpr int steps[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+
 // Every place from which Word reads on the set cells of the grid, found by
 // reading every line of the grid.
 std::set<Span> PlacesOf(const TWSGrid& grid, const QByteArray& word)
 {
-    static constexpr int steps[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
     std::set<Span> places;
     for (int col = 0; col < grid.GridWidth; ++col) {
         for (int row = 0; row < grid.GridHeight; ++row) {
@@ -165,17 +167,26 @@ private slots:
 
     void wordInsideLongerWordSharesItsCells_data()
     {
+        // ART sorts before the longer word, so random placement lays ART first
+        // and the longer word must take it in; dense placement goes the other way.
+        // The offsets are where ART starts and ends among the longer word's letters.
         QTest::addColumn<int>("strategy");
-        QTest::newRow("dense") << int(PlacementStrategy::Dense);
-        QTest::newRow("random") << int(PlacementStrategy::Random);
+        QTest::addColumn<QString>("longer");
+        QTest::addColumn<int>("startOffset");
+        QTest::addColumn<int>("endOffset");
+        QTest::newRow("dense CART") << int(PlacementStrategy::Dense) << "CART" << 1 << 3;
+        QTest::newRow("random CART") << int(PlacementStrategy::Random) << "CART" << 1 << 3;
+        QTest::newRow("dense TRAC, backwards") << int(PlacementStrategy::Dense) << "TRAC" << 2 << 0;
+        QTest::newRow("random TRAC, backwards") << int(PlacementStrategy::Random) << "TRAC" << 2 << 0;
     }
 
     void wordInsideLongerWordSharesItsCells()
     {
-        // ART sorts before CART, so random placement lays ART first and CART must take it in.
         QFETCH(int, strategy);
-        auto grid = MakeGrid(5, 5, {"CART", "ART"});
-        grid->AllowedDirections = 0x04;
+        QFETCH(QString, longer);
+        QFETCH(int, startOffset);
+        QFETCH(int, endOffset);
+        auto grid = MakeGrid(5, 5, {longer, "ART"}, 0x44); // E and W
         int placed = 0;
         for (std::uint32_t seed = 0; seed < 20; ++seed) {
             grid->Random.SetFixedSeed(seed);
@@ -184,9 +195,12 @@ private slots:
             ++placed;
             VerifyFair(*grid);
             const PlacedWord& art = grid->PlacedWordTable[0];
-            const PlacedWord& cart = grid->PlacedWordTable[1];
-            QCOMPARE(art.StartRow, cart.StartRow);
-            QCOMPARE(art.StartCol, cart.StartCol + 1);
+            const PlacedWord& outer = grid->PlacedWordTable[1];
+            const int* step = steps[int(outer.Dir)];
+            QCOMPARE(art.StartCol, outer.StartCol + startOffset * step[0]);
+            QCOMPARE(art.StartRow, outer.StartRow + startOffset * step[1]);
+            QCOMPARE(art.EndCol, outer.StartCol + endOffset * step[0]);
+            QCOMPARE(art.EndRow, outer.StartRow + endOffset * step[1]);
         }
         QVERIFY(placed > 0);
     }
@@ -197,6 +211,8 @@ private slots:
         // Whichever way a palindrome lies, the longer word spells it a second time.
         QTest::newRow("palindrome overlapping itself in a longer word") << QStringList{"ABA", "ABABA"};
         QTest::newRow("palindrome twice apart in a longer word") << QStringList{"NOON", "NOONSNOON"};
+        QTest::newRow("word in two longer words") << QStringList{"ART", "CART", "DART"};
+        QTest::newRow("word in one longer word and backwards in another") << QStringList{"ART", "CART", "TRAP"};
         QTest::newRow("every letter is a word") << [] {
             QStringList letters;
             for (char c = 'A'; c <= 'Z'; ++c)
