@@ -23,12 +23,14 @@ namespace {
 struct PlacementCase {
     const char* File;
     int Size;
+    int Sets = 250;
 };
 
 const PlacementCase CaseA{"a-20x20-10-words.txt", 20};
 const PlacementCase CaseB{"b-50x50-100-words.txt", 50};
 const PlacementCase CaseC{"c-15x15-25-words.txt", 15};
 const PlacementCase CaseD{"d-15x15-30-words.txt", 15};
+const PlacementCase CaseE{"e-50x50-100-fair-words.txt", 50, 1000}; // only sets that admit a fair puzzle
 
 std::vector<WordList> ReadWordSets(const PlacementCase& placementCase)
 {
@@ -81,9 +83,9 @@ void PlaceWordSets(benchmark::State& state, const PlacementCase& placementCase, 
 
 void RegisterPlacement(const char* name, const PlacementCase& placementCase, PlacementOptions options, int rounds)
 {
-    // Whole rounds over the 250 sets, so that each set counts alike.
+    // Whole rounds over the sets, so that each set counts alike.
     benchmark::RegisterBenchmark(name, PlaceWordSets, placementCase, options)
-        ->Iterations(250 * rounds)
+        ->Iterations(placementCase.Sets * rounds)
         ->Unit(benchmark::kMicrosecond);
 }
 
@@ -149,7 +151,10 @@ int main(int argc, char** argv)
     RegisterPlacement("dense/c_15x15_25_words", CaseC, dense, 1);
     RegisterPlacement("dense/d_15x15_30_words", CaseD, dense, 1);
     RegisterPlacement("random_unique/b_50x50_100_words", CaseB, PlacementOptions{PlacementStrategy::Random, true}, 1);
-    RegisterPlacement("dense_unique/c_15x15_25_words", CaseC, PlacementOptions{PlacementStrategy::Dense, true}, 1);
+    const PlacementOptions denseUnique{PlacementStrategy::Dense, true};
+    RegisterPlacement("dense_unique/b_50x50_100_words", CaseB, denseUnique, 1);
+    RegisterPlacement("dense_unique/c_15x15_25_words", CaseC, denseUnique, 1);
+    RegisterPlacement("dense_unique/e_50x50_100_fair_words", CaseE, denseUnique, 1);
     const auto registerFile = [](const char* name, FileWork work, FileFolder where) {
         benchmark::RegisterBenchmark(name, PuzzleFile, work, where)->Unit(benchmark::kMicrosecond);
     };

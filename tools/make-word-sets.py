@@ -11,6 +11,10 @@ upper-casing count once. Each set draws distinct words uniformly from those of
 the case's lengths. The generator has a fixed seed, so the output is the same
 on every run for the same dictionary.
 
+The last case keeps only sets that admit a fair puzzle, one where every word
+can be read in one place only: no word lies inside another, forwards or
+backwards. It is drawn after the others, which it leaves as they were.
+
 Output: one file per case, one set per line, words separated by spaces.
 """
 
@@ -20,14 +24,14 @@ import random
 import re
 
 SEED = 20261218
-SETS_PER_CASE = 250
 
-# name, number of words, shortest, longest
+# name, number of sets, number of words, shortest, longest, fair sets only
 CASES = [
-    ("a-20x20-10-words", 10, 4, 8),
-    ("b-50x50-100-words", 100, 4, 12),
-    ("c-15x15-25-words", 25, 5, 9),
-    ("d-15x15-30-words", 30, 5, 9),
+    ("a-20x20-10-words", 250, 10, 4, 8, False),
+    ("b-50x50-100-words", 250, 100, 4, 12, False),
+    ("c-15x15-25-words", 250, 25, 5, 9, False),
+    ("d-15x15-30-words", 250, 30, 5, 9, False),
+    ("e-50x50-100-fair-words", 1000, 100, 4, 12, True),
 ]
 
 
@@ -40,6 +44,21 @@ def read_words(dictionary):
     return sorted(words)
 
 
+def admits_fair_puzzle(words):
+    return not any(
+        inner != outer and (inner in outer or inner in outer[::-1]) for inner in words for outer in words
+    )
+
+
+def draw_sets(generator, pool, sets, count, fair_only):
+    lines = []
+    while len(lines) < sets:
+        words = generator.sample(pool, count)
+        if not fair_only or admits_fair_puzzle(words):
+            lines.append(" ".join(sorted(words)))
+    return lines
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("dictionary", type=pathlib.Path)
@@ -49,9 +68,9 @@ def main():
     words = read_words(args.dictionary)
     generator = random.Random(SEED)
     args.output.mkdir(parents=True, exist_ok=True)
-    for name, count, shortest, longest in CASES:
+    for name, sets, count, shortest, longest, fair_only in CASES:
         pool = [w for w in words if shortest <= len(w) <= longest]
-        lines = [" ".join(sorted(generator.sample(pool, count))) for _ in range(SETS_PER_CASE)]
+        lines = draw_sets(generator, pool, sets, count, fair_only)
         (args.output / f"{name}.txt").write_text("\n".join(lines) + "\n", encoding="ascii")
 
 

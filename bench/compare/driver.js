@@ -1,6 +1,8 @@
 // Runs the two npm word-search generators and our engine on the same word
 // sets, checks every grid with one checker of its own and prints one table per
-// case. The generators take turns on every batch of word sets: ours (through
+// case; for the 50 x 50 cases a second table gives the share of fair puzzles
+// (every word placed and read in one place only) on the sets that admit one,
+// with the time per set. The generators take turns on every batch of word sets: ours (through
 // compare_grids, one process per variant, handed a batch at a time), then the
 // peers. So every ratio compares times taken within the same second or so,
 // whatever the machine's speed does over the minutes of the run, and each
@@ -25,11 +27,13 @@ const batchSize = 25; // word sets per turn
 const BlexWordSearch = require(path.join(peersFolder, "node_modules", "@blex41", "word-search"));
 const wordsearch = require(path.join(peersFolder, "node_modules", "wordsearch"));
 
+// Cases with fair set the table of fair puzzles on the sets that admit one.
 const cases = [
   { file: "a-20x20-10-words.txt", size: 20, label: "(a) 20 x 20, 10 words" },
-  { file: "b-50x50-100-words.txt", size: 50, label: "(b) 50 x 50, 100 words" },
+  { file: "b-50x50-100-words.txt", size: 50, label: "(b) 50 x 50, 100 words", fair: true },
   { file: "c-15x15-25-words.txt", size: 15, label: "(c) 15 x 15, 25 words" },
   { file: "d-15x15-30-words.txt", size: 15, label: "(d) 15 x 15, 30 words" },
+  { file: "e-50x50-100-fair-words.txt", size: 50, label: "(e) 50 x 50, 100 words, sets that admit a fair puzzle", fair: true },
 ];
 const ourVariants = [
   { args: ["random"], label: "lexigrove random" },
@@ -68,6 +72,15 @@ function placesOf(rows, word) {
 // True when some listed word can be read in a second place.
 function hasSecondReading(rows, words) {
   return words.some((word) => placesOf(rows, word) > 1);
+}
+
+// True when a puzzle can read every word in one place only: no word lies
+// inside another, forwards or backwards.
+function admitsFairPuzzle(words) {
+  const backwards = words.map((word) => [...word].reverse().join(""));
+  return words.every((inner) =>
+    words.every((outer, i) => outer === inner || (!outer.includes(inner) && !backwards[i].includes(inner)))
+  );
 }
 
 function median(values) {
@@ -110,15 +123,23 @@ const peers = [
   },
 ];
 
-function summarise(label, results) {
+// Results[i] belongs to the i-th word set; Fairable[i] tells whether that set admits a fair puzzle.
+function summarise(label, results, fairable) {
   const grids = results.filter((result) => result.rows);
+  const second = (result) => hasSecondReading(result.rows, result.words);
+  const onFairable = results.filter((result, i) => fairable[i]);
+  const fairMs = onFairable.map((result) => result.ms);
   return {
     label,
     sets: results.length,
     medianMs: median(results.map((result) => result.ms)),
     success: results.filter((result) => result.ok).length / results.length,
     checked: grids.length,
-    second: grids.length ? grids.filter((result) => hasSecondReading(result.rows, result.words)).length / grids.length : NaN,
+    second: grids.length ? grids.filter(second).length / grids.length : NaN,
+    fairable: onFairable.length,
+    fair: onFairable.filter((result) => result.ok && result.rows && !second(result)).length / onFairable.length,
+    fairMedianMs: median(fairMs),
+    fairMaxMs: Math.max(...fairMs),
   };
 }
 
@@ -168,7 +189,8 @@ async function runCase(sets, size) {
   } finally {
     for (const our of ours) our.process.close();
   }
-  return [...ours, ...peerRuns].map((run) => summarise(run.label, run.results));
+  const fairable = sets.map(admitsFairPuzzle);
+  return [...ours, ...peerRuns].map((run) => summarise(run.label, run.results, fairable));
 }
 
 const percent = (x) => (Number.isNaN(x) ? "   -" : `${(100 * x).toFixed(1)}%`.padStart(6));
@@ -191,6 +213,18 @@ async function main() {
           `${percent(row.second).padStart(8)} (${String(row.checked).padStart(3)})              ${ratio.padStart(9)}`
       );
     }
+    if (testCase.fair) printFairTable(rows);
+  }
+}
+
+// A fair puzzle: every word placed, and each read in one place only.
+function printFairTable(rows) {
+  console.log("  On the word sets that admit a fair puzzle (no word inside another, forwards or backwards):");
+  console.log("  generator                  sets   fair puzzles   median time     max time");
+  for (const row of rows) {
+    console.log(
+      `  ${row.label.padEnd(25)} ${String(row.fairable).padStart(5)}   ${percent(row.fair).padStart(12)}  ${ms(row.fairMedianMs)}  ${ms(row.fairMaxMs)}`
+    );
   }
 }
 
