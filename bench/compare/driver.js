@@ -210,7 +210,7 @@ async function main() {
       const ratio = reference ? (row.medianMs / reference.medianMs).toFixed(1) + "x" : "-";
       console.log(
         `  ${row.label.padEnd(25)} ${String(row.sets).padStart(5)}  ${ms(row.medianMs)}   ${percent(row.success).padStart(10)}   ` +
-          `${percent(row.second).padStart(8)} (${String(row.checked).padStart(3)})              ${ratio.padStart(9)}`
+          `${percent(row.second).padStart(8)} (${String(row.checked).padStart(4)})             ${ratio.padStart(9)}`
       );
     }
     if (testCase.fair) printFairTable(rows);
