@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-UniqueGuard::UniqueGuard(std::span<const QByteArrayView> Words, const CellBlock<std::uint8_t>& Mask, int Width, int Height)
+UniqueGuard::UniqueGuard(std::span<const QByteArrayView> Words, const CellBlock<std::uint8_t>& Mask, int Width,
+                         int Height)
     : Words(Words), Mask(Mask), Width(Width), Height(Height), Inside(Words.size()), SpellsTwice(Words.size(), false)
 {
     for (int id = 0; id < int(Words.size()); ++id) {
@@ -12,16 +13,18 @@ UniqueGuard::UniqueGuard(std::span<const QByteArrayView> Words, const CellBlock<
     // Where a word lies, the words it spells read on its cells: known beforehand,
     // these readings turn most positions that cannot be fair away at once.
     for (int outer = 0; outer < int(Words.size()); ++outer) {
-        QByteArray backwards = Words[outer].toByteArray();
-        std::reverse(backwards.begin(), backwards.end());
+        const qsizetype length = Words[outer].size();
+        QByteArray reversed = Words[outer].toByteArray();
+        std::reverse(reversed.begin(), reversed.end());
         for (int inner = 0; inner < int(Words.size()); ++inner) {
             const QByteArrayView word = Words[inner];
             if (inner == outer || word.isEmpty())
                 continue;
             int spelled = -1;
-            for (qsizetype k = 0; k + word.size() <= Words[outer].size(); ++k) {
-                const bool forwards = Words[outer].sliced(k).startsWith(word);
-                if (!forwards && !QByteArrayView(backwards).sliced(Words[outer].size() - k - word.size()).startsWith(word))
+            for (qsizetype k = 0; k + word.size() <= length; ++k) {
+                const bool forwards = Words[outer].sliced(k, word.size()) == word;
+                const bool backwards = QByteArrayView(reversed).sliced(length - k - word.size(), word.size()) == word;
+                if (!forwards && !backwards)
                     continue;
                 if (spelled >= 0)
                     SpellsTwice[outer] = true;

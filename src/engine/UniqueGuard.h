@@ -68,5 +68,5 @@ private:
     std::vector<bool> IsPlaced;
     std::vector<CellSpan> PlacedAt;
     std::vector<std::vector<CellSpan>> SeenAt; // readings of words not yet placed
-    std::vector<Reading> Pending;          // what the last accepted Allows found
+    std::vector<Reading> Pending;              // what the last accepted Allows found
 };
