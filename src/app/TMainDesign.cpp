@@ -241,9 +241,10 @@ void TMain::cmdPlaceWordsClick()
         const QString letterless = Grid->LetterlessWordMessage();
         Warn(!letterless.isEmpty()
                  ? letterless
-                 : QStringLiteral("Unable to place word(s) in puzzle.\r\n\r\nTo overcome this you could...\r\n\r\n"
-                                  "* Use fewer words.\r\n* Use shorter words.\r\n* Use a larger sized grid.\r\n"
-                                  "* Ensure most of the cells in the grid are set.\r\n* Use more allowable directions."));
+                 : TWSGrid::PlacementFailure
+                       + QStringLiteral("\r\n\r\nTo overcome this you could...\r\n\r\n"
+                                        "* Use fewer words.\r\n* Use shorter words.\r\n* Use a larger sized grid.\r\n"
+                                        "* Ensure most of the cells in the grid are set.\r\n* Use more allowable directions."));
         return;
     }
     Grid->SetHighlight(HighlightMode::AllWords);
@@ -472,7 +473,7 @@ void TMain::ckSolutionClick()
     if (UpdatingOptions)
         return;
     Settings->ShowSolution = ckSolution->isChecked();
-    Grid->ColorHighlightedLetters = Settings->ShowSolution;
-    Grid->ShowHighlightLines = Settings->ShowSolution;
+    // Both marks follow the box, whatever SolutionLetters and SolutionLines say.
+    Grid->ShowSolution(Settings->ShowSolution, Settings->ShowSolution);
     RedrawGrid(*Grid);
 }

@@ -2,7 +2,7 @@
 #include "TMain.h"
 
 #include "BusyCursor.h"
-#include "SafeFile.h"
+#include "PageLayout.h"
 #include "TAboutBox.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
@@ -10,7 +10,6 @@
 #include "WordListFile.h"
 
 #include <QFileInfo>
-#include <QImage>
 #include <QPrinter>
 #include <QUrl>
 
@@ -47,7 +46,7 @@ void TMain::cmdImportWordsClick()
         return WordListFile::ReadLines(request.FileName);
     }();
     if (!lines) {
-        Warn(QStringLiteral("Error importing from file."));
+        Warn(WordListFile::ReadFailure);
         return;
     }
     for (const QString& line : *lines)
@@ -83,18 +82,10 @@ void TMain::cmdExportPuzzleClick()
         return;
 
     if (bitmap) {
-        QImage image;
-        Grid->ShapeGridLines = true;
-        Grid->Render(image, 1.0);
-        Grid->ShapeGridLines = false;
-        const bool saved = [&] {
-            const BusyCursor busy;
-            return SafeFile::SaveImage(target, image, "BMP");
-        }();
-        if (!saved)
-            Warn(QStringLiteral("Error exporting to bitmap file."));
+        if (!Grid->ExportToImage(target, "BMP"))
+            Warn(TWSGrid::BitmapExportFailure);
     } else if (!Grid->ExportToText(target)) {
-        Warn(QStringLiteral("Error exporting to text file."));
+        Warn(TWSGrid::TextExportFailure);
     }
 }
 
@@ -110,12 +101,9 @@ void TMain::cmdPrintClick()
     // The dialog writes the printer and the copies chosen into the printer.
     if (!DialogBoxes->Print(printer))
         return;
-    const TSettings& s = *Settings;
-    if (!Grid->PrintPuzzle(printer, s.PrintMarginLeft, s.PrintMarginTop, s.PrintMarginRight, s.PrintMarginBottom,
-                           s.GridFont, s.WordListFont, s.PrintTitle, s.PrintGrid, s.PrintWordList, s.PrintHighlighted,
-                           s.PrintLetterColor, s.PrintHighlightColor)) {
+    if (!Grid->PrintPuzzle(printer, Settings->Printing())) {
         printer.abort();
-        Warn(QStringLiteral("Error printing word search puzzle."));
+        Warn(TWSGrid::PrintFailure);
     }
 }
 

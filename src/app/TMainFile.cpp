@@ -10,9 +10,6 @@
 
 namespace {
 
-// The first line of every puzzle file.
-const QString PuzzleSignature = QStringLiteral("Lexigrove");
-
 // The open and save dialogs, set up afresh for every use.
 Dialogs::FileRequest PuzzleFileRequest(const QString& Title, const QString& InitialFolder)
 {
@@ -107,8 +104,8 @@ bool TMain::SavePuzzle(bool SaveAs)
             return false;
         target = request.FileName;
     }
-    if (!Grid->SaveToFile(target, PuzzleSignature)) {
-        Warn(QStringLiteral("Error saving word search puzzle."));
+    if (!Grid->SaveToFile(target, TWSGrid::PuzzleSignature)) {
+        Warn(TWSGrid::SaveFailure);
         return false;
     }
     FileName = target;
@@ -129,8 +126,8 @@ bool TMain::OpenPuzzle()
 
 bool TMain::OpenPuzzleFile(const QString& Path)
 {
-    if (!Grid->LoadFromFile(Path, PuzzleSignature)) {
-        Warn(QStringLiteral("Error opening word search puzzle."));
+    if (!Grid->LoadFromFile(Path, TWSGrid::PuzzleSignature)) {
+        Warn(TWSGrid::LoadFailure);
         return false;
     }
     FileName = Path;

@@ -53,8 +53,7 @@ void TMain::cmdDesignClick()
     }
     pntDesign->SetGrid(Grid.get());
     Grid->ShowLetters = Settings->ShowLetters;
-    Grid->ColorHighlightedLetters = Settings->ShowSolution && Settings->SolutionLetters;
-    Grid->ShowHighlightLines = Settings->ShowSolution && Settings->SolutionLines;
+    Settings->ApplySolution(*Grid, Settings->ShowSolution);
     Grid->UpdateCellSize();
     Grid->SetHighlight(HighlightMode::AllWords);
     Grid->Render();
@@ -100,8 +99,7 @@ void TMain::cmdPlayClick()
     Grid->Tool = ToolNone;
     pntPlay->SetGrid(Grid.get());
     Grid->ShowLetters = true;
-    Grid->ColorHighlightedLetters = Settings->SolutionLetters;
-    Grid->ShowHighlightLines = Settings->SolutionLines;
+    Settings->ApplySolution(*Grid, true);
 }
 
 void TMain::mnuPlayModeClick()

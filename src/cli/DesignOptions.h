@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellShape.h"
+#include "Defaults.h"
 
 #include <QString>
 
@@ -24,8 +25,8 @@ public:
 
 private:
     QString Title;
-    int Width = 20;
-    int Height = 20;
-    std::uint8_t AllowedDirections = 0xFF;
+    int Width = Defaults::GridWidth;
+    int Height = Defaults::GridHeight;
+    std::uint8_t AllowedDirections = Defaults::Directions;
     std::optional<CellShape> Shape;
 };

@@ -2,11 +2,9 @@
 
 #include "CliError.h"
 #include "Puzzle.h"
-#include "SafeFile.h"
 #include "SvgGridExport.h"
 
 #include <QCommandLineParser>
-#include <QImage>
 
 #include <array>
 
@@ -18,25 +16,18 @@ struct FormatOption {
     Format Kind;
     const char* Name;
     const char* Description;
-    const char* Failure;
+    QString Failure;
 };
 
-constexpr std::array<FormatOption, 4> Formats{{
-    {Format::Bmp, "bmp", "Write the grid as a Windows bitmap.", "Error exporting to bitmap file."},
-    {Format::Png, "png", "Write the grid as a PNG image.", "Error exporting to PNG file."},
-    {Format::Svg, "svg", "Write the grid as an SVG drawing with the letters as text.", "Error exporting to SVG file."},
-    {Format::Text, "text", "Write the title, the letter grid and the placed words as text.", "Error exporting to text file."},
+const std::array<FormatOption, 4> Formats{{
+    {Format::Bmp, "bmp", "Write the grid as a Windows bitmap.", TWSGrid::BitmapExportFailure},
+    {Format::Png, "png", "Write the grid as a PNG image.", QStringLiteral("Error exporting to PNG file.")},
+    {Format::Svg, "svg", "Write the grid as an SVG drawing with the letters as text.",
+     QStringLiteral("Error exporting to SVG file.")},
+    {Format::Text, "text", "Write the title, the letter grid and the placed words as text.", TWSGrid::TextExportFailure},
 }};
 
 const QString SolutionOption = QStringLiteral("solution");
-
-// The grid as the window's bitmap export draws and saves it.
-bool WriteImage(const TWSGrid& grid, const QString& fileName, const char* format)
-{
-    QImage image;
-    grid.Render(image, 1.0);
-    return SafeFile::SaveImage(fileName, image, format);
-}
 
 bool Export(Puzzle& puzzle, Format format, const QString& fileName, bool solution)
 {
@@ -44,13 +35,12 @@ bool Export(Puzzle& puzzle, Format format, const QString& fileName, bool solutio
     if (format == Format::Text)
         return grid.ExportToText(fileName);
     puzzle.ShowSolution(solution);
-    grid.ShapeGridLines = true;
     grid.UpdateCellSize();
     switch (format) {
     case Format::Bmp:
-        return WriteImage(grid, fileName, "BMP");
+        return grid.ExportToImage(fileName, "BMP");
     case Format::Png:
-        return WriteImage(grid, fileName, "PNG");
+        return grid.ExportToImage(fileName, "PNG");
     default:
         return SvgGridExport::Write(grid, fileName);
     }
@@ -87,5 +77,5 @@ void ExportCommand::Run(const QCommandLineParser& parser) const
     puzzle.LoadPlaced(fileName);
     const QString output = parser.value(QLatin1String(chosen->Name));
     if (!Export(puzzle, chosen->Kind, output, solution))
-        throw CliError::Failure(output, QLatin1String(chosen->Failure));
+        throw CliError::Failure(output, chosen->Failure);
 }

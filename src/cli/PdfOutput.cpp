@@ -1,6 +1,7 @@
 #include "PdfOutput.h"
 
 #include "CliError.h"
+#include "PageLayout.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
 
@@ -49,18 +50,16 @@ PdfOutput::PdfOutput(const QCommandLineParser& parser)
     Pdf->setCreator(QStringLiteral("Lexigrove"));
 }
 
-bool PdfOutput::PrintPuzzle(TWSGrid& grid, QPagedPaintDevice& device, bool highlighted)
+PrintOptions PdfOutput::Printing(bool highlighted)
 {
-    const TSettings settings{QSize()};
-    return grid.PrintPuzzle(device, settings.PrintMarginLeft, settings.PrintMarginTop, settings.PrintMarginRight,
-                            settings.PrintMarginBottom, settings.GridFont, settings.WordListFont, settings.PrintTitle,
-                            settings.PrintGrid, settings.PrintWordList, highlighted, settings.PrintLetterColor,
-                            settings.PrintHighlightColor);
+    PrintOptions options = TSettings(QSize()).Printing();
+    options.PrintHighlighted = highlighted;
+    return options;
 }
 
 void PdfOutput::Fail() const
 {
-    throw CliError::Failure(Name, QStringLiteral("Error printing word search puzzle."));
+    throw CliError::Failure(Name, TWSGrid::PrintFailure);
 }
 
 void PdfOutput::Commit()

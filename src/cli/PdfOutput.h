@@ -7,8 +7,7 @@
 #include <optional>
 
 class QCommandLineParser;
-class QPagedPaintDevice;
-class TWSGrid;
+struct PrintOptions;
 
 // The PDF that print and sheet write: the options --pdf and --page, the page
 // set-up of a 300 dpi printer whose whole page is printable, and the file,
@@ -23,9 +22,9 @@ public:
 
     QPdfWriter& Writer() { return *Pdf; }
 
-    // The window's Print command with its default settings; Highlighted
+    // What the window's Print command prints with by default; Highlighted
     // prints the letters of the placed words in the highlight colour.
-    static bool PrintPuzzle(TWSGrid& grid, QPagedPaintDevice& device, bool highlighted);
+    static PrintOptions Printing(bool highlighted);
 
     // Throws the print failure for this file.
     [[noreturn]] void Fail() const;

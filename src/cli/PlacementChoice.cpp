@@ -51,8 +51,7 @@ void PlacementChoice::Place(TWSGrid& grid) const
     grid.Random.SetFixedSeed(Seed);
     if (!grid.PlaceWords(PlacementOptions{Strategy, Unique})) {
         const QString letterless = grid.LetterlessWordMessage();
-        throw CliError::Failure(QString(), !letterless.isEmpty() ? letterless
-                                                                 : QStringLiteral("Unable to place word(s) in puzzle."));
+        throw CliError::Failure(QString(), !letterless.isEmpty() ? letterless : TWSGrid::PlacementFailure);
     }
     grid.SetHighlight(HighlightMode::AllWords);
 }

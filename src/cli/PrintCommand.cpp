@@ -1,5 +1,6 @@
 #include "PrintCommand.h"
 
+#include "PageLayout.h"
 #include "PdfOutput.h"
 #include "Puzzle.h"
 
@@ -28,7 +29,7 @@ void PrintCommand::Run(const QCommandLineParser& parser) const
 
     PdfOutput pdf(parser);
     pdf.Writer().setTitle(puzzle.Grid().Title);
-    if (!PdfOutput::PrintPuzzle(puzzle.Grid(), pdf.Writer(), solution))
+    if (!puzzle.Grid().PrintPuzzle(pdf.Writer(), PdfOutput::Printing(solution)))
         pdf.Fail();
     pdf.Commit();
 }

@@ -2,14 +2,14 @@
 
 #include "CliError.h"
 #include "DesignOptions.h"
+#include "ClassicPage.h"
 #include "PdfOutput.h"
 #include "PlacementChoice.h"
-#include "PrintJobForwarder.h"
+#include "PrintJob.h"
 #include "Puzzle.h"
 #include "WordListImport.h"
 
 #include <QCommandLineParser>
-#include <QPainter>
 #include <QTextStream>
 
 #include <memory>
@@ -63,21 +63,17 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
     }
 
     pdf.Writer().setTitle(puzzles.front()->Grid().Title);
-    QPainter painter;
-    if (!painter.begin(&pdf.Writer()))
-        pdf.Fail();
-    PrintJobForwarder pages(pdf.Writer(), painter);
+    PrintJob job(pdf.Writer());
     // The puzzles first, then their answer keys in the same order.
-    bool firstPage = true;
     for (const bool answerKey : {false, true}) {
+        const ClassicPage page(PdfOutput::Printing(answerKey));
         for (const auto& puzzle : puzzles) {
             puzzle->ShowSolution(answerKey);
-            if ((!firstPage && !pdf.Writer().newPage()) || !PdfOutput::PrintPuzzle(puzzle->Grid(), pages, answerKey))
+            if (!job.Print(puzzle->Grid(), page))
                 pdf.Fail();
-            firstPage = false;
         }
     }
-    if (!painter.end())
+    if (!job.Finish())
         pdf.Fail();
     pdf.Commit();
 }

@@ -11,7 +11,7 @@ void AddFromFile(TWSGrid& grid, const QString& fileName)
 {
     const std::optional<QStringList> lines = WordListFile::ReadLines(fileName);
     if (!lines)
-        throw CliError::Failure(fileName, QStringLiteral("Error importing from file."));
+        throw CliError::Failure(fileName, WordListFile::ReadFailure);
     for (const QString& line : *lines) {
         const QString word = WordRules::ToCapitals(line);
         if (WordRules::CheckNewWord(grid.DesignWords, word).Result == WordRules::Verdict::Acceptable)

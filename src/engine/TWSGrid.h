@@ -2,7 +2,9 @@
 
 #include "CellBlock.h"
 #include "CellTiles.h"
+#include "Defaults.h"
 #include "Direction.h"
+#include "GridStyle.h"
 #include "RandomSource.h"
 #include "WordList.h"
 
@@ -19,12 +21,14 @@
 #include <memory>
 #include <vector>
 
+class GridPainter;
 class GridView;
 class QPagedPaintDevice;
 class QFontMetrics;
 class QPainter;
 class QTimer;
 class ShortcutBlocker;
+struct PrintOptions;
 
 enum class HighlightMode : std::uint8_t { None, FoundWords, AllWords };
 
@@ -73,20 +77,22 @@ enum GridTool : std::uint8_t {
 QColor ToQColor(Color color);
 
 // The puzzle engine: the puzzle, the game state, the display settings and the
-// state of a mouse drag on the grid. It draws itself into an off-screen picture
-// and talks to the window only through GridView, status-text callbacks and the
-// two events; it knows nothing of widgets.
+// state of a mouse drag on the grid. It draws itself on any painter or into an
+// off-screen picture, and talks to the window only through GridView,
+// status-text callbacks and the two events; it knows nothing of widgets.
 //
 // The implementation is spread over one source file per concern:
 //   TWSGrid.cpp           model and small operations
 //   TWSGridPlacement.cpp  PlaceWords and the letter fill
 //   TWSGridFile.cpp       the .wsp file format
 //   TWSGridText.cpp       text export
-//   TWSGridRender.cpp     drawing into Picture
+//   TWSGridRender.cpp     the looks the grid is drawn in, Picture, the bitmap export
 //   TWSGridTools.cpp      design drawing tools
 //   TWSGridSelection.cpp  mouse drags, auto-scroll, status texts
 //   TWSGridKeyboard.cpp   the play selection from the keyboard
 //   TWSGridPrint.cpp      printing
+// and hands the drawing to GridPainter, page layouts to ClassicPage (one
+// PageLayout among any others) and print jobs to PrintJob.
 class TWSGrid
 {
 public:
@@ -119,22 +125,22 @@ public:
     HighlightMode Highlight = HighlightMode::None;
 
     // ---- Display settings -----------------------------------------------
-    Color BorderColor = 0xFF0000;
-    int BorderWidth = 4;
-    Color GridLineColor = 0x808080;
-    int GridLineWidth = 1;
+    Color BorderColor = Defaults::BorderColor;
+    int BorderWidth = Defaults::BorderWidth;
+    Color GridLineColor = Defaults::GridLineColor;
+    int GridLineWidth = Defaults::GridLineWidth;
     bool ShapeGridLines = false;
-    Color ClearCellColor = 0x808000;
-    Color SetCellColor = 0x00FFFF;
-    bool ShowLetters = true;
-    Color LetterColor = 0x000000;
-    bool ColorHighlightedLetters = true;
-    Color HighlightLetterColor = 0x0000FF;
-    bool ShowHighlightLines = true;
-    std::uint8_t HighlightLineWidth = 1;
-    Color HighlightLineColor = 0xFF0000;
-    Color SelectionLineColor = 0x008000;
-    int SelectionLineWidth = 2;
+    Color ClearCellColor = Defaults::ClearCellColor;
+    Color SetCellColor = Defaults::SetCellColor;
+    bool ShowLetters = Defaults::ShowLetters;
+    Color LetterColor = Defaults::LetterColor;
+    bool ColorHighlightedLetters = Defaults::SolutionLetters;
+    Color HighlightLetterColor = Defaults::HighlightLetterColor;
+    bool ShowHighlightLines = Defaults::SolutionLines;
+    std::uint8_t HighlightLineWidth = Defaults::HighlightLineWidth;
+    Color HighlightLineColor = Defaults::HighlightLineColor;
+    Color SelectionLineColor = Defaults::SelectionLineColor;
+    int SelectionLineWidth = Defaults::SelectionLineWidth;
     int CellSize = 0;
 
     // ---- Links to the window --------------------------------------------
@@ -176,6 +182,13 @@ public:
     // ---- Model operations (TWSGrid.cpp) ---------------------------------
     void SetHighlight(HighlightMode Mode);
     void HighlightWord(const QString& Word);
+    // How the screen marks the highlighted words: their letters in
+    // HighlightLetterColor when Letters, a line through each when Lines. It does not redraw.
+    void ShowSolution(bool Letters, bool Lines)
+    {
+        ColorHighlightedLetters = Letters;
+        ShowHighlightLines = Lines;
+    }
     void FillMask(std::uint8_t Value);
     void SaveMask();
     void RestoreMask();
@@ -195,6 +208,8 @@ public:
     bool PlacedWordInGrid(int Index) const;
 
     // ---- Placement (TWSGridPlacement.cpp) -------------------------------
+    // What the window and lexigrove-cli say first when PlaceWords fails.
+    inline static const QString PlacementFailure = QStringLiteral("Unable to place word(s) in puzzle.");
     bool PlaceWords();
     bool PlaceWords(const PlacementOptions& Options);
     bool PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& EndCol, int& EndRow, Direction& Dir);
@@ -209,15 +224,35 @@ public:
     QList<int> PlacedWordReadings() const;
 
     // ---- Files (TWSGridFile.cpp, TWSGridText.cpp) ------------------------
+    // The first line of the program's puzzle files.
+    inline static const QString PuzzleSignature = QStringLiteral("Lexigrove");
+    // What the window and lexigrove-cli tell the user when an operation below fails.
+    inline static const QString SaveFailure = QStringLiteral("Error saving word search puzzle.");
+    inline static const QString LoadFailure = QStringLiteral("Error opening word search puzzle.");
+    inline static const QString TextExportFailure = QStringLiteral("Error exporting to text file.");
     bool SaveToFile(const QString& FileName, const QString& Signature) const;
     bool LoadFromFile(const QString& FileName, const QString& Signature);
+    // The mode the file LoadFromFile last read was saved in, from its mode line
+    // (1 play, 0 design); loading itself leaves PlayMode as it is.
+    std::uint8_t LoadedPlayMode = 0;
     bool ExportToText(const QString& FileName) const;
 
-    // ---- Rendering (TWSGridRender.cpp) ----------------------------------
-    QRect CellRect(int Col, int Row) const;
-    QPoint CellCentre(int Col, int Row) const;
+    // ---- Rendering (TWSGridRender.cpp, drawn by GridPainter) -------------
+    // Where cells lie on screen.
+    GridGeometry ScreenGeometry() const { return {CellSize, BorderWidth, GridLineWidth}; }
+    QRect CellRect(int Col, int Row) const { return ScreenGeometry().CellRect(Col, Row); }
+    QPoint CellCentre(int Col, int Row) const { return ScreenGeometry().CellCentre(Col, Row); }
+    // The screen's look: the display fields above, in the paint box's font.
+    GridStyle ScreenStyle() const;
+    // The bitmap export's look: the screen's, with grid lines only beside set cells.
+    GridStyle ExportStyle() const;
     void Render();                   // into Picture, at the paint box's size and pixel ratio
-    void Render(QImage& Bitmap, qreal DevicePixelRatio = 1.0) const;
+    void Render(QImage& Bitmap, qreal DevicePixelRatio = 1.0) const; // the screen's look
+    // The whole grid into Bitmap, which takes the paint box's size.
+    void Render(QImage& Bitmap, const GridStyle& Style, qreal DevicePixelRatio) const;
+    // The whole grid with Painter from its origin, at the style's own size; on
+    // an image it gives the picture Render gives.
+    void Draw(QPainter& Painter, const GridStyle& Style) const;
     void DrawGridLines(QImage& Bitmap) const;
     void DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) const;
     void DrawHighlightLines(QImage& Bitmap) const;
@@ -225,6 +260,14 @@ public:
     void DrawSelectionLine(QPainter& Painter) const;
     void PaintBoxPaint();                        // asks the paint box to paint
     void PaintBoxPaintEvent(QPainter& Painter) const; // the paint box's paint event: Picture, then the selection line
+
+    // ---- Bitmap export (TWSGridRender.cpp) --------------------------------
+    inline static const QString BitmapExportFailure = QStringLiteral("Error exporting to bitmap file.");
+    // The exported picture: ExportStyle at the paint box's size, one device pixel a pixel.
+    QImage ExportImage() const;
+    // Saves ExportImage in Format ("BMP", "PNG", ...), replacing the file only
+    // once the new one is complete; false when it could not be written.
+    bool ExportToImage(const QString& FileName, const char* Format) const;
 
     // ---- Drawing tools (TWSGridTools.cpp) -------------------------------
     void ApplyTool();
@@ -265,22 +308,25 @@ public:
     // a view draws them only while it has the keyboard focus.
     void DrawKeyCursor(QPainter& Painter) const;
 
-    // ---- Printing (TWSGridPrint.cpp) ------------------------------------
+    // ---- Printing (TWSGridPrint.cpp; pages laid out by ClassicPage) ------
+    inline static const QString PrintFailure = QStringLiteral("Error printing word search puzzle.");
+    // The classic page (title, letter grid, word list) as one print job on
+    // Printer, which is left unstarted when the layout cannot be printed.
+    bool PrintPuzzle(QPagedPaintDevice& Printer, const PrintOptions& Options);
     bool PrintPuzzle(QPagedPaintDevice& Printer, int MarginLeft, int MarginTop, int MarginRight, int MarginBottom,
                      const QFont& GridFont, const QFont& ListFont, bool PrintTitle, bool PrintGrid, bool PrintWordList,
                      bool PrintHighlighted, Color PrintLetterColor, Color PrintHighlightColor);
 
 private:
-    // Rendering helpers (TWSGridRender.cpp).
-    // The lines that reach into Area; the drawing tools redraw those over the cells they changed.
-    void DrawHighlightLines(QImage& Bitmap, const QRect& Area) const;
-    void DrawWordLines(QImage& Bitmap, const std::vector<int>& Words) const; // placed words by index
+    // Rendering helper (TWSGridRender.cpp): draws into Picture in the screen's look.
+    GridPainter PicturePainter();
     mutable CellTiles Tiles; // letter cells drawn once per font, size and colours
 
     // Drawing-tool helpers (TWSGridTools.cpp): Set is true for the left button.
-    // Each returns the pixels it changed in Picture.
-    QRect DrawShape(const QRect& Box, bool Set); // line, rectangle or ellipse in Box
-    QRect FloodFill(bool Set);                   // from the end cell
+    // Each redraws the cells it changed with Drawing, which draws into Picture, and
+    // returns their pixels.
+    QRect DrawShape(const QRect& Box, bool Set, GridPainter& Drawing); // line, rectangle or ellipse in Box
+    QRect FloodFill(bool Set, GridPainter& Drawing);                   // from the end cell
     QRect ShapeBox; // the box of the last line, rectangle or ellipse step
 
     // Keyboard play helper (TWSGridKeyboard.cpp): scrolls the view just enough to show the cell.

@@ -55,6 +55,7 @@ struct PuzzleFileContent {
     QList<QString> PlacedWords;
     QList<WordPlace> Places;
     QList<QString> DesignWords;
+    std::uint8_t PlayMode = 0;
 };
 
 // A number line: the number, then the rest of its line skipped.
@@ -130,7 +131,7 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
     for (int k = 0; k < *designCount; ++k)
         content.DesignWords.append(QString::fromLatin1(Reader.ReadLine()));
 
-    Reader.ReadChar(); // the mode it was saved in; not used
+    content.PlayMode = Reader.ReadChar() == '1' ? 1 : 0;
     Reader.SkipLine();
     return content;
 }
@@ -203,6 +204,7 @@ bool TWSGrid::LoadFromFile(const QString& FileName, const QString& Signature)
         }
     }
     AllowedDirections = content->Directions;
+    LoadedPlayMode = content->PlayMode;
 
     // Each record goes with its own word, whatever order the file lists them
     // in; of a word listed twice the first record is kept.

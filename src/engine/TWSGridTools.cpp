@@ -1,6 +1,7 @@
 #include "TWSGrid.h"
 
 #include "BusyCursor.h"
+#include "GridPainter.h"
 
 #include <QPainter>
 
@@ -28,35 +29,36 @@ void TWSGrid::ApplyTool()
     const QRect squaredBox(QPoint(x1, y1), QPoint(x2, y2));
 
     // The left button sets cells, the right one clears them; the middle one does nothing.
+    GridPainter drawing = PicturePainter();
     QRect changed;
     if (DragButton == Qt::LeftButton || DragButton == Qt::RightButton) {
         const bool set = DragButton == Qt::LeftButton;
         switch (Tool) {
         case ToolPencil:
             CellMask[DragEndCol][DragEndRow] = set ? 1 : 0;
-            DrawCells(Picture, DragEndCol, DragEndRow, DragEndCol, DragEndRow);
+            drawing.DrawCells(DragEndCol, DragEndRow, DragEndCol, DragEndRow);
             changed = CellRect(DragEndCol, DragEndRow);
             break;
         case ToolLine:
-            changed = DrawShape(dragBox, set);
+            changed = DrawShape(dragBox, set, drawing);
             break;
         case ToolRectangle:
         case ToolEllipse:
-            changed = DrawShape(squaredBox, set);
+            changed = DrawShape(squaredBox, set, drawing);
             break;
         case ToolFill:
-            changed = FloodFill(set);
+            changed = FloodFill(set, drawing);
             break;
         default:
             break;
         }
     }
     // Elsewhere the lines are still on the picture.
-    DrawHighlightLines(Picture, changed);
+    drawing.DrawHighlightLines(changed);
     PaintBoxPaint();
 }
 
-QRect TWSGrid::DrawShape(const QRect& Box, bool Set)
+QRect TWSGrid::DrawShape(const QRect& Box, bool Set, GridPainter& Drawing)
 {
     const QColor ink = Set ? Qt::white : Qt::black;
     MaskToBitmap();
@@ -91,7 +93,7 @@ QRect TWSGrid::DrawShape(const QRect& Box, bool Set)
     for (int row = cells.top(); row <= cells.bottom(); ++row) {
         for (int col = cells.left(); col <= cells.right(); ++col) {
             if (CellMask[col][row] != shown[col][row]) {
-                DrawCells(Picture, col, row, col, row);
+                Drawing.DrawCells(col, row, col, row);
                 changed |= CellRect(col, row);
             }
         }
@@ -99,7 +101,7 @@ QRect TWSGrid::DrawShape(const QRect& Box, bool Set)
     return changed;
 }
 
-QRect TWSGrid::FloodFill(bool Set)
+QRect TWSGrid::FloodFill(bool Set, GridPainter& Drawing)
 {
     const BusyCursor busy;
     MaskToBitmap();
@@ -125,6 +127,6 @@ QRect TWSGrid::FloodFill(bool Set)
         pending.emplace_back(cell.x(), cell.y() - 1);
     }
     MaskFromBitmap();
-    DrawCells(Picture, 0, 0, GridWidth - 1, GridHeight - 1);
+    Drawing.DrawCells(0, 0, GridWidth - 1, GridHeight - 1);
     return QRect(QPoint(0, 0), Picture.deviceIndependentSize().toSize());
 }

@@ -9,6 +9,9 @@
 // line, read with the same line rules as the puzzle files (see TextReader).
 namespace WordListFile {
 
+// What the window and lexigrove-cli tell the user when a list cannot be read.
+inline const QString ReadFailure = QStringLiteral("Error importing from file.");
+
 // Every line of the file in order, nothing trimmed; a last line without a line
 // end counts too. nullopt when the file cannot be opened or read.
 std::optional<QStringList> ReadLines(const QString& FileName);

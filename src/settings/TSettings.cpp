@@ -1,16 +1,9 @@
 #include "TSettings.h"
 
+#include "Defaults.h"
+#include "PageLayout.h"
 #include "SettingsWindow.h"
 #include "TWSGrid.h"
-
-namespace {
-
-QFont DefaultFont()
-{
-    return QFont(QStringLiteral("MS Sans Serif"), 8);
-}
-
-} // namespace
 
 TSettings::TSettings(QSize Screen)
 {
@@ -19,26 +12,26 @@ TSettings::TSettings(QSize Screen)
 
 void TSettings::SetDefaults(QSize Screen)
 {
-    BorderColor = 0xFF0000;
-    BorderWidth = 4;
-    GridLineColor = 0x808080;
-    GridLineWidth = 1;
-    ClearCellColor = 0x808000;
-    SetCellColor = 0x00FFFF;
-    ShowLetters = true;
-    LetterColor = 0x000000;
+    BorderColor = Defaults::BorderColor;
+    BorderWidth = Defaults::BorderWidth;
+    GridLineColor = Defaults::GridLineColor;
+    GridLineWidth = Defaults::GridLineWidth;
+    ClearCellColor = Defaults::ClearCellColor;
+    SetCellColor = Defaults::SetCellColor;
+    ShowLetters = Defaults::ShowLetters;
+    LetterColor = Defaults::LetterColor;
     ShowSolution = true;
-    SolutionLetters = true;
-    HighlightLetterColor = 0x0000FF;
-    SolutionLines = true;
-    HighlightLineWidth = 1;
-    HighlightLineColor = 0xFF0000;
-    SelectionLineColor = 0x008000;
-    SelectionLineWidth = 2;
-    GridFont = DefaultFont();
-    DefaultGridWidth = 20;
-    DefaultGridHeight = 20;
-    DefaultDirections = 255;
+    SolutionLetters = Defaults::SolutionLetters;
+    HighlightLetterColor = Defaults::HighlightLetterColor;
+    SolutionLines = Defaults::SolutionLines;
+    HighlightLineWidth = Defaults::HighlightLineWidth;
+    HighlightLineColor = Defaults::HighlightLineColor;
+    SelectionLineColor = Defaults::SelectionLineColor;
+    SelectionLineWidth = Defaults::SelectionLineWidth;
+    GridFont = Defaults::Font();
+    DefaultGridWidth = Defaults::GridWidth;
+    DefaultGridHeight = Defaults::GridHeight;
+    DefaultDirections = Defaults::Directions;
     PrintMarginLeft = 100;
     PrintMarginTop = 100;
     PrintMarginRight = 100;
@@ -57,7 +50,7 @@ void TSettings::SetDefaults(QSize Screen)
     ShowSolutionOnQuit = true;
     ShowMainToolbar = true;
     ShowDrawingTools = true;
-    WordListFont = DefaultFont();
+    WordListFont = Defaults::Font();
 
     // 640 x 452 centred, but at the top edge when centring leaves less than 20
     // pixels above the window. Integer division truncates toward zero.
@@ -86,9 +79,7 @@ void TSettings::Apply(TWSGrid& Grid, SettingsWindow& Window) const
     const bool playMode = Grid.PlayMode != 0;
     Grid.ShowLetters = playMode || ShowLetters;
     Grid.LetterColor = LetterColor;
-    const bool solutionShown = playMode || ShowSolution;
-    Grid.ColorHighlightedLetters = solutionShown && SolutionLetters;
-    Grid.ShowHighlightLines = solutionShown && SolutionLines;
+    ApplySolution(Grid, playMode || ShowSolution);
 
     Window.SetViewSwitches(ShowLetters, ShowSolution);
 
@@ -105,4 +96,15 @@ void TSettings::Apply(TWSGrid& Grid, SettingsWindow& Window) const
     Grid.SetAutoScroll(false);
     Window.SetPlayWordsHint(ShowWordsToFind ? QStringLiteral("|Shows the words to find")
                                             : QStringLiteral("|Shows the words found"));
+}
+
+void TSettings::ApplySolution(TWSGrid& Grid, bool Shown) const
+{
+    Grid.ShowSolution(Shown && SolutionLetters, Shown && SolutionLines);
+}
+
+PrintOptions TSettings::Printing() const
+{
+    return {PrintMarginLeft, PrintMarginTop,  PrintMarginRight, PrintMarginBottom, GridFont,         WordListFont,
+            PrintTitle,      PrintGrid,       PrintWordList,    PrintHighlighted,  PrintLetterColor, PrintHighlightColor};
 }

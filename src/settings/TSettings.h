@@ -10,6 +10,7 @@
 
 class SettingsWindow;
 class TWSGrid;
+struct PrintOptions;
 
 // The settings record: every adjustable value with its fixed default. Nothing
 // is read from or written to any store; every run starts with the defaults.
@@ -26,6 +27,11 @@ public:
     // Hands the settings to the grid and to the window's controls. It neither
     // redraws nor re-lays out.
     void Apply(TWSGrid& Grid, SettingsWindow& Window) const;
+    // The grid shows the solution as SolutionLetters and SolutionLines choose
+    // when Shown, and hides it otherwise. It does not redraw.
+    void ApplySolution(TWSGrid& Grid, bool Shown) const;
+    // What the Print command prints with: the margins, fonts, sections and colours above.
+    PrintOptions Printing() const;
 
     Color BorderColor = 0;
     int BorderWidth = 0;

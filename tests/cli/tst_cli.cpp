@@ -138,6 +138,34 @@ private slots:
         QVERIFY(summary.contains(mode == "1" ? "Mode:       play\n" : "Mode:       design\n"));
     }
 
+    // The saved mode is the line after the design words, whatever follows it,
+    // and placing the words again keeps it.
+    void savedModeIsTheLineAfterTheDesignWords_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("play") << CatPuzzle("Lexigrove", "1") << 1;
+        QTest::newRow("play, an empty line at the end") << CatPuzzle("Lexigrove", "1") + "\r\n" << 1;
+        QTest::newRow("no mode line, a design word 1ST last")
+            << CatPuzzle().replace("2\r\nCAT\r\nDOG\r\n0\r\n", "3\r\nCAT\r\nDOG\r\n1ST\r\n") << 0;
+    }
+
+    void savedModeIsTheLineAfterTheDesignWords()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, mode);
+        const QString puzzle = Cli.Write("mode.wsp", file);
+        QJsonObject info;
+        QVERIFY(Cli.Info(puzzle, info));
+        QCOMPARE(info["mode"].toInt(), mode);
+        QByteArray summary;
+        QVERIFY(Cli.Succeed({"info", puzzle}, &summary));
+        QVERIFY(summary.contains(mode == 1 ? "Mode:       play\n" : "Mode:       design\n"));
+
+        QVERIFY(Cli.Succeed({"place", puzzle, "--seed", "1", "-o", Cli.Path("placed.wsp")}));
+        QVERIFY(Cli.Read(Cli.Path("placed.wsp")).endsWith(mode == 1 ? "\r\n1\r\n" : "\r\n0\r\n"));
+    }
+
     void seedReproducesThePuzzle_data()
     {
         QTest::addColumn<QString>("strategy");

@@ -1,4 +1,6 @@
+#include "ClassicPage.h"
 #include "GridView.h"
+#include "PrintJob.h"
 #include "TWSGrid.h"
 
 #include <QFile>
@@ -106,6 +108,7 @@ private slots:
     void refusesLayoutsThatCannotBePrinted_data();
     void refusesLayoutsThatCannotBePrinted();
     void reportsADeviceThatCannotStart();
+    void jobPrintsPuzzlesOneAfterAnother();
 
 private:
     void MakePuzzle(int width, int height, int wordCount);
@@ -385,6 +388,37 @@ void TestPrint::reportsADeviceThatCannotStart()
     QPdfWriter writer(Dir.filePath(QStringLiteral("no such folder/puzzle.pdf")));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!Grid->PrintPuzzle(writer, Margin, Margin, Margin, Margin, GridFont, ListFont, true, true, true, false, Black, Red));
+}
+
+// A sheet of puzzles: one job, each puzzle from a new page, in its own layout.
+void TestPrint::jobPrintsPuzzlesOneAfterAnother()
+{
+    MakePuzzle(10, 10, 3);
+    TWSGrid birds(&View, 5, 5, nullptr, nullptr);
+    birds.Title = QStringLiteral("BIRDS");
+    FillBlock<char>(birds.Letters, 'Z');
+    birds.PlacedWords.Add(QStringLiteral("OWL"));
+    const PrintOptions plain{Margin, Margin, Margin, Margin, GridFont, ListFont, true, true, true, false, Black, Red};
+    PrintOptions noTitle = plain;
+    noTitle.PrintTitle = false;
+
+    QPdfWriter& writer = Writer();
+    {
+        PrintJob job(writer);
+        QVERIFY(job.Print(*Grid, ClassicPage(plain)));
+        QVERIFY(job.Print(birds, ClassicPage(noTitle)));
+        QVERIFY(job.Finish());
+    }
+    PdfWriter.reset();
+
+    const QList<PdfText> texts = ReadPdfText(PdfPath);
+    QCOMPARE(PageCount(texts), 2);
+    QCOMPARE(PageLines(texts, 0).first().Text, QStringLiteral("ANIMALS"));
+    const QList<PdfText> second = PageLines(texts, 1);
+    QCOMPARE(second.size(), 5 + 1);
+    QCOMPARE(second.first().Text, QStringLiteral("ZZZZZ"));
+    QVERIFY(qAbs(second.first().Top - Margin) < 2);
+    QCOMPARE(second.last().Text, QStringLiteral("OWL"));
 }
 
 QTEST_MAIN(TestPrint)

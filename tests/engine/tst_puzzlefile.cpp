@@ -174,6 +174,32 @@ private slots:
             VerifySameModel(*grid, *DistinctGrid());
     }
 
+    // The mode line is the one after the design words, whatever follows it.
+    void reportsTheSavedMode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("mode");
+        QList<QByteArray> noModeLine = ExampleLines().mid(0, 17);
+        noModeLine[15] = "2";
+        noModeLine.append("1ST");
+        QTest::newRow("design") << JoinLines(ExampleLines()) << 0;
+        QTest::newRow("play") << ExampleWith(18, "1") << 1;
+        QTest::newRow("play, an empty line at the end") << ExampleWith(18, "1") + "\r\n" << 1;
+        QTest::newRow("no mode line, a design word 1ST last") << JoinLines(noModeLine) << 0;
+    }
+
+    void reportsTheSavedMode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, mode);
+        auto grid = DistinctGrid();
+        grid->PlayMode = 1;
+        grid->LoadedPlayMode = std::uint8_t(1 - mode);
+        QVERIFY(Load(*grid, bytes));
+        QCOMPARE(int(grid->LoadedPlayMode), mode);
+        QCOMPARE(grid->PlayMode, std::uint8_t(1));
+    }
+
     void readsDirections_data()
     {
         QTest::addColumn<QByteArray>("line");

@@ -206,6 +206,43 @@ private slots:
                  (length - 1) * 17 + 1);
     }
 
+    // Printing and the SVG export draw with a painter, the screen without one:
+    // both give the same picture.
+    void drawingOnAPainterGivesTheRenderedPicture_data()
+    {
+        QTest::addColumn<bool>("shapeLines");
+        QTest::addColumn<int>("lineWidth"); // of grid and word lines
+        QTest::addColumn<int>("mode");
+        QTest::newRow("lattice, solution") << false << 1 << int(HighlightMode::AllWords);
+        QTest::newRow("shape lines, found words") << true << 1 << int(HighlightMode::FoundWords);
+        QTest::newRow("wide lines") << false << 3 << int(HighlightMode::AllWords);
+        QTest::newRow("wide shape lines, no solution") << true << 2 << int(HighlightMode::None);
+    }
+
+    void drawingOnAPainterGivesTheRenderedPicture()
+    {
+        QFETCH(bool, shapeLines);
+        QFETCH(int, lineWidth);
+        QFETCH(int, mode);
+        GridFixture f(7, 6, 4, lineWidth);
+        FillBlock<char>(f.Grid.Letters, 'Q');
+        f.Grid.CellMask[0][0] = f.Grid.CellMask[4][2] = f.Grid.CellMask[5][2] = 0;
+        f.PlaceByHand("WAXY", 1, 1, Direction::SE);
+        f.PlaceByHand("MUD", 6, 5, Direction::N);
+        f.PlaceByHand("I", 3, 0, Direction::E);
+        f.Grid.PlacedWordTable[1].Found = true;
+        f.Grid.ShapeGridLines = shapeLines;
+        f.Grid.HighlightLineWidth = std::uint8_t(lineWidth);
+        f.Grid.SetHighlight(HighlightMode(mode));
+
+        QImage drawn(f.View.PaintBoxSize(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        f.Grid.Draw(painter, f.Grid.ScreenStyle());
+        painter.end();
+        QCOMPARE(drawn, f.Rendered());
+    }
+
     void highDensityRenderHasTwiceThePixels()
     {
         GridFixture f(5, 5);

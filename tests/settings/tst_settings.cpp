@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 // Records what Apply hands to the window.
@@ -72,6 +74,22 @@ private slots:
         QCOMPARE(s.SplitRatio, 0.6F);
         QCOMPARE(s.AdApplicationId, QStringLiteral("LEXGRV"));
         QCOMPARE(s.AdAccessCode, QStringLiteral("mopt72018"));
+    }
+
+    // A new grid already looks as the default settings make it look.
+    void newGridStartsWithTheSettingsLook()
+    {
+        const auto look = [](const TWSGrid& g) {
+            return std::tuple(g.BorderColor, g.BorderWidth, g.GridLineColor, g.GridLineWidth, g.ClearCellColor,
+                              g.SetCellColor, g.ShowLetters, g.LetterColor, g.ColorHighlightedLetters,
+                              g.HighlightLetterColor, g.ShowHighlightLines, g.HighlightLineWidth, g.HighlightLineColor,
+                              g.SelectionLineColor, g.SelectionLineWidth);
+        };
+        const TWSGrid fresh(nullptr, 20, 20, {}, {});
+        TWSGrid applied(nullptr, 20, 20, {}, {});
+        RecordingWindow window;
+        TSettings(QSize(1024, 768)).Apply(applied, window);
+        QVERIFY(look(applied) == look(fresh));
     }
 
     void placesTheWindowCentredButNotTooCloseToTheTop_data()

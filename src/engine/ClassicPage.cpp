@@ -1,0 +1,202 @@
+#include "ClassicPage.h"
+
+#include "GridPainter.h"
+#include "TWSGrid.h"
+
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The two fonts carry no colour of their own; on paper their text is black,
+// whatever colours the desktop uses.
+const QColor FontColor = Qt::black;
+
+// Where the placed words go: Columns columns of pitch Pitch from Left, Rows
+// rows, the words running down the first column, then down the next.
+struct WordListLayout {
+    int Columns = 0;
+    int Rows = 0;
+    int Pitch = 0;
+    int Left = 0;
+    int LineHeight = 0;
+};
+
+WordListLayout LayOutWordList(const QStringList& words, const QFontMetrics& metrics, int printableWidth, int pageWidth)
+{
+    WordListLayout layout;
+    int widest = 0;
+    for (const QString& word : words)
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    layout.LineHeight = words.isEmpty() ? 0 : metrics.height();
+    const int gap = 2 * TWSGrid::MeasureCharCell(metrics).width();
+    layout.Pitch = widest + gap;
+    layout.Columns = layout.Pitch > 0 ? std::max(0, printableWidth / layout.Pitch) : 0;
+    const auto count = static_cast<int>(words.size());
+    if (count <= layout.Columns)
+        layout.Rows = 1;
+    else if (layout.Columns > 0)
+        layout.Rows = count / layout.Columns + (count % layout.Columns != 0 ? 1 : 0);
+    // The block of columns, without the gap after the last, is centred on the page.
+    layout.Left = (pageWidth - (layout.Pitch * layout.Columns - gap)) / 2;
+    return layout;
+}
+
+// A page that starts with the title and its empty line must leave room for one
+// more line, or every new page would at once break to the next one; and a line
+// taller than the page can never be placed. Such a layout is refused.
+bool LineFitsPage(int lineHeight, int areaHeight, bool titleOnEachPage)
+{
+    return (titleOnEachPage ? 3 * lineHeight : lineHeight) <= areaHeight;
+}
+
+// The line and page rules of one puzzle on a painter that is active on its
+// device, with the running state kept in the grid's printing fields.
+class PageWriter
+{
+public:
+    PageWriter(TWSGrid& grid, QPainter& painter, QPagedPaintDevice& device) : Grid(grid), Painter(painter), Device(device)
+    {
+    }
+
+    // Text is placed by the top-left corner of its line, like a printer canvas.
+    void DrawText(int x, int y, const QString& text) { Painter.drawText(x, y + Painter.fontMetrics().ascent(), text); }
+
+    void SetFont(const QFont& font, const QColor& color)
+    {
+        Painter.setFont(font);
+        Painter.setPen(color);
+        SectionColor = color;
+    }
+
+    // False when the device could not start a new page.
+    bool PrintNextLine()
+    {
+        Grid.PrintY += Grid.PrintLineHeight;
+        if (Grid.PrintY + Grid.PrintLineHeight <= Grid.PrintArea.Bottom)
+            return true;
+        return Device.newPage() && PrintPageTop();
+    }
+
+    // The title goes on every page in the font of the moment.
+    bool PrintPageTop()
+    {
+        Grid.PrintY = Grid.PrintArea.Top;
+        if (!Grid.PrintTitleOnEachPage)
+            return true;
+        const PrintRect& area = Grid.PrintArea;
+        Painter.save();
+        Painter.setPen(SectionColor);
+        Painter.setClipRect(QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top));
+        DrawText((Device.width() - Painter.fontMetrics().horizontalAdvance(Grid.Title)) / 2, Grid.PrintY, Grid.Title);
+        Painter.restore();
+        return PrintNextLine() && PrintNextLine();
+    }
+
+    // Rows of cells from the left margin, drawn in Style; columns whose right
+    // edge passes the right margin are left out.
+    bool PrintLetterGrid(const GridStyle& style, const QColor& letterColor)
+    {
+        SetFont(style.Font, letterColor);
+        const int cell = style.Geometry.CellSize;
+        Grid.PrintLineHeight = cell;
+        const int left = Grid.PrintArea.Left;
+        const int columns = std::max(0, Grid.PrintArea.Right - left) / cell;
+        for (int row = 0; row < Grid.GridHeight; ++row) {
+            // The row's top at PrintY: a page break can fall between any two rows.
+            if (columns > 0)
+                GridPainter(Grid, style, Painter, QPoint(left, Grid.PrintY - row * cell)).DrawCells(0, row, columns - 1, row);
+            if (!PrintNextLine())
+                return false;
+        }
+        return true;
+    }
+
+    bool PrintWordList(const QFont& font, const WordListLayout& list)
+    {
+        SetFont(font, FontColor);
+        Grid.PrintLineHeight = list.LineHeight;
+        const int count = Grid.PlacedWords.Count();
+        for (int row = 0; row < list.Rows; ++row) {
+            for (int col = 0; col < list.Columns; ++col) {
+                if (const int index = col * list.Rows + row; index < count)
+                    DrawText(list.Left + col * list.Pitch, Grid.PrintY, Grid.PlacedWords[index]);
+            }
+            if (row < list.Rows - 1 && !PrintNextLine())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    TWSGrid& Grid;
+    QPainter& Painter;
+    QPagedPaintDevice& Device;
+    QColor SectionColor = FontColor;
+};
+
+} // namespace
+
+// Everything the page's layout depends on, measured at the device's resolution,
+// where the fonts keep their point size.
+struct ClassicPage::Measures {
+    PrintRect Area;
+    int ListLineHeight = 0;
+    int Cell = 0; // side of a grid cell
+    WordListLayout List;
+};
+
+ClassicPage::Measures ClassicPage::Measure(const TWSGrid& Grid, const QPagedPaintDevice& Device) const
+{
+    Measures measures;
+    const int pageWidth = Device.width();
+    measures.Area = {Options.MarginLeft, Options.MarginTop, pageWidth - Options.MarginRight,
+                     Device.height() - Options.MarginBottom};
+    const QFontMetrics listMetrics(Options.ListFont, &Device);
+    measures.ListLineHeight = listMetrics.height();
+    const QSize gridChar = TWSGrid::MeasureCharCell(QFontMetrics(Options.GridFont, &Device));
+    measures.Cell = std::max(gridChar.width(), gridChar.height());
+    const int printableWidth = pageWidth - Options.MarginLeft - Options.MarginRight;
+    measures.List = LayOutWordList(Grid.PlacedWords.Items(), listMetrics, printableWidth, pageWidth);
+    return measures;
+}
+
+bool ClassicPage::Fits(const TWSGrid& Grid, const QPagedPaintDevice& Device) const
+{
+    const Measures measures = Measure(Grid, Device);
+    const int areaHeight = measures.Area.Bottom - measures.Area.Top;
+    if (Options.PrintTitle && !LineFitsPage(measures.ListLineHeight, areaHeight, true))
+        return false;
+    if (Options.PrintGrid && !LineFitsPage(measures.Cell, areaHeight, Options.PrintTitle))
+        return false;
+    const bool listHasWords = Options.PrintWordList && !Grid.PlacedWords.IsEmpty();
+    return !listHasWords
+        || (measures.List.Columns >= 1 && LineFitsPage(measures.List.LineHeight, areaHeight, Options.PrintTitle));
+}
+
+bool ClassicPage::Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const
+{
+    const Measures measures = Measure(Grid, Device);
+    Grid.PrintArea = measures.Area;
+    Grid.PrintTitleOnEachPage = Options.PrintTitle;
+    PageWriter page(Grid, Painter, Device);
+
+    page.SetFont(Options.ListFont, FontColor);
+    Grid.PrintLineHeight = measures.ListLineHeight;
+    bool ok = page.PrintPageTop();
+
+    // Two empty lines of cell height separate the grid from the list.
+    if (ok && Options.PrintGrid) {
+        const QColor letters = ToQColor(Options.LetterColor);
+        const std::optional<QColor> highlighted =
+            Options.PrintHighlighted ? std::optional(ToQColor(Options.HighlightColor)) : std::nullopt;
+        ok = page.PrintLetterGrid(GridStyle::Printed(Options.GridFont, measures.Cell, letters, highlighted), letters)
+             && (!Options.PrintWordList || (page.PrintNextLine() && page.PrintNextLine()));
+    }
+    if (ok && Options.PrintWordList)
+        ok = page.PrintWordList(Options.ListFont, measures.List);
+    return ok;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "GridStyle.h"
+
+#include <QPainter>
+
+#include <optional>
+#include <vector>
+
+class CellTiles;
+class QImage;
+class TWSGrid;
+
+// Draws a grid's cells, lines and marked words in a GridStyle, in layers from
+// the bottom: background, band, grid lines, cell fills with their letters,
+// word lines. With a painter it draws on any device (a printer, a PDF or SVG
+// file, a widget). Into an image of the screen's pixel format it draws the
+// same picture without a painter where it can: cells are copied from images
+// drawn once per letter, and thin word lines are written pixel by pixel.
+class GridPainter
+{
+public:
+    // Draws with Painter, the grid's drawing starting at Origin; it leaves the
+    // painter's font and pen as the drawing set them.
+    GridPainter(const TWSGrid& Grid, GridStyle Style, QPainter& Painter, QPoint Origin = {});
+    // Draws into Image (Format_RGB32, at its device pixel ratio), taking cell images from Tiles.
+    GridPainter(const TWSGrid& Grid, GridStyle Style, QImage& Image, CellTiles& Tiles);
+    GridPainter(const GridPainter&) = delete;
+    GridPainter& operator=(const GridPainter&) = delete;
+    ~GridPainter();
+
+    // Every layer; the band runs along the edges of the image, or round the grid on a painter.
+    void DrawGrid();
+    // The band and the grid lines.
+    void DrawGridLines();
+    // The fills and letters of the cells in the rectangle spanned by the two corner cells, cut to the grid.
+    void DrawCells(int Col1, int Row1, int Col2, int Row2);
+    // The lines of the words the grid's highlight mode marks that reach into Area.
+    void DrawHighlightLines(const QRect& Area);
+    // The lines of the placed words numbered Words.
+    void DrawWordLines(const std::vector<int>& Words);
+
+private:
+    QPainter& Painter();
+    QRect CellRect(int Col, int Row) const;
+    QPoint CellCentre(int Col, int Row) const;
+    // Whether band, lines and cells cover every pixel of the image.
+    bool CoversImage() const;
+    void CopyCellTiles(int FirstCol, int LastCol, int FirstRow, int LastRow);
+    void PaintCells(int FirstCol, int LastCol, int FirstRow, int LastRow);
+
+    const TWSGrid& Grid;
+    const GridStyle Style;
+    const QPoint Origin;
+    const QSize Size; // of the whole drawing
+    QImage* const Image = nullptr;
+    CellTiles* const Tiles = nullptr;
+    QPainter* const GivenPainter = nullptr;
+    std::optional<QPainter> ImagePainter; // begun on Image when a layer needs one
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPainter>
+
+class PageLayout;
+class QPagedPaintDevice;
+class TWSGrid;
+
+// One job on a printer or a PDF writer: puzzles printed one after another with
+// one painter, each from a new page, each in a layout of its own.
+class PrintJob
+{
+public:
+    explicit PrintJob(QPagedPaintDevice& Device) : Device(Device) {}
+    // Ends a job that Finish did not end.
+    ~PrintJob();
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    // Prints Grid in Layout; the first puzzle starts the job, each later one a
+    // new page. False when the layout does not fit the device's pages or the
+    // device failed; a layout refused for the first puzzle leaves the device
+    // unstarted.
+    bool Print(TWSGrid& Grid, const PageLayout& Layout);
+    // Ends the job; false when the device could not finish it.
+    bool Finish();
+
+private:
+    QPagedPaintDevice& Device;
+    QPainter Painter;
+};
