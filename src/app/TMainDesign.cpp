@@ -48,28 +48,6 @@ bool TypeInCapitals(QLineEdit* Edit, const QKeyEvent* Key)
     return true;
 }
 
-// Why a word or title is refused, in the words the window uses.
-QString RefusalText(const WordRules::Check& Check, const QString& Word, int MaxLength)
-{
-    switch (Check.Result) {
-    case WordRules::Verdict::BadLength:
-        return QStringLiteral("String must be between 1 and %1 characters in length.").arg(MaxLength);
-    case WordRules::Verdict::InvalidCharacter:
-        return QStringLiteral("The string contains an invalid character - '") + Check.Offending +
-               QStringLiteral("'.  Only letters of the alphabet (A-Z), numbers (0-9), spaces, "
-                              "hyphens (-) and exclamation marks (!) are allowed.");
-    case WordRules::Verdict::NoLetters:
-        // A word of spaces, '!' and '-' alone would occupy no cell and could never be found.
-        return QStringLiteral("The word must contain at least one letter or number.");
-    case WordRules::Verdict::Duplicate:
-        return QStringLiteral("'") + Word + QStringLiteral("' is already in the words list.");
-    case WordRules::Verdict::Acceptable:
-    case WordRules::Verdict::ListFull:
-        break;
-    }
-    return {};
-}
-
 // Clear All (Value 0) and Set All (Value 1): every cell, after a question.
 // The letters and the word lists stay; the saved mask keeps the design as it was.
 void FillAllCells(TMain& Window, std::uint8_t Value)
@@ -94,7 +72,7 @@ void ApplyGridSize(TMain& Window, QLineEdit* Edit, int TWSGrid::*Size, const QSt
     const int value = !text.isEmpty() && IsAllDigits(text) ? text.toInt() : 0;
     if (value < MinGridSize || value > MaxGridSize) {
         Edit->setText(QString::number(grid.*Size));
-        Window.Warn(QStringLiteral("Grid %1 must be between %2 and %3.").arg(SizeName).arg(MinGridSize).arg(MaxGridSize));
+        Window.Warn(TWSGrid::GridSizeFailure(SizeName));
         return;
     }
     if (value == grid.*Size)
@@ -267,7 +245,7 @@ bool TMain::ValidateString(const QString& Text, bool ShowMessages, bool AllowEmp
     if (check.Result == WordRules::Verdict::Acceptable)
         return true;
     if (ShowMessages)
-        Warn(RefusalText(check, Text, maxLength));
+        Warn(WordRules::RefusalText(check, Text, maxLength));
     return false;
 }
 
@@ -279,7 +257,7 @@ bool TMain::AddWord(const QString& Word, bool ShowMessages)
     if (check.Result != WordRules::Verdict::Acceptable) {
         // A full list is refused without a word: the add controls are disabled then.
         if (ShowMessages && check.Result != WordRules::Verdict::ListFull)
-            Warn(RefusalText(check, capitals, maxLength));
+            Warn(WordRules::RefusalText(check, capitals, maxLength));
         return false;
     }
     // The list box does not sort: the word goes where DesignWords put it.
@@ -329,7 +307,7 @@ void TMain::lstDesignWordsDblClick()
     const int maxLength = txtAddWord->maxLength();
     const WordRules::Check check = WordRules::CheckNewWord(others, edited, maxLength);
     if (check.Result != WordRules::Verdict::Acceptable) {
-        Warn(RefusalText(check, edited, maxLength));
+        Warn(WordRules::RefusalText(check, edited, maxLength));
         return;
     }
     delete lstDesignWords->takeItem(index);

@@ -27,8 +27,7 @@ int GridSize(const QCommandLineParser& parser, const QString& option, const QStr
         digits = digits && c >= u'0' && c <= u'9';
     const int size = digits ? text.toInt() : 0;
     if (size < MinGridSize || size > MaxGridSize)
-        throw CliError::Failure(QStringLiteral("--") + option,
-                                QStringLiteral("Grid %1 must be between %2 and %3.").arg(what).arg(MinGridSize).arg(MaxGridSize));
+        throw CliError::Failure(QStringLiteral("--") + option, TWSGrid::GridSizeFailure(what));
     return size;
 }
 
@@ -36,18 +35,9 @@ QString CheckedTitle(const QCommandLineParser& parser)
 {
     const QString title = WordRules::ToCapitals(parser.value(TitleOption));
     const WordRules::Check check = WordRules::CheckText(title, true);
-    switch (check.Result) {
-    case WordRules::Verdict::BadLength:
-        throw CliError::Failure(QStringLiteral("--title"),
-                                QStringLiteral("String must be between 1 and %1 characters in length.").arg(WordRules::MaxLength));
-    case WordRules::Verdict::InvalidCharacter:
-        throw CliError::Failure(QStringLiteral("--title"),
-                                QStringLiteral("The string contains an invalid character - '%1'.  Only letters of the alphabet "
-                                               "(A-Z), numbers (0-9), spaces, hyphens (-) and exclamation marks (!) are allowed.")
-                                    .arg(check.Offending));
-    default:
-        return title;
-    }
+    if (check.Result != WordRules::Verdict::Acceptable)
+        throw CliError::Failure(QStringLiteral("--title"), WordRules::RefusalText(check, title));
+    return title;
 }
 
 std::uint8_t DirectionBits(const QString& text)

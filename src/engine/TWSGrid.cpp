@@ -147,6 +147,11 @@ void TWSGrid::UpdateCellSize()
                                2 * BorderWidth + CellSize * GridHeight + (GridHeight - 1) * GridLineWidth});
 }
 
+QString TWSGrid::GridSizeFailure(const QString& Dimension)
+{
+    return QStringLiteral("Grid %1 must be between %2 and %3.").arg(Dimension).arg(MinGridSize).arg(MaxGridSize);
+}
+
 int TWSGrid::SetCellCount() const
 {
     int count = 0;

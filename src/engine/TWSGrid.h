@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class GridPainter;
 class GridView;
@@ -202,6 +201,9 @@ public:
     static QSize MeasureCharCell(const QFontMetrics& Metrics);
     void UpdateCellSize();
     bool InGrid(int Col, int Row) const { return Col >= 0 && Col < GridWidth && Row >= 0 && Row < GridHeight; }
+    // What the window and lexigrove-cli say of a width or height (Dimension
+    // "width" or "height") outside MinGridSize to MaxGridSize.
+    static QString GridSizeFailure(const QString& Dimension);
     int SetCellCount() const;
     // Whether placed word Index lies wholly inside the grid's width and height;
     // one placed before the grid was made smaller may not, and cannot be found.
@@ -313,6 +315,7 @@ public:
     // The classic page (title, letter grid, word list) as one print job on
     // Printer, which is left unstarted when the layout cannot be printed.
     bool PrintPuzzle(QPagedPaintDevice& Printer, const PrintOptions& Options);
+    // The same with the options one by one.
     bool PrintPuzzle(QPagedPaintDevice& Printer, int MarginLeft, int MarginTop, int MarginRight, int MarginBottom,
                      const QFont& GridFont, const QFont& ListFont, bool PrintTitle, bool PrintGrid, bool PrintWordList,
                      bool PrintHighlighted, Color PrintLetterColor, Color PrintHighlightColor);

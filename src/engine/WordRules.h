@@ -47,4 +47,8 @@ Check CheckText(const QString& capitals, bool allowEmpty, int maxLength = MaxLen
 // Everything AddWord checks, in its order, for a word already in capitals.
 Check CheckNewWord(const WordList& list, const QString& capitals, int maxLength = MaxLength);
 
+// Why check refuses word, as the window and lexigrove-cli say it; empty for an
+// acceptable word and for a full list, which is refused without a word.
+QString RefusalText(const Check& check, const QString& word, int maxLength = MaxLength);
+
 } // namespace WordRules

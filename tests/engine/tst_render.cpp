@@ -227,10 +227,9 @@ private slots:
         GridFixture f(7, 6, 4, lineWidth);
         FillBlock<char>(f.Grid.Letters, 'Q');
         f.Grid.CellMask[0][0] = f.Grid.CellMask[4][2] = f.Grid.CellMask[5][2] = 0;
-        f.PlaceByHand("WAXY", 1, 1, Direction::SE);
-        f.PlaceByHand("MUD", 6, 5, Direction::N);
-        f.PlaceByHand("I", 3, 0, Direction::E);
-        f.Grid.PlacedWordTable[1].Found = true;
+        PlaceByHand(f.Grid, "WAXY", 1, 1, Direction::SE);
+        PlaceByHand(f.Grid, "MUD", 6, 5, Direction::N, true);
+        PlaceByHand(f.Grid, "I", 3, 0, Direction::E);
         f.Grid.ShapeGridLines = shapeLines;
         f.Grid.HighlightLineWidth = std::uint8_t(lineWidth);
         f.Grid.SetHighlight(HighlightMode(mode));
