@@ -58,7 +58,8 @@ bool LineFitsPage(int lineHeight, int areaHeight, bool titleOnEachPage)
 class PageWriter
 {
 public:
-    PageWriter(TWSGrid& grid, QPainter& painter, QPagedPaintDevice& device) : Grid(grid), Painter(painter), Device(device)
+    PageWriter(TWSGrid& grid, QPainter& painter, QPagedPaintDevice& device)
+        : Grid(grid), Painter(painter), Device(device)
     {
     }
 
@@ -107,8 +108,9 @@ public:
         const int columns = std::max(0, Grid.PrintArea.Right - left) / cell;
         for (int row = 0; row < Grid.GridHeight; ++row) {
             // The row's top at PrintY: a page break can fall between any two rows.
+            const QPoint origin(left, Grid.PrintY - row * cell);
             if (columns > 0)
-                GridPainter(Grid, style, Painter, QPoint(left, Grid.PrintY - row * cell)).DrawCells(0, row, columns - 1, row);
+                GridPainter(Grid, style, Painter, origin).DrawCells(0, row, columns - 1, row);
             if (!PrintNextLine())
                 return false;
         }

@@ -170,10 +170,14 @@ void GridPainter::DrawGridLines()
         return;
     QPainter& painter = Painter();
     if (!fills.ShapeGridLines) {
-        for (int k = 1; k < Grid.GridWidth; ++k)
-            painter.fillRect(QRect(BW + k * cellSize + (k - 1) * LW, BW, LW, H - 2 * BW).translated(Origin), fills.GridLine);
-        for (int k = 1; k < Grid.GridHeight; ++k)
-            painter.fillRect(QRect(BW, BW + k * cellSize + (k - 1) * LW, W - 2 * BW, LW).translated(Origin), fills.GridLine);
+        for (int k = 1; k < Grid.GridWidth; ++k) {
+            const QRect line(BW + k * cellSize + (k - 1) * LW, BW, LW, H - 2 * BW);
+            painter.fillRect(line.translated(Origin), fills.GridLine);
+        }
+        for (int k = 1; k < Grid.GridHeight; ++k) {
+            const QRect line(BW, BW + k * cellSize + (k - 1) * LW, W - 2 * BW, LW);
+            painter.fillRect(line.translated(Origin), fills.GridLine);
+        }
         return;
     }
     // Only the segments beside a set cell; each reaches one pixel past the
@@ -215,26 +219,28 @@ void GridPainter::CopyCellTiles(int FirstCol, int LastCol, int FirstRow, int Las
     // any other ratio goes through QPainter, which scales.
     const int scale = int(ratio);
     const bool copyLines = scale == ratio && Image->format() == QImage::Format_RGB32;
+    const bool letters = Style.Letters.has_value();
     const bool highlighting = Style.Solution.Letters.has_value();
+    const int pitch = Style.Geometry.Pitch();
+    const QPoint first = CellRect(FirstCol, FirstRow).topLeft();
     std::vector<PlacedTile> cellRow;
     cellRow.reserve(MaxGridSize);
-    for (int row = FirstRow; row <= LastRow; ++row) {
+    for (int row = FirstRow, top = first.y(); row <= LastRow; ++row, top += pitch) {
         cellRow.clear();
-        for (int col = FirstCol; col <= LastCol; ++col) {
+        for (int col = FirstCol, left = first.x(); col <= LastCol; ++col, left += pitch) {
             // A clear cell never shows its letter; highlighting colours only the letter.
             const char letter = Grid.Letters[col][row];
             const bool set = Grid.CellMask[col][row] != 0;
-            const QImage& tile = set && Style.Letters && letter != 0
+            const QImage& tile = set && letters && letter != 0
                                      ? Tiles->Tile(letter, highlighting && Grid.HighlightLayer[col][row])
                                      : Tiles->Blank(set);
-            const QPoint at = CellRect(col, row).topLeft();
             if (copyLines)
-                cellRow.emplace_back(at.x() * scale, tile);
+                cellRow.emplace_back(left * scale, tile);
             else
-                Painter().drawImage(at, tile);
+                Painter().drawImage(QPoint(left, top), tile);
         }
         if (copyLines)
-            CopyCellRow(*Image, CellRect(FirstCol, row).top() * scale, cellRow);
+            CopyCellRow(*Image, top * scale, cellRow);
     }
 }
 

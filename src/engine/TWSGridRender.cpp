@@ -79,7 +79,8 @@ void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) 
 
 void TWSGrid::DrawHighlightLines(QImage& Bitmap) const
 {
-    GridPainter(*this, ScreenStyle(), Bitmap, Tiles).DrawHighlightLines(QRect(QPoint(0, 0), Bitmap.deviceIndependentSize().toSize()));
+    const QRect whole(QPoint(0, 0), Bitmap.deviceIndependentSize().toSize());
+    GridPainter(*this, ScreenStyle(), Bitmap, Tiles).DrawHighlightLines(whole);
 }
 
 void TWSGrid::DrawWordLine(QImage& Bitmap, const QString& Word) const

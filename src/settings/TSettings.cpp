@@ -105,6 +105,6 @@ void TSettings::ApplySolution(TWSGrid& Grid, bool Shown) const
 
 PrintOptions TSettings::Printing() const
 {
-    return {PrintMarginLeft, PrintMarginTop,  PrintMarginRight, PrintMarginBottom, GridFont,         WordListFont,
-            PrintTitle,      PrintGrid,       PrintWordList,    PrintHighlighted,  PrintLetterColor, PrintHighlightColor};
+    return {PrintMarginLeft, PrintMarginTop, PrintMarginRight, PrintMarginBottom, GridFont, WordListFont, PrintTitle,
+            PrintGrid, PrintWordList, PrintHighlighted, PrintLetterColor, PrintHighlightColor};
 }
