@@ -220,9 +220,10 @@ void TMain::cmdPlaceWordsClick()
         Warn(!letterless.isEmpty()
                  ? letterless
                  : TWSGrid::PlacementFailure
-                       + QStringLiteral("\r\n\r\nTo overcome this you could...\r\n\r\n"
-                                        "* Use fewer words.\r\n* Use shorter words.\r\n* Use a larger sized grid.\r\n"
-                                        "* Ensure most of the cells in the grid are set.\r\n* Use more allowable directions."));
+                       + QStringLiteral(
+                           "\r\n\r\nTo overcome this you could...\r\n\r\n"
+                           "* Use fewer words.\r\n* Use shorter words.\r\n* Use a larger sized grid.\r\n"
+                           "* Ensure most of the cells in the grid are set.\r\n* Use more allowable directions."));
         return;
     }
     Grid->SetHighlight(HighlightMode::AllWords);

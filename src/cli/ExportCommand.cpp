@@ -24,7 +24,8 @@ const std::array<FormatOption, 4> Formats{{
     {Format::Png, "png", "Write the grid as a PNG image.", QStringLiteral("Error exporting to PNG file.")},
     {Format::Svg, "svg", "Write the grid as an SVG drawing with the letters as text.",
      QStringLiteral("Error exporting to SVG file.")},
-    {Format::Text, "text", "Write the title, the letter grid and the placed words as text.", TWSGrid::TextExportFailure},
+    {Format::Text, "text", "Write the title, the letter grid and the placed words as text.",
+     TWSGrid::TextExportFailure},
 }};
 
 const QString SolutionOption = QStringLiteral("solution");

@@ -1,8 +1,8 @@
 #include "SheetCommand.h"
 
+#include "ClassicPage.h"
 #include "CliError.h"
 #include "DesignOptions.h"
-#include "ClassicPage.h"
 #include "PdfOutput.h"
 #include "PlacementChoice.h"
 #include "PrintJob.h"

@@ -176,7 +176,7 @@ bool ClassicPage::Fits(const TWSGrid& Grid, const QPagedPaintDevice& Device) con
         return false;
     const bool listHasWords = Options.PrintWordList && !Grid.PlacedWords.IsEmpty();
     return !listHasWords
-        || (measures.List.Columns >= 1 && LineFitsPage(measures.List.LineHeight, areaHeight, Options.PrintTitle));
+           || (measures.List.Columns >= 1 && LineFitsPage(measures.List.LineHeight, areaHeight, Options.PrintTitle));
 }
 
 bool ClassicPage::Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const

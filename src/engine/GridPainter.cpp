@@ -130,7 +130,7 @@ bool GridPainter::CoversImage() const
 {
     const GridGeometry& geometry = Style.Geometry;
     return !Style.Fills->ShapeGridLines && geometry.BorderWidth >= 0 && geometry.GridLineWidth >= 0
-        && Size == geometry.Size(Grid.GridWidth, Grid.GridHeight);
+           && Size == geometry.Size(Grid.GridWidth, Grid.GridHeight);
 }
 
 void GridPainter::DrawGrid()

@@ -29,7 +29,7 @@ struct GridFills {
     QColor Border;
     QColor GridLine;
     QColor SetCell;
-    QColor ClearCell; // also the background
+    QColor ClearCell;            // also the background
     bool ShapeGridLines = false; // lines only beside set cells instead of the full lattice
 };
 

@@ -16,6 +16,6 @@ bool TWSGrid::PrintPuzzle(QPagedPaintDevice& Printer, int MarginLeft, int Margin
                           const QFont& GridFont, const QFont& ListFont, bool PrintTitle, bool PrintGrid,
                           bool PrintWordList, bool PrintHighlighted, Color PrintLetterColor, Color PrintHighlightColor)
 {
-    return PrintPuzzle(Printer, {MarginLeft, MarginTop, MarginRight, MarginBottom, GridFont, ListFont, PrintTitle, PrintGrid,
-                                 PrintWordList, PrintHighlighted, PrintLetterColor, PrintHighlightColor});
+    return PrintPuzzle(Printer, {MarginLeft, MarginTop, MarginRight, MarginBottom, GridFont, ListFont, PrintTitle,
+                                 PrintGrid, PrintWordList, PrintHighlighted, PrintLetterColor, PrintHighlightColor});
 }

@@ -62,8 +62,8 @@ QString RefusalText(const Check& check, const QString& word, int maxLength)
         return QStringLiteral("String must be between 1 and %1 characters in length.").arg(maxLength);
     case Verdict::InvalidCharacter:
         return QStringLiteral("The string contains an invalid character - '") + check.Offending
-             + QStringLiteral("'.  Only letters of the alphabet (A-Z), numbers (0-9), spaces, "
-                              "hyphens (-) and exclamation marks (!) are allowed.");
+               + QStringLiteral("'.  Only letters of the alphabet (A-Z), numbers (0-9), spaces, "
+                                "hyphens (-) and exclamation marks (!) are allowed.");
     case Verdict::NoLetters:
         // A word of spaces, '!' and '-' alone would occupy no cell and could never be found.
         return QStringLiteral("The word must contain at least one letter or number.");

@@ -105,6 +105,16 @@ void TSettings::ApplySolution(TWSGrid& Grid, bool Shown) const
 
 PrintOptions TSettings::Printing() const
 {
-    return {PrintMarginLeft, PrintMarginTop, PrintMarginRight, PrintMarginBottom, GridFont, WordListFont, PrintTitle,
-            PrintGrid, PrintWordList, PrintHighlighted, PrintLetterColor, PrintHighlightColor};
+    return {.MarginLeft = PrintMarginLeft,
+            .MarginTop = PrintMarginTop,
+            .MarginRight = PrintMarginRight,
+            .MarginBottom = PrintMarginBottom,
+            .GridFont = GridFont,
+            .ListFont = WordListFont,
+            .PrintTitle = PrintTitle,
+            .PrintGrid = PrintGrid,
+            .PrintWordList = PrintWordList,
+            .PrintHighlighted = PrintHighlighted,
+            .LetterColor = PrintLetterColor,
+            .HighlightColor = PrintHighlightColor};
 }
