@@ -16,8 +16,6 @@
 #   LEXIGROVE_WINDOWS_BUILD  Lexigrove's Windows build folder (default: build/windows)
 #   LEXIGROVE_QT_JOBS        parallel jobs for Qt (default: 8)
 #   LEXIGROVE_JOBS           parallel jobs for Lexigrove and its tests (default: 6)
-#   DISPLAY                  an X server for the window tests; without one the script
-#                            starts Xvfb with openbox on a free display
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -42,7 +40,7 @@ packages=(
   wine64 wine fonts-wine nsis
   qt6-base-dev qt6-base-dev-tools qt6-shadertools-dev qt6-shader-baker
   cmake ninja-build dpkg-dev xz-utils zip unzip
-  xvfb xauth x11-utils openbox
+  xvfb xauth openbox
 )
 
 as_root() {
@@ -204,37 +202,16 @@ step_build() {
 }
 
 # --- test: the test suite under Wine ---------------------------------------------
-display_pids=()
-stop_display() {
-  [[ ${#display_pids[@]} -eq 0 ]] || kill "${display_pids[@]}" 2>/dev/null || true
-}
-
-# The window tests need a window manager for real activation and focus:
-# Xvfb on a free display with openbox, unless DISPLAY already names a server.
-ensure_display() {
-  if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then return; fi
-  local number_file
-  number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-  display_pids+=($!)
-  trap stop_display EXIT
-  for _ in $(seq 100); do [[ -s "$number_file" ]] && break; sleep 0.1; done
-  [[ -s "$number_file" ]] || die "Xvfb did not start"
-  export DISPLAY=:$(cat "$number_file")
-  rm -f "$number_file"
-  openbox >/dev/null 2>&1 &
-  display_pids+=($!)
-}
-
+# The window tests need real activation and focus: they run on an X server of
+# their own under openbox, which Wine's windows appear on.
 step_test() {
-  ensure_display
   local results=$build/wine-tests.xml status=0
-  ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --no-tests=error --timeout 600 \
+  "$root/tools/with-x-server.sh" ctest --test-dir "$build" --parallel "$jobs" --output-on-failure --no-tests=error --timeout 600 \
     --test-output-size-passed 4000000 --test-output-size-failed 4000000 --output-junit "$results" || status=$?
   # What the test programs counted, and why each skipped test did not run here.
   grep -o 'Totals: [0-9]* passed, [0-9]* failed, [0-9]* skipped' "$results" |
     awk '{p += $2; f += $4; s += $6} END {printf "build-windows: test functions under Wine: %d passed, %d failed, %d skipped\n", p, f, s}' >&2
-  grep -o 'SKIP   : [^(]*.*' "$results" | sed 's/^SKIP   : /build-windows: skipped /' >&2 || true
+  grep -o 'SKIP \{0,3\}: .*' "$results" | sed 's/^SKIP *: /build-windows: skipped /' >&2 || true
   return "$status"
 }
 
