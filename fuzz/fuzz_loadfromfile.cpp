@@ -27,11 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         FuzzInputFile::Fail("loaded more words than the model holds");
     for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = grid.PlacedWordTable[i];
-        const auto inside = [&](int col, int row) {
-            return col >= 0 && col < grid.GridWidth && row >= 0 && row < grid.GridHeight;
+        // A word may lie beyond a grid made smaller after placement, never beyond the cell block.
+        const auto inside = [](int col, int row) {
+            return col >= 0 && col < MaxGridSize && row >= 0 && row < MaxGridSize;
         };
         if (!inside(entry.StartCol, entry.StartRow) || !inside(entry.EndCol, entry.EndRow))
-            FuzzInputFile::Fail("loaded a placed word outside the grid");
+            FuzzInputFile::Fail("loaded a placed word outside the cell block");
     }
     // What the window does next with a loaded puzzle: size, highlight and draw it.
     grid.UpdateCellSize();
