@@ -1,12 +1,21 @@
 #include "Dialogs.h"
 
+#include "WordRules.h"
+
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QStyle>
+
+#ifdef Q_OS_WIN
+#include <QPageSetupDialog>
+#endif
 
 #include <utility>
 #include <vector>
@@ -37,6 +46,17 @@ QMessageBox::Icon IconOf(Dialogs::MessageKind Kind)
         break;
     }
     return QMessageBox::Information;
+}
+
+// The width a box needs for its title to show whole in the window manager's
+// title bar, beside the box's icon and its buttons there: a box as narrow as
+// a short message gets its title cut ("Inf...ion").
+int TitleRoom(const QWidget& Box, const QString& Title)
+{
+    QFont titleFont = Box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    return metrics.horizontalAdvance(Title) + 10 * metrics.height();
 }
 
 // "Description|pattern|..." as Qt's name filters. Patterns match either case,
@@ -123,6 +143,10 @@ Dialogs::MessageAnswer QtDialogs::Message(MessageKind Kind, const QString& Text,
         break;
     }
     }
+    // The box sizes itself to its layout, which this spacer widens.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleRoom(box, box.windowTitle()), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     box.exec();
     for (const auto& [button, answer] : answers) {
         if (box.clickedButton() == button)
@@ -133,12 +157,20 @@ Dialogs::MessageAnswer QtDialogs::Message(MessageKind Kind, const QString& Text,
 
 std::optional<QString> QtDialogs::Input(const QString& Title, const QString& Prompt, const QString& Text)
 {
-    bool accepted = false;
-    QString result =
-        QInputDialog::getText(QApplication::activeWindow(), Title, Prompt, QLineEdit::Normal, Text, &accepted);
-    if (!accepted)
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(Title);
+    dialog.setLabelText(Prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(Text);
+    // Room for a whole word or title: 32 of the widest capital.
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QString(WordRules::MaxLength, QLatin1Char('W')))
+                              + 4 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 16);
+    }
+    dialog.setMinimumWidth(TitleRoom(dialog, Title));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return result;
+    return dialog.textValue();
 }
 
 bool QtDialogs::OpenFile(FileRequest& Request)
@@ -159,6 +191,26 @@ bool QtDialogs::Print(QPrinter& Printer)
 
 void QtDialogs::PrinterSetup(QPrinter& Printer)
 {
+#ifdef Q_OS_WIN
+    // Windows' own page setup dialog chooses the printer too (its Printer... button).
     QPageSetupDialog dialog(&Printer, QApplication::activeWindow());
+#else
+    // Qt's page setup dialog chooses no printer here. The print dialog, set up
+    // as a setup dialog, chooses the printer (the same ones, a PDF file among
+    // them) and, under Properties, the paper;
+    // Print starts from them, since both dialogs work on the same printer.
+    QPrintDialog dialog(&Printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : buttons->buttons()) {
+            const QDialogButtonBox::ButtonRole role = buttons->buttonRole(button);
+            if (role == QDialogButtonBox::AcceptRole)
+                button->setText(QStringLiteral("OK"));
+            else if (role != QDialogButtonBox::RejectRole)
+                button->hide(); // the copies and pages of a print job
+        }
+    }
+#endif
     dialog.exec();
 }

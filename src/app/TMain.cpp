@@ -8,6 +8,7 @@
 #include "TSettings.h"
 #include "TWSGrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,11 +17,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -177,14 +180,36 @@ void TMain::DragMoved(QPoint Global)
         ApplicationHint(hint);
 }
 
+void TMain::ActivateMnemonic(const QKeySequence& Key)
+{
+    const auto reachable = [this](const QWidget* Control) {
+        return Control->window() == this && Control->isVisible() && Control->isEnabled();
+    };
+    const auto letterOf = [](const QString& Caption) { return QKeySequence::mnemonic(Caption); };
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (reachable(button) && letterOf(button->text()) == Key) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return;
+        }
+    }
+    for (const QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() && reachable(label) && reachable(label->buddy()) && letterOf(label->text()) == Key) {
+            label->buddy()->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+    for (QAction* menu : menuBar()->actions()) {
+        if (menu->isVisible() && menu->isEnabled() && letterOf(menu->text()) == Key) {
+            menuBar()->setActiveAction(menu);
+            return;
+        }
+    }
+}
+
 void TMain::GridChanged(int, int, int, int)
 {
     Changed = true;
-}
-
-void TMain::txtPlayPuzzleTitleEnter()
-{
-    lstPlayWords->setFocus();
 }
 
 bool TMain::MenuItemReachable(const QAction* Item)
@@ -202,7 +227,7 @@ bool TMain::MenuItemReachable(const QAction* Item)
 void TMain::ConnectEditEvents()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{txtWidth, txtHeight, txtAddWord, txtDesignPuzzleTitle,
-                                                            lstDesignWords, txtPlayPuzzleTitle})
+                                                            lstDesignWords})
         control->installEventFilter(this);
     Client->installEventFilter(this);
     StatusBar->installEventFilter(this);
@@ -222,6 +247,15 @@ bool TMain::eventFilter(QObject* Watched, QEvent* Event)
             DragMoved(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
         break;
     case QEvent::Shortcut:
+        // Qt would only move the focus between a control and a menu that
+        // share a letter, and lets hidden menus keep theirs.
+        if (const auto* control = qobject_cast<const QWidget*>(Watched); control && control->window() == this) {
+            const QKeySequence key = static_cast<QShortcutEvent*>(Event)->key();
+            if (key.count() == 1 && key[0].keyboardModifiers() == Qt::AltModifier) {
+                ActivateMnemonic(key);
+                return true;
+            }
+        }
         if (const auto* item = qobject_cast<const QAction*>(Watched); item && !MenuItemReachable(item))
             return true;
         break;
@@ -231,8 +265,11 @@ bool TMain::eventFilter(QObject* Watched, QEvent* Event)
         else if (Watched == StatusBar)
             PlaceStatusPanels();
         break;
+    case QEvent::MouseButtonPress:
+        if (Watched == txtPlayPuzzleTitle)
+            lstPlayWords->setFocus(Qt::MouseFocusReason); // the title is shown, never edited
+        break;
     case QEvent::KeyPress:
-    case QEvent::FocusIn:
     case QEvent::FocusOut:
         return HandleEditEvent(Watched, Event);
     default:
@@ -247,15 +284,13 @@ bool TMain::HandleEditEvent(QObject* Watched, QEvent* Event)
         QObject* Control;
         bool (TMain::*KeyPress)(QKeyEvent*);
         void (TMain::*Exit)();
-        void (TMain::*Enter)();
     };
     const Route routes[] = {
-        {txtWidth, &TMain::txtWidthKeyPress, &TMain::txtWidthExit, nullptr},
-        {txtHeight, &TMain::txtHeightKeyPress, &TMain::txtHeightExit, nullptr},
-        {txtAddWord, &TMain::txtAddWordKeyPress, nullptr, nullptr},
-        {txtDesignPuzzleTitle, &TMain::txtDesignPuzzleTitleKeyPress, &TMain::txtDesignPuzzleTitleExit, nullptr},
-        {lstDesignWords, &TMain::lstDesignWordsKeyDown, nullptr, nullptr},
-        {txtPlayPuzzleTitle, nullptr, nullptr, &TMain::txtPlayPuzzleTitleEnter},
+        {txtWidth, &TMain::txtWidthKeyPress, &TMain::txtWidthExit},
+        {txtHeight, &TMain::txtHeightKeyPress, &TMain::txtHeightExit},
+        {txtAddWord, &TMain::txtAddWordKeyPress, nullptr},
+        {txtDesignPuzzleTitle, &TMain::txtDesignPuzzleTitleKeyPress, &TMain::txtDesignPuzzleTitleExit},
+        {lstDesignWords, &TMain::lstDesignWordsKeyDown, nullptr},
     };
     for (const Route& route : routes) {
         if (route.Control != Watched)
@@ -267,8 +302,6 @@ bool TMain::HandleEditEvent(QObject* Watched, QEvent* Event)
         const bool withinWindow = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         if (Event->type() == QEvent::FocusOut && route.Exit && withinWindow)
             (this->*route.Exit)();
-        if (Event->type() == QEvent::FocusIn && route.Enter)
-            (this->*route.Enter)();
         return false;
     }
     return false;

@@ -16,6 +16,7 @@
 class GridPaintBox;
 class QCheckBox;
 class QGroupBox;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -221,8 +222,12 @@ public:
     // control under the pointer becomes the application's hint when it differs,
     // so that a drag onto another control is cancelled.
     void DragMoved(QPoint Global);
+    // Alt and a letter: the visible, enabled control with that letter is
+    // activated at once (a button clicked, a label's edit focused), ahead of
+    // the menu bar's menu of the letter, which opens only when it is visible
+    // and enabled and no such control has the letter.
+    void ActivateMnemonic(const QKeySequence& Key);
     void GridChanged(int StartCol, int StartRow, int EndCol, int EndRow);
-    void txtPlayPuzzleTitleEnter();
     void mnuExitClick();
     void mnuPrinterSetupClick();
     // True when the window may close.
@@ -244,6 +249,12 @@ public:
     void mnuDesignModeClick();
     void cmdPlayClick();
     void mnuPlayModeClick();
+    // A panel about to hide gives up the focus: an edit in it is left, so its
+    // value is committed, or refused with its message, as leaving it would.
+    void HidingPanel(QWidget* Panel);
+    // Unless a visible control has the focus, the first control of the shown
+    // panel that Tab reaches takes it: a hidden control never keeps it.
+    void FocusShownPanel(QWidget* Panel);
 
     // ---- Design commands (TMainDesign.cpp) ----------------------------------
     void cmdPencilClick();
@@ -356,6 +367,7 @@ private:
     void CreateDesignPanel();
     void CreatePlayPanel();
     void CreateStatusBar();
+    void SetTabOrder();
 
     // Start-up, events and shutdown (TMain.cpp).
     void FormCreate();

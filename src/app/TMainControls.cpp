@@ -314,6 +314,7 @@ void TMain::CreateControls()
     CreateDesignPanel();
     CreatePlayPanel();
     CreateStatusBar();
+    SetTabOrder();
     timMain = Named(new QTimer(this), "timMain");
     timMain->setInterval(1000);
     connect(timMain, &QTimer::timeout, this, &TMain::timMainTimer);
@@ -448,6 +449,7 @@ void TMain::CreateDesignPanel()
         splDesignMoved();
     };
     scrDesign = Named(new QScrollArea(grpDesign1), "scrDesign");
+    scrDesign->setFocusPolicy(Qt::NoFocus); // the grid takes no keys in design mode
     pntDesign = Named(new GridPaintBox(scrDesign), "pntDesign");
 
     for (const Edit& entry : DesignEdits) {
@@ -529,6 +531,7 @@ void TMain::CreatePlayPanel()
         splPlayMoved();
     };
     scrPlay = Named(new QScrollArea(grpPlay1), "scrPlay");
+    scrPlay->setFocusPolicy(Qt::NoFocus); // its paint box takes the keys
     pntPlay = Named(new GridPaintBox(scrPlay), "pntPlay");
     pntPlay->setFocusPolicy(Qt::StrongFocus); // for keyboard play
     for (const Gauge& entry : PlayGauges) {
@@ -547,13 +550,17 @@ void TMain::CreatePlayPanel()
     txtPlayPuzzleTitle->setMaxLength(MaxWordLength);
     txtPlayPuzzleTitle->setStatusTip(QStringLiteral("Displays the puzzle title"));
     txtPlayPuzzleTitle->resize(txtPlayPuzzleTitle->sizeHint());
+    // Shown, never edited: it takes no focus, so it never shows a text cursor;
+    // its label's letter and a click on it give the focus to the word list.
+    txtPlayPuzzleTitle->setReadOnly(true);
+    txtPlayPuzzleTitle->setFocusPolicy(Qt::NoFocus);
     lblPlayPuzzleTitle = Named(new QLabel(QStringLiteral("Puzzle &Title:"), grpPlay2), "lblPlayPuzzleTitle");
-    lblPlayPuzzleTitle->setBuddy(txtPlayPuzzleTitle);
     lblPlayPuzzleTitle->setStatusTip(txtPlayPuzzleTitle->statusTip());
     FitLabel(lblPlayPuzzleTitle, txtPlayPuzzleTitle->height());
 
     lstPlayWords = Named(new QListWidget(grpPlay2), "lstPlayWords");
     lstPlayWords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lblPlayPuzzleTitle->setBuddy(lstPlayWords);
     AddButtons(this, grpPlay2, PlayButtons);
     cmdQuitGame->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     cmdQuitGame->resize(std::max(ButtonWidth, cmdQuitGame->sizeHint().width()), ButtonHeight);
@@ -580,6 +587,21 @@ void TMain::CreateStatusBar()
         panel->setFrameShadow(QFrame::Sunken);
         panel->setIndent(2);
         StatusPanel[i] = panel;
+    }
+}
+
+void TMain::SetTabOrder()
+{
+    // Each panel top to bottom, its left half before its right; the direction
+    // boxes and the tool bars are no Tab stops.
+    const std::initializer_list<QWidget*> design{txtWidth,       txtHeight,        ckLetters,      ckSolution,
+                                                 txtDesignPuzzleTitle, lstDesignWords, cmdDeleteWords,
+                                                 cmdClearAllWords, cmdImportWords, cmdExportPuzzle, txtAddWord,
+                                                 cmdAddWord,     cmdPlaceWords};
+    const std::initializer_list<QWidget*> play{pntPlay, lstPlayWords, cmdNewGame, cmdPause, cmdHint, cmdQuitGame};
+    for (const auto& order : {design, play}) {
+        for (auto next = order.begin() + 1; next != order.end(); ++next)
+            setTabOrder(*(next - 1), *next);
     }
 }
 

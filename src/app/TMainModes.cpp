@@ -24,8 +24,28 @@ void ShowMenu(QMenu* Menu, bool Shown)
 
 } // namespace
 
+void TMain::HidingPanel(QWidget* Panel)
+{
+    if (QWidget* focus = focusWidget(); focus && Panel->isAncestorOf(focus))
+        focus->clearFocus();
+}
+
+void TMain::FocusShownPanel(QWidget* Panel)
+{
+    if (const QWidget* focus = focusWidget(); focus && focus->isVisible())
+        return;
+    for (QWidget* control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
+        if (Panel->isAncestorOf(control) && control->isVisible() && control->isEnabled()
+            && (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy()) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 void TMain::cmdDesignClick()
 {
+    HidingPanel(pnlPlay);
     Grid->PlayMode = 0;
     Grid->ShapeGridLines = false;
     Grid->PaintBox = pntDesign;
@@ -58,6 +78,7 @@ void TMain::cmdDesignClick()
     Grid->SetHighlight(HighlightMode::AllWords);
     Grid->Render();
     Grid->PaintBoxPaint();
+    FocusShownPanel(pnlDesign);
 }
 
 void TMain::mnuDesignModeClick()
@@ -69,6 +90,8 @@ void TMain::mnuDesignModeClick()
 
 void TMain::cmdPlayClick()
 {
+    // First, so that the play title shows a title typed a moment ago.
+    HidingPanel(pnlDesign);
     Grid->PlayMode = 1;
     Grid->ShapeGridLines = true;
     Grid->PaintBox = pntPlay;
@@ -100,6 +123,7 @@ void TMain::cmdPlayClick()
     pntPlay->SetGrid(Grid.get());
     Grid->ShowLetters = true;
     Settings->ApplySolution(*Grid, true);
+    FocusShownPanel(pnlPlay);
 }
 
 void TMain::mnuPlayModeClick()

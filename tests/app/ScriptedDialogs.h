@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 
+#include <QPageLayout>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,7 @@ public:
         MessageButtons Buttons = MessageButtons::OK;
         QString InitialText;     // input box text
         FileRequest Request;     // file dialogs: the request as the window made it
+        QPageLayout Paper{};     // print and printer setup: the printer's paper as the box opened
     };
 
     // ---- Scripting ----------------------------------------------------------
@@ -47,6 +49,11 @@ public:
     void CancelOpen() { Queue.push_back({Kind::OpenFile, {}, {}, {}, 0, false}); }
     void CancelSave() { Queue.push_back({Kind::SaveFile, {}, {}, {}, 0, false}); }
     void AnswerPrint(bool Accept, int Copies = 1) { Queue.push_back({Kind::Print, {}, {}, {}, Copies, Accept}); }
+    // The printer setup accepted with this paper chosen, or cancelled.
+    void AnswerPrinterSetup(std::optional<QPageLayout> Paper)
+    {
+        Queue.push_back({Kind::PrinterSetup, {}, {}, {}, 0, Paper.has_value(), Paper});
+    }
     // Runs Action once, while the next message box is open (before it is answered),
     // as if time passed with the box on screen: timers fire under a modal box.
     void WhileNextMessage(std::function<void()> Action) { NextMessageAction = std::move(Action); }
@@ -119,7 +126,7 @@ public:
 
     bool Print(QPrinter& Printer) override
     {
-        Record({Kind::Print, {}, {}, MessageButtons::OK, {}, {}});
+        Record({Kind::Print, {}, {}, MessageButtons::OK, {}, {}, Printer.pageLayout()});
         const auto answer = Take(Kind::Print);
         if (!answer || !answer->Accept)
             return false;
@@ -131,7 +138,13 @@ public:
         return true;
     }
 
-    void PrinterSetup(QPrinter&) override { Record({Kind::PrinterSetup, {}, {}, MessageButtons::OK, {}, {}}); }
+    void PrinterSetup(QPrinter& Printer) override
+    {
+        Record({Kind::PrinterSetup, {}, {}, MessageButtons::OK, {}, {}, Printer.pageLayout()});
+        const auto answer = Take(Kind::PrinterSetup);
+        if (answer && answer->Paper)
+            Printer.setPageLayout(*answer->Paper);
+    }
 
 private:
     struct Answer {
@@ -141,6 +154,7 @@ private:
         QString FileName;
         int Number = 0; // filter index or copies
         bool Accept = true;
+        std::optional<QPageLayout> Paper{}; // printer setup
     };
 
     void Record(Shown Box)

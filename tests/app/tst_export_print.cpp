@@ -59,6 +59,8 @@ private slots:
     void printSendsThePuzzleWithOneCopy();
     void printFitsAFiftyColumnGridOnA4();
     void printFailureIsReported();
+    void printStartsFromThePrinterSetUp_data();
+    void printStartsFromThePrinterSetUp();
     void helpAndWebSiteOpenOnTheDesktop();
     void aboutBoxShowsTheProgramModally();
 
@@ -350,6 +352,44 @@ void TestExportPrint::printFailureIsReported()
 
     QCOMPARE(Script->MessageTexts(), QStringList{"Error printing word search puzzle."});
     QCOMPARE(Script->Boxes.back().Title, QStringLiteral("Warning"));
+}
+
+void TestExportPrint::printStartsFromThePrinterSetUp_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("pageSize"); // as pdfinfo names the printed page
+    QTest::newRow("A5 landscape chosen") << true << "595 x 420 pts (A5)";
+    QTest::newRow("cancelled: A4 portrait kept") << false << "595 x 842 pts (A4)";
+}
+
+// Printer Setup and Print work on one printer: the paper chosen in the one is
+// what the other opens with and prints on.
+void TestExportPrint::printStartsFromThePrinterSetUp()
+{
+    QFETCH(bool, accepted);
+    QFETCH(QString, pageSize);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    Fixture->PlacePuzzle();
+    QPrinter& printer = Window->CurrentPrinter();
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    const QPageLayout chosen(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF());
+    Script->AnswerPrinterSetup(accepted ? std::optional(chosen) : std::nullopt);
+    Script->PrintFile = Fixture->Path("puzzle.pdf");
+    Script->AnswerPrint(true);
+
+    Window->mnuPrinterSetup->trigger();
+    Window->cmdPrint->click();
+
+    QCOMPARE(Script->Boxes.size(), std::size_t(2));
+    const QPageLayout& offered = Script->Boxes.back().Paper;
+    QCOMPARE(offered.pageSize().id(), accepted ? QPageSize::A5 : QPageSize::A4);
+    QCOMPARE(offered.orientation(), accepted ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {Fixture->Path("puzzle.pdf")});
+    QVERIFY(pdfinfo.waitForFinished(30000));
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    QVERIFY2(info.contains(QStringLiteral("Page size:       ") + pageSize), qPrintable(info));
 }
 
 void TestExportPrint::helpAndWebSiteOpenOnTheDesktop()

@@ -488,17 +488,6 @@ private slots:
         f.Window->Grid->OnChange(1, 2, 3, 4);
         QVERIFY(f.Window->Changed);
     }
-
-    void playTitleHandsTheFocusToTheWordList()
-    {
-        MainWindowFixture f;
-        TMain& w = *f.Window;
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.cmdPlayClick();
-        w.txtPlayPuzzleTitle->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(w.lstPlayWords->hasFocus());
-    }
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -2,8 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +104,84 @@ private slots:
         QCOMPARE(shownText, QStringLiteral("Go on?"));
         QCOMPARE(shownIcon, icon);
         QCOMPARE(shownCaptions, captions);
+    }
+
+    // A window manager puts the title beside the box's icon and three
+    // buttons: a box as narrow as a short text gets its title cut.
+    void boxesLeaveRoomForTheirTitle_data()
+    {
+        QTest::addColumn<bool>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a short message") << true << "Information";
+        QTest::newRow("the title box") << false << "Set Puzzle Title";
+    }
+
+    void boxesLeaveRoomForTheirTitle()
+    {
+        QFETCH(bool, message);
+        QFETCH(QString, title);
+        int room = 0;
+        int lineHeight = 0;
+        WhenBoxOpens([&](QWidget* Box) {
+            QFont titleFont = Box->font();
+            titleFont.setBold(true);
+            const QFontMetrics metrics(titleFont);
+            room = Box->width() - metrics.horizontalAdvance(Box->windowTitle());
+            lineHeight = metrics.height();
+            QTest::keyClick(Box, Qt::Key_Escape);
+        });
+        QtDialogs dialogs;
+        if (message)
+            dialogs.Message(Kind::Information, QStringLiteral("Game Paused."), Buttons::OK);
+        else
+            dialogs.Input(title, QStringLiteral("Please set the puzzle title."), QString());
+        QVERIFY2(room >= 9 * lineHeight, qPrintable(QStringLiteral("%1 pixels beside the title").arg(room)));
+    }
+
+    void inputBoxShowsAWholeTitle()
+    {
+        int shown = 0;
+        int needed = 0;
+        WhenBoxOpens([&](QWidget* Box) {
+            const auto* edit = Box->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            shown = edit->contentsRect().width();
+            needed = edit->fontMetrics().horizontalAdvance(QString(32, QLatin1Char('W')));
+            QTest::keyClick(Box, Qt::Key_Escape);
+        });
+        QtDialogs dialogs;
+        QVERIFY(!dialogs.Input(QStringLiteral("Set Puzzle Title"), QStringLiteral("Please set the puzzle title."),
+                               QStringLiteral("ANIMALS")));
+        QVERIFY2(shown > needed, qPrintable(QStringLiteral("%1 of %2 pixels").arg(shown).arg(needed)));
+    }
+
+    // Printer Setup chooses the printer (and, under Properties, its paper): a
+    // print dialog made a setup dialog, not a page setup without printers.
+    void printerSetupChoosesThePrinter()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows' own page setup dialog chooses the printer there.");
+#endif
+        QString title;
+        bool printerChoice = false;
+        QStringList buttons;
+        WhenBoxOpens([&](QWidget* Box) {
+            QVERIFY(qobject_cast<QPrintDialog*>(Box));
+            title = Box->windowTitle();
+            const auto* printers = Box->findChild<QComboBox*>(QStringLiteral("printers"));
+            printerChoice = printers && printers->isVisible();
+            for (const QPushButton* button : Box->findChildren<QPushButton*>()) {
+                if (button->isVisible())
+                    buttons << button->text();
+            }
+            QTest::keyClick(Box, Qt::Key_Escape);
+        });
+        QPrinter printer;
+        QtDialogs().PrinterSetup(printer);
+        QCOMPARE(title, QStringLiteral("Printer Setup"));
+        QVERIFY(printerChoice);
+        QVERIFY2(buttons.contains(QStringLiteral("OK")) && !buttons.contains(QStringLiteral("&Print")),
+                 qPrintable(buttons.join(QStringLiteral(", "))));
     }
 
     void fileDialogShowsTheFiltersInBothCasesAndSelectsTheOneAskedFor()
