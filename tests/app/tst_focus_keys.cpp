@@ -201,10 +201,11 @@ private slots:
         QTest::addColumn<int>("where");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("design") << int(Situation::DesignWordSelected)
-                                << QStringList{"txtWidth",         "txtHeight",      "ckLetters",      "ckSolution",
-                                               "txtDesignPuzzleTitle", "lstDesignWords", "cmdDeleteWords",
-                                               "cmdClearAllWords", "cmdImportWords", "cmdExportPuzzle", "txtAddWord",
-                                               "cmdAddWord",       "cmdPlaceWords",  "txtWidth"};
+                                << QStringList{"scrDesign",        "txtWidth",       "txtHeight",      "ckLetters",
+                                               "ckSolution",       "txtDesignPuzzleTitle", "lstDesignWords",
+                                               "cmdDeleteWords",   "cmdClearAllWords", "cmdImportWords",
+                                               "cmdExportPuzzle",  "txtAddWord",     "cmdAddWord",     "cmdPlaceWords",
+                                               "scrDesign"};
         QTest::newRow("game") << int(Situation::Game)
                               << QStringList{"pntPlay", "lstPlayWords", "cmdPause", "cmdHint", "cmdQuitGame", "pntPlay"};
     }
