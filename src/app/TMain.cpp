@@ -226,8 +226,8 @@ bool TMain::MenuItemReachable(const QAction* Item)
 
 void TMain::ConnectEditEvents()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{txtWidth, txtHeight, txtAddWord, txtDesignPuzzleTitle,
-                                                            lstDesignWords})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{txtWidth, txtHeight, txtAddWord, txtDesignPuzzleTitle, lstDesignWords})
         control->installEventFilter(this);
     Client->installEventFilter(this);
     StatusBar->installEventFilter(this);

@@ -594,10 +594,10 @@ void TMain::SetTabOrder()
     // Each panel top to bottom, its left half before its right; the direction
     // boxes and the tool bars are no Tab stops. The design grid's scroll box
     // scrolls with the arrow keys; in play mode the paint box takes them.
-    const std::initializer_list<QWidget*> design{scrDesign,      txtWidth,        txtHeight,      ckLetters,
-                                                 ckSolution,     txtDesignPuzzleTitle, lstDesignWords,
-                                                 cmdDeleteWords, cmdClearAllWords, cmdImportWords, cmdExportPuzzle,
-                                                 txtAddWord,     cmdAddWord,      cmdPlaceWords};
+    const std::initializer_list<QWidget*> design{
+        scrDesign,      txtWidth,       txtHeight,        ckLetters,      ckSolution,      txtDesignPuzzleTitle,
+        lstDesignWords, cmdDeleteWords, cmdClearAllWords, cmdImportWords, cmdExportPuzzle, txtAddWord,
+        cmdAddWord,     cmdPlaceWords};
     const std::initializer_list<QWidget*> play{pntPlay, lstPlayWords, cmdNewGame, cmdPause, cmdHint, cmdQuitGame};
     for (const auto& order : {design, play}) {
         for (auto next = order.begin() + 1; next != order.end(); ++next)

@@ -216,7 +216,7 @@ void TMain::cmdPlaceWordsClick()
         return;
     if (!Grid->PlaceWords()) {
         // The usual remedies cannot help a word without letters.
-        const QString letterless = Grid->LetterlessWordMessage();
+        const QString letterless = Grid->LetterlessWordFailure();
         Warn(!letterless.isEmpty()
                  ? letterless
                  : TWSGrid::PlacementFailure

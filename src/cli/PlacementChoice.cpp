@@ -50,7 +50,7 @@ void PlacementChoice::Place(TWSGrid& grid) const
 {
     grid.Random.SetFixedSeed(Seed);
     if (!grid.PlaceWords(PlacementOptions{Strategy, Unique})) {
-        const QString letterless = grid.LetterlessWordMessage();
+        const QString letterless = grid.LetterlessWordFailure();
         throw CliError::Failure(QString(), !letterless.isEmpty() ? letterless : TWSGrid::PlacementFailure);
     }
     grid.SetHighlight(HighlightMode::AllWords);

@@ -218,7 +218,7 @@ public:
     // A design word made only of spaces, '-' and '!' covers no cell, so
     // PlaceWords fails at once; this names the first such word for the user,
     // or is empty when every design word has letters.
-    QString LetterlessWordMessage() const;
+    QString LetterlessWordFailure() const;
     // For each placed word, the number of places its stripped form can be read
     // from on the set cells, in any direction, a place being the cells it covers
     // (a palindrome read both ways over the same cells counts once); 1 for

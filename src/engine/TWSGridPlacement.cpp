@@ -152,7 +152,7 @@ bool TWSGrid::PlaceWords()
 
 bool TWSGrid::PlaceWords(const PlacementOptions& Options)
 {
-    if (DesignWords.Count() > MaxWords || !LetterlessWordMessage().isEmpty())
+    if (DesignWords.Count() > MaxWords || !LetterlessWordFailure().isEmpty())
         return false; // the placed-word table holds no more, or a word would cover no cell
     Random.Reseed();
     FillBlock<char>(PlacementLetters, 0);
@@ -207,7 +207,7 @@ bool TWSGrid::PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& 
     return true;
 }
 
-QString TWSGrid::LetterlessWordMessage() const
+QString TWSGrid::LetterlessWordFailure() const
 {
     for (const QString& word : DesignWords.Items()) {
         if (StripWord(word).isEmpty())

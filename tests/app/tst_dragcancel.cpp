@@ -118,8 +118,7 @@ private slots:
         QTest::newRow("pencil onto the width edit") << int(ToolPencil) << "txtWidth" << true;
         QTest::newRow("line onto the word list") << int(ToolLine) << "lstDesignWords" << true;
         // A label without a hint of its own shows the grid's (empty) hint.
-        QTest::newRow("rectangle onto a label without hint")
-            << int(ToolRectangle) << "lblAllowableDirections" << false;
+        QTest::newRow("rectangle onto a label without hint") << int(ToolRectangle) << "lblAllowableDirections" << false;
     }
 
     void dragOntoAnotherControl()

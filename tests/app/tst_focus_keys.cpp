@@ -76,11 +76,21 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("width");
-        QTest::newRow("title") << "txtDesignPuzzleTitle" << "abc" << "" << "ABC" << 20;
-        QTest::newRow("width") << "txtWidth" << "30" << "" << "" << 30;
-        QTest::newRow("width refused") << "txtWidth" << "3" << "Grid width must be between 5 and 50." << "" << 20;
+        QTest::newRow("title") << "txtDesignPuzzleTitle"
+                               << "abc"
+                               << ""
+                               << "ABC" << 20;
+        QTest::newRow("width") << "txtWidth"
+                               << "30"
+                               << ""
+                               << "" << 30;
+        QTest::newRow("width refused") << "txtWidth"
+                                       << "3"
+                                       << "Grid width must be between 5 and 50."
+                                       << "" << 20;
         QTest::newRow("title refused")
-            << "txtDesignPuzzleTitle" << "a,b"
+            << "txtDesignPuzzleTitle"
+            << "a,b"
             << "The string contains an invalid character - ','.  Only letters of the alphabet (A-Z), numbers (0-9), "
                "spaces, hyphens (-) and exclamation marks (!) are allowed."
             << "" << 20;
@@ -131,8 +141,8 @@ private slots:
         QTest::addColumn<QString>("outcome");
         QTest::newRow("Place Words over the Play menu")
             << int(Situation::DesignWords) << 'P' << "box:Words are already placed in the grid.";
-        QTest::newRow("Delete over the Design menu") << int(Situation::DesignWordSelected) << 'D'
-                                                     << "box:Are you sure you want to delete the selected word(s)?";
+        QTest::newRow("Delete over the Design menu")
+            << int(Situation::DesignWordSelected) << 'D' << "box:Are you sure you want to delete the selected word(s)?";
         QTest::newRow("Design menu while Delete is disabled") << int(Situation::DesignWords) << 'D' << "menu:mnuDesign";
         QTest::newRow("title label over Drawing Tools")
             << int(Situation::DesignWords) << 'T' << "focus:txtDesignPuzzleTitle";
@@ -162,7 +172,8 @@ private slots:
         const QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QCOMPARE(Script->MessageTexts().size(), asks ? 1 : 0);
         if (asks)
-            QVERIFY2(Script->MessageTexts().constFirst().contains(outcome.mid(4)), qPrintable(Script->MessageTexts().constFirst()));
+            QVERIFY2(Script->MessageTexts().constFirst().contains(outcome.mid(4)),
+                     qPrintable(Script->MessageTexts().constFirst()));
         if (outcome.startsWith(QLatin1String("focus:")))
             QCOMPARE(FocusName(), outcome.mid(6));
         QCOMPARE(popup ? popup->objectName() : QString(),
@@ -201,13 +212,13 @@ private slots:
         QTest::addColumn<int>("where");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("design") << int(Situation::DesignWordSelected)
-                                << QStringList{"scrDesign",        "txtWidth",       "txtHeight",      "ckLetters",
-                                               "ckSolution",       "txtDesignPuzzleTitle", "lstDesignWords",
-                                               "cmdDeleteWords",   "cmdClearAllWords", "cmdImportWords",
-                                               "cmdExportPuzzle",  "txtAddWord",     "cmdAddWord",     "cmdPlaceWords",
-                                               "scrDesign"};
-        QTest::newRow("game") << int(Situation::Game)
-                              << QStringList{"pntPlay", "lstPlayWords", "cmdPause", "cmdHint", "cmdQuitGame", "pntPlay"};
+                                << QStringList{"scrDesign",      "txtWidth",        "txtHeight",
+                                               "ckLetters",      "ckSolution",      "txtDesignPuzzleTitle",
+                                               "lstDesignWords", "cmdDeleteWords",  "cmdClearAllWords",
+                                               "cmdImportWords", "cmdExportPuzzle", "txtAddWord",
+                                               "cmdAddWord",     "cmdPlaceWords",   "scrDesign"};
+        QTest::newRow("game") << int(Situation::Game) << QStringList{"pntPlay", "lstPlayWords", "cmdPause",
+                                                                     "cmdHint", "cmdQuitGame",  "pntPlay"};
     }
 
     void tabFollowsThePanelTopToBottomLeftHalfFirst()

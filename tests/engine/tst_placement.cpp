@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, message);
         auto grid = MakeGrid(20, 20, words);
         QVERIFY(!grid->PlaceWords());
-        QCOMPARE(grid->LetterlessWordMessage(), message);
+        QCOMPARE(grid->LetterlessWordFailure(), message);
         QVERIFY(grid->PlacedWords.IsEmpty());
     }
 
