@@ -43,9 +43,10 @@ DensePlacer::DensePlacer(const CellBlock<std::uint8_t>& Mask, int Width, int Hei
 {
 }
 
-bool DensePlacer::Place(std::span<const QByteArrayView> Words, CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places)
+bool DensePlacer::Place(std::span<const QByteArrayView> Words, CellBlock<char>& Letters,
+                        std::array<WordPlace, MaxWords>& Places, int Attempts)
 {
-    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
         FillBlock<char>(Letters, 0);
         ResetWorkArea();
         if (Guard)

@@ -31,7 +31,9 @@ public:
 
     // Words are stripped forms. On success Letters holds every word and
     // Places[i] tells where Words[i] lies; on failure both hold partial work.
-    bool Place(std::span<const QByteArrayView> Words, CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places);
+    // Fewer Attempts give up sooner; the first ones are the same either way.
+    bool Place(std::span<const QByteArrayView> Words, CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places,
+               int Attempts = MaxAttempts);
 
 private:
     bool PlaceAll(std::span<const QByteArrayView> Words, const QList<int>& Order, CellBlock<char>& Letters,

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class GridPainter;
 class GridView;
@@ -219,6 +220,14 @@ public:
     // PlaceWords fails at once; this names the first such word for the user,
     // or is empty when every design word has letters.
     QString LetterlessWordFailure() const;
+    // The smallest square of set cells on which the dense strategy places the
+    // design words in the allowed directions (fairly, when Unique) with the
+    // generator seeded with Seed: a PlaceWords there with that seed gives the
+    // same puzzle. Sizes are tried upwards from the longest word's length, each
+    // on the strategy's first attempt, then the sizes below the first that fits
+    // with all its attempts. None when even MaxGridSize does not take them.
+    // The grid itself is not changed.
+    std::optional<int> SmallestDenseSquare(bool Unique, std::uint32_t Seed) const;
     // For each placed word, the number of places its stripped form can be read
     // from on the set cells, in any direction, a place being the cells it covers
     // (a palindrome read both ways over the same cells counts once); 1 for

@@ -5,6 +5,7 @@
 #include "UniqueGuard.h"
 #include "WordWalk.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,18 +18,28 @@ namespace {
 constexpr int MaxDraws = 5000;
 constexpr int LetterCount = 26;
 
-// Random candidates for one stripped word into Grid.PlacementLetters: column,
-// row and direction drawn in that order, every draw counted, also those that
-// fail the direction or the bounds test. With a guard, Word is its word Id.
-bool PlaceAtRandom(TWSGrid& Grid, QByteArrayView Word, WordPlace& Place, UniqueGuard* Guard = nullptr, int Id = 0)
+// What a placement works on: the shape, the directions allowed and the generator.
+struct PlacementSpace {
+    const CellBlock<std::uint8_t>& Mask;
+    int Width = 0;
+    int Height = 0;
+    std::uint8_t Allowed = AllDirections;
+    RandomSource& Random;
+};
+
+// Random candidates for one stripped word into Letters: column, row and
+// direction drawn in that order, every draw counted, also those that fail the
+// direction or the bounds test. With a guard, Word is its word Id.
+bool PlaceAtRandom(const PlacementSpace& Space, CellBlock<char>& Letters, QByteArrayView Word, WordPlace& Place,
+                   UniqueGuard* Guard = nullptr, int Id = 0)
 {
     if (Word.isEmpty())
         return false; // it would cover no cell
     // Locals, so that the generator and the grid's size stay in registers.
-    RandomSource random = Grid.Random;
-    const int width = Grid.GridWidth;
-    const int height = Grid.GridHeight;
-    const std::uint8_t allowed = Grid.AllowedDirections;
+    RandomSource random = Space.Random;
+    const int width = Space.Width;
+    const int height = Space.Height;
+    const std::uint8_t allowed = Space.Allowed;
     for (int draws = 1;; ++draws) {
         const int col = random.Draw(width);
         const int row = random.Draw(height);
@@ -41,19 +52,19 @@ bool PlaceAtRandom(TWSGrid& Grid, QByteArrayView Word, WordPlace& Place, UniqueG
             break;
         if (!(allowed & (1u << d)) || endCol < 0 || endCol >= width || endRow < 0 || endRow >= height)
             continue;
-        if (CountCrossings(Grid.CellMask, Grid.PlacementLetters, Word, col, row, dir) < 0)
+        if (CountCrossings(Space.Mask, Letters, Word, col, row, dir) < 0)
             continue;
         const WordPlace candidate{col, row, endCol, endRow, dir};
-        if (Guard && !Guard->Allows(Grid.PlacementLetters, Id, candidate))
+        if (Guard && !Guard->Allows(Letters, Id, candidate))
             continue;
         if (Guard)
             Guard->Commit(Id, candidate);
-        WriteWord(Grid.PlacementLetters, Word, col, row, dir);
+        WriteWord(Letters, Word, col, row, dir);
         Place = candidate;
-        Grid.Random = random;
+        Space.Random = random;
         return true;
     }
-    Grid.Random = random;
+    Space.Random = random;
     return false;
 }
 
@@ -90,57 +101,89 @@ void WriteRow(CellBlock<char>& Letters, int Row, const std::uint8_t* Draws)
         Letters[col][Row] = static_cast<char>('A' + Draws[col]);
 }
 
-bool NeedsFiller(const TWSGrid& Grid, int Col, int Row)
+bool NeedsFiller(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Letters, int Col, int Row)
 {
     // No short-circuit: the counting loop below stays free of branches.
-    return Grid.CellMask[Col][Row] & (Grid.PlacementLetters[Col][Row] == 0);
+    return Mask[Col][Row] & (Letters[Col][Row] == 0);
 }
 
 // Every set cell of the whole block without a letter gets one of 'A' to 'Z',
 // row by row, one draw each. The draws are taken in one batch beforehand.
-void FillEmptyCells(TWSGrid& Grid)
+void FillEmptyCells(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letters, RandomSource& Random)
 {
     std::array<int, MaxGridSize> rowNeeds{};
     for (int col = 0; col < MaxGridSize; ++col) {
         for (int row = 0; row < MaxGridSize; ++row)
-            rowNeeds[row] += int(NeedsFiller(Grid, col, row));
+            rowNeeds[row] += int(NeedsFiller(Mask, Letters, col, row));
     }
     int count = 0;
     for (const int needs : rowNeeds)
         count += needs;
     std::array<std::uint8_t, MaxGridSize * MaxGridSize> draws; // the first count are drawn below
-    Grid.Random.DrawMany(LetterCount, std::span(draws.data(), std::size_t(count)));
+    Random.DrawMany(LetterCount, std::span(draws.data(), std::size_t(count)));
     const std::uint8_t* next = draws.data();
     for (int row = 0; row < MaxGridSize; ++row) {
         if (rowNeeds[row] == MaxGridSize) {
             // Most rows of a puzzle lie beyond its width and height, wholly set and empty.
-            WriteRow(Grid.PlacementLetters, row, next);
+            WriteRow(Letters, row, next);
             next += MaxGridSize;
             continue;
         }
         for (int col = 0; col < MaxGridSize; ++col) {
-            if (NeedsFiller(Grid, col, row))
-                Grid.PlacementLetters[col][row] = static_cast<char>('A' + *next++);
+            if (NeedsFiller(Mask, Letters, col, row))
+                Letters[col][row] = static_cast<char>('A' + *next++);
         }
     }
 }
 
 // The same fill, where each letter must also keep every word to its one reading.
 // Fails only when the guard allows no letter in some cell.
-bool FillEmptyCellsFairly(TWSGrid& Grid, const UniqueGuard& Guard)
+bool FillEmptyCellsFairly(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letters, const UniqueGuard& Guard,
+                          RandomSource& Random)
 {
     for (int row = 0; row < MaxGridSize; ++row) {
         for (int col = 0; col < MaxGridSize; ++col) {
-            if (!NeedsFiller(Grid, col, row))
+            if (!NeedsFiller(Mask, Letters, col, row))
                 continue;
-            const char drawn = static_cast<char>('A' + Grid.Random.Draw(LetterCount));
-            const std::optional<char> letter = FairLetter(Grid.PlacementLetters, col, row, drawn, Guard, Grid.Random);
+            const char drawn = static_cast<char>('A' + Random.Draw(LetterCount));
+            const std::optional<char> letter = FairLetter(Letters, col, row, drawn, Guard, Random);
             if (!letter)
                 return false;
-            Grid.PlacementLetters[col][row] = *letter;
+            Letters[col][row] = *letter;
         }
     }
     return true;
+}
+
+// The whole placement but its commit: the stripped words into Letters, which
+// starts empty, then the filler letters. On success Places[i] tells where
+// Words[i] lies; on failure both hold partial work. The dense strategy gives
+// up after DenseAttempts tries of the whole list.
+bool PlaceAndFill(const PlacementSpace& Space, std::span<const QByteArrayView> Words, const PlacementOptions& Options,
+                  CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places,
+                  int DenseAttempts = DensePlacer::MaxAttempts)
+{
+    FillBlock<char>(Letters, 0);
+    std::optional<UniqueGuard> guard;
+    if (Options.Unique)
+        guard.emplace(Words, Space.Mask, Space.Width, Space.Height);
+    UniqueGuard* const fairness = guard ? &*guard : nullptr;
+
+    if (Options.Strategy == PlacementStrategy::Dense) {
+        DensePlacer placer(Space.Mask, Space.Width, Space.Height, Space.Allowed, Space.Random, fairness);
+        if (!placer.Place(Words, Letters, Places, DenseAttempts))
+            return false;
+    } else {
+        for (int i = 0; i < int(Words.size()); ++i) {
+            if (!PlaceAtRandom(Space, Letters, Words[i], Places[i], fairness, i))
+                return false;
+        }
+    }
+    if (!guard) {
+        FillEmptyCells(Space.Mask, Letters, Space.Random);
+        return true;
+    }
+    return FillEmptyCellsFairly(Space.Mask, Letters, *guard, Space.Random);
 }
 
 } // namespace
@@ -155,30 +198,10 @@ bool TWSGrid::PlaceWords(const PlacementOptions& Options)
     if (DesignWords.Count() > MaxWords || !LetterlessWordFailure().isEmpty())
         return false; // the placed-word table holds no more, or a word would cover no cell
     Random.Reseed();
-    FillBlock<char>(PlacementLetters, 0);
-
     const StrippedWords stripped(DesignWords.Items());
-    const std::span<const QByteArrayView> words = stripped.Views();
-
-    std::optional<UniqueGuard> guard;
-    if (Options.Unique)
-        guard.emplace(words, CellMask, GridWidth, GridHeight);
-    UniqueGuard* const fairness = guard ? &*guard : nullptr;
-
     std::array<WordPlace, MaxWords> places{};
-    if (Options.Strategy == PlacementStrategy::Dense) {
-        DensePlacer placer(CellMask, GridWidth, GridHeight, AllowedDirections, Random, fairness);
-        if (!placer.Place(words, PlacementLetters, places))
-            return false;
-    } else {
-        for (int i = 0; i < int(words.size()); ++i) {
-            if (!PlaceAtRandom(*this, words[i], places[i], fairness, i))
-                return false;
-        }
-    }
-    if (!guard)
-        FillEmptyCells(*this);
-    else if (!FillEmptyCellsFairly(*this, *guard))
+    if (!PlaceAndFill({CellMask, GridWidth, GridHeight, AllowedDirections, Random}, stripped.Views(), Options,
+                      PlacementLetters, places))
         return false;
 
     Letters = PlacementLetters;
@@ -194,10 +217,47 @@ bool TWSGrid::PlaceWords(const PlacementOptions& Options)
     return true;
 }
 
+std::optional<int> TWSGrid::SmallestDenseSquare(bool Unique, std::uint32_t Seed) const
+{
+    if (DesignWords.IsEmpty() || DesignWords.Count() > MaxWords || AllowedDirections == 0
+        || !LetterlessWordFailure().isEmpty())
+        return std::nullopt;
+    const StrippedWords stripped(DesignWords.Items());
+    qsizetype longest = 0;
+    for (const QByteArrayView word : stripped.Views())
+        longest = std::max(longest, word.size());
+    CellBlock<std::uint8_t> everyCell;
+    FillBlock<std::uint8_t>(everyCell, 1); // as a new grid's mask
+    CellBlock<char> letters;
+    std::array<WordPlace, MaxWords> places{};
+    const auto fits = [&](int size, int attempts) {
+        // The generator as PlaceWords seeds it, so that a placement at this size gives the same puzzle.
+        RandomSource random;
+        random.SetFixedSeed(Seed);
+        random.Reseed();
+        return PlaceAndFill({everyCell, size, size, AllowedDirections, random}, stripped.Views(),
+                            {PlacementStrategy::Dense, Unique}, letters, places, attempts);
+    };
+
+    // A whole placement that fails costs every attempt; the first attempt alone
+    // finds a size that fits at a fraction of that. Only the sizes just below
+    // it, where a later attempt may still succeed, are tried in full.
+    const int smallest = std::max<int>(MinGridSize, int(longest));
+    int size = smallest;
+    while (size < MaxGridSize && !fits(size, 1))
+        ++size;
+    if (size == MaxGridSize && !fits(size, DensePlacer::MaxAttempts))
+        return std::nullopt;
+    while (size > smallest && fits(size - 1, DensePlacer::MaxAttempts))
+        --size;
+    return size;
+}
+
 bool TWSGrid::PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& EndCol, int& EndRow, Direction& Dir)
 {
     WordPlace place;
-    if (!PlaceAtRandom(*this, StripWord(Word).toLatin1(), place))
+    if (!PlaceAtRandom({CellMask, GridWidth, GridHeight, AllowedDirections, Random}, PlacementLetters,
+                       StripWord(Word).toLatin1(), place))
         return false;
     StartCol = place.StartCol;
     StartRow = place.StartRow;

@@ -305,6 +305,76 @@ private slots:
         }
         QCOMPARE_LE(randomPlaced, 2);
     }
+
+    void smallestDenseSquare_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("directions");
+        QTest::addColumn<bool>("unique");
+        QTest::newRow("25 words, all directions") << DenseList << int(AllDirections) << false;
+        QTest::newRow("25 words, fair") << DenseList << int(AllDirections) << true;
+        QTest::newRow("25 words, E and S") << DenseList << int(0x04 | 0x10) << false;
+        QTest::newRow("one word longer than 5") << QStringList{"ELEPHANTS"} << int(AllDirections) << false;
+        QTest::newRow("tiny list: never below 5") << QStringList{"OX"} << int(AllDirections) << false;
+    }
+
+    // The size found places the list there with the same seed, and the size
+    // below it does not; the grid that asks, a shape too small, stays as it is.
+    void smallestDenseSquare()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(int, directions);
+        QFETCH(bool, unique);
+        const auto allowed = static_cast<std::uint8_t>(directions);
+        const PlacementOptions dense{PlacementStrategy::Dense, unique};
+        auto asking = MakeGrid(8, 6, words, allowed);
+        asking->CellMask[3][3] = 0;
+        const CellBlock<std::uint8_t> mask = asking->CellMask;
+
+        const std::optional<int> size = asking->SmallestDenseSquare(unique, 77);
+        QVERIFY(size.has_value());
+        QVERIFY(asking->CellMask == mask);
+        QCOMPARE(asking->GridWidth, 8);
+        QVERIFY(asking->PlacedWords.IsEmpty());
+
+        auto there = MakeGrid(*size, *size, words, allowed);
+        there->Random.SetFixedSeed(77);
+        QVERIFY(there->PlaceWords(dense));
+        VerifyPlacedPuzzle(*there);
+        if (*size > MinGridSize) {
+            auto below = MakeGrid(*size - 1, *size - 1, words, allowed);
+            below->Random.SetFixedSeed(77);
+            QVERIFY(!below->PlaceWords(dense));
+        }
+    }
+
+    void smallestDenseSquareNone_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("directions");
+        // 51 words of 32 random letters going east: no two share a row of 50 cells.
+        QStringList rows;
+        std::uint32_t state = 1;
+        for (int i = 0; i < 51; ++i) {
+            QString word;
+            for (int k = 0; k < 32; ++k) {
+                state = state * 1664525u + 1013904223u;
+                word += QChar(u'A' + (state >> 24u) % 26);
+            }
+            rows.append(word);
+        }
+        QTest::newRow("more long words than rows") << rows << 0x04;
+        QTest::newRow("no direction allowed") << QStringList{"CAT"} << 0;
+        QTest::newRow("no words") << QStringList{} << int(AllDirections);
+    }
+
+    void smallestDenseSquareNone()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(int, directions);
+        const auto grid = MakeGrid(20, 20, words, static_cast<std::uint8_t>(directions));
+        QCOMPARE(grid->SmallestDenseSquare(false, 1), std::nullopt);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlacement)
