@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QCommandLineOption;
 class QCommandLineParser;
@@ -15,6 +16,8 @@ public:
 
     virtual QString Name() const = 0;
     virtual QString Description() const = 0;
+    // Two or three typical calls, without the program's name, that end the command's help.
+    virtual QStringList Examples() const = 0;
     virtual void AddOptions(QCommandLineParser& parser) const = 0;
     virtual void Run(const QCommandLineParser& parser) const = 0;
 

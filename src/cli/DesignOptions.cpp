@@ -27,7 +27,7 @@ int GridSize(const QCommandLineParser& parser, const QString& option, const QStr
         digits = digits && c >= u'0' && c <= u'9';
     const int size = digits ? text.toInt() : 0;
     if (size < MinGridSize || size > MaxGridSize)
-        throw CliError::Failure(QStringLiteral("--") + option, TWSGrid::GridSizeFailure(what));
+        throw CliError::Usage(QStringLiteral("--%1 '%2': %3").arg(option, text, TWSGrid::GridSizeFailure(what)));
     return size;
 }
 
@@ -36,7 +36,7 @@ QString CheckedTitle(const QCommandLineParser& parser)
     const QString title = WordRules::ToCapitals(parser.value(TitleOption));
     const WordRules::Check check = WordRules::CheckText(title, true);
     if (check.Result != WordRules::Verdict::Acceptable)
-        throw CliError::Failure(QStringLiteral("--title"), WordRules::RefusalText(check, title));
+        throw CliError::Usage(QStringLiteral("--title: ") + WordRules::RefusalText(check, title));
     return title;
 }
 

@@ -9,6 +9,14 @@ class ExportCommand : public Command
 public:
     QString Name() const override { return QStringLiteral("export"); }
     QString Description() const override { return QStringLiteral("Exports a placed puzzle as an image or as text."); }
+    QStringList Examples() const override
+    {
+        return {
+            QStringLiteral("export animals.wsp --png animals.png"),
+            QStringLiteral("export animals.wsp --svg answers.svg --solution"),
+            QStringLiteral("export animals.wsp --text animals.txt"),
+        };
+    }
     void AddOptions(QCommandLineParser& parser) const override;
     void Run(const QCommandLineParser& parser) const override;
 };

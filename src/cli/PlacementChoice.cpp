@@ -3,12 +3,36 @@
 #include "CliError.h"
 
 #include <QCommandLineParser>
+#include <QRandomGenerator>
 
 namespace {
 
 const QString SeedOption = QStringLiteral("seed");
 const QString StrategyOption = QStringLiteral("strategy");
 const QString UniqueOption = QStringLiteral("unique");
+
+// What would place the words, after Choice failed on Grid: the smallest
+// square the dense strategy fills with the same seed, or, when the shape is
+// fixed, that it is too small.
+QString Advice(const TWSGrid& grid, const PlacementChoice& choice)
+{
+    if (grid.AllowedDirections == 0)
+        return QStringLiteral("No direction is allowed: name some with --directions.");
+    QString advice;
+    if (grid.SetCellCount() < grid.GridWidth * grid.GridHeight) {
+        advice = QStringLiteral("The shape has too few cells for the list.");
+    } else {
+        // Without --seed the search takes one of its own and names it, so that the advice holds.
+        const std::uint32_t seed = choice.Seed.value_or(QRandomGenerator::global()->generate());
+        const QString seedOption = choice.Seed ? QString() : QStringLiteral(" --seed %1").arg(seed);
+        const std::optional<int> size = grid.SmallestDenseSquare(choice.Unique, seed);
+        advice = size ? QStringLiteral("The list fits at %1 x %1 with --strategy dense%2.").arg(*size).arg(seedOption)
+                      : QStringLiteral("The list does not fit even at %1 x %1 with --strategy dense.").arg(MaxGridSize);
+    }
+    if (choice.Strategy == PlacementStrategy::Random)
+        advice.prepend(QStringLiteral("--strategy dense may fit where random does not. "));
+    return advice;
+}
 
 } // namespace
 
@@ -51,7 +75,9 @@ void PlacementChoice::Place(TWSGrid& grid) const
     grid.Random.SetFixedSeed(Seed);
     if (!grid.PlaceWords(PlacementOptions{Strategy, Unique})) {
         const QString letterless = grid.LetterlessWordFailure();
-        throw CliError::Failure(QString(), !letterless.isEmpty() ? letterless : TWSGrid::PlacementFailure);
+        if (!letterless.isEmpty())
+            throw CliError::Failure(QString(), letterless);
+        throw CliError::Failure(QString(), TWSGrid::PlacementFailure + QLatin1Char(' ') + Advice(grid, *this));
     }
     grid.SetHighlight(HighlightMode::AllWords);
 }

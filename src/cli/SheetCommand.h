@@ -12,6 +12,13 @@ public:
     {
         return QStringLiteral("Prints a sheet of new puzzles and their answer keys to a PDF file.");
     }
+    QStringList Examples() const override
+    {
+        return {
+            QStringLiteral("sheet --words animals.txt --count 4 --pdf sheet.pdf"),
+            QStringLiteral("sheet --words fruit.txt --words animals.txt --count 6 --seed 1 --pdf class.pdf"),
+        };
+    }
     void AddOptions(QCommandLineParser& parser) const override;
     void Run(const QCommandLineParser& parser) const override;
 };

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QGuiApplication>
+#include <QtMessageHandler>
 
 #ifdef Q_OS_WIN
 #include <cstdio>
@@ -8,8 +9,27 @@
 #include <io.h>
 #endif
 
+namespace {
+
+QtMessageHandler QtHandler = nullptr;
+
+// Standard error holds only what the command says. Qt looks for a runtime
+// folder at start-up, which the command never uses, and complains where
+// XDG_RUNTIME_DIR is unset or shared (containers, cron, ssh): those
+// complaints are dropped, every other message passes.
+void DropRuntimeFolderWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: "))
+        && (message.contains(QLatin1String("XDG_RUNTIME_DIR")) || message.contains(QLatin1String("runtime directory"))))
+        return;
+    QtHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    QtHandler = qInstallMessageHandler(DropRuntimeFolderWarnings);
 #ifdef Q_OS_WIN
     // The same bytes as on other systems: lines end in LF alone, and nothing
     // read or written through the standard streams has its line ends changed.

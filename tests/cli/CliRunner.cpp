@@ -20,11 +20,16 @@ QByteArray CliRunner::Read(const QString& fileName)
 
 CliRunner::Result CliRunner::Run(const QStringList& arguments) const
 {
-    QProcess process;
-    process.setWorkingDirectory(Dir.path());
-    // Qt warns on standard error about a missing or shared runtime folder.
+    // A runtime folder of its own, as a desktop session gives one.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", RuntimeDir.path());
+    return Run(arguments, environment);
+}
+
+CliRunner::Result CliRunner::Run(const QStringList& arguments, const QProcessEnvironment& environment) const
+{
+    QProcess process;
+    process.setWorkingDirectory(Dir.path());
     process.setProcessEnvironment(environment);
     process.start(LEXIGROVE_CLI, arguments);
     if (!process.waitForFinished(-1))

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -23,6 +24,8 @@ public:
     static QByteArray Read(const QString& fileName);
 
     Result Run(const QStringList& arguments) const;
+    // The same with the environment given, which the runtime folder is not added to.
+    Result Run(const QStringList& arguments, const QProcessEnvironment& environment) const;
     // Runs a command that must succeed; warns with its error output when it does not.
     bool Succeed(const QStringList& arguments, QByteArray* out = nullptr) const;
     // The object that info --json prints.

@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -7,6 +8,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -355,18 +357,63 @@ private slots:
         VerifyPlacedWords(placed);
     }
 
-    void help()
+    void overview()
     {
         QByteArray overview;
         QVERIFY(Cli.Succeed({"--help"}, &overview));
-        for (const char* command : {"info", "make", "place", "export", "print", "sheet"})
+        for (const char* command : {"info", "make", "place", "export", "print", "sheet", "help"})
             QVERIFY2(overview.contains(QByteArray("\n  ") + command + ' '), command);
-        QByteArray make;
-        QVERIFY(Cli.Succeed({"make", "--help"}, &make));
-        QVERIFY(make.startsWith("Usage: lexigrove-cli make [options]"));
-        for (const char* option : {"--words", "--width", "--height", "--title", "--directions", "--shape", "--seed",
-                                   "--strategy", "--unique", "--output"})
-            QVERIFY2(make.contains(option), option);
+        QByteArray help;
+        QVERIFY(Cli.Succeed({"help"}, &help));
+        QCOMPARE(help, overview);
+    }
+
+    void commandHelp_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("info") << "info" << QStringList{"--json", "--check"};
+        QTest::newRow("make") << "make" << QStringList{"--words", "--width", "--height",   "--title",  "--directions",
+                                                       "--shape", "--seed",  "--strategy", "--unique", "--output"};
+        QTest::newRow("place") << "place" << QStringList{"--seed", "--strategy", "--unique", "--output"};
+        QTest::newRow("export") << "export" << QStringList{"--bmp", "--png", "--svg", "--text", "--solution"};
+        QTest::newRow("print") << "print" << QStringList{"--pdf", "--page", "--solution"};
+        QTest::newRow("sheet") << "sheet" << QStringList{"--words", "--count", "--pdf"};
+    }
+
+    // COMMAND --help and help COMMAND show the same: the command's usage, its
+    // options without Qt's own, and two or three examples that work.
+    void commandHelp()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, options);
+        QByteArray help;
+        QVERIFY(Cli.Succeed({command, "--help"}, &help));
+        QByteArray viaHelp;
+        QVERIFY(Cli.Succeed({"help", command}, &viaHelp));
+        QCOMPARE(viaHelp, help);
+        QVERIFY2(help.startsWith("Usage: lexigrove-cli " + command.toLatin1() + " [options]"), help.constData());
+        for (const QString& option : options)
+            QVERIFY2(help.contains(option.toLatin1()), qPrintable(option));
+        QVERIFY(!help.contains("--help-all"));
+        QVERIFY(!help.contains("Qt"));
+
+        const qsizetype examplesAt = help.indexOf("\nExamples:\n");
+        QVERIFY(examplesAt > 0);
+        QList<QByteArray> examples = help.mid(examplesAt + 11).split('\n');
+        QCOMPARE(examples.takeLast(), QByteArray());
+        QVERIFY2(examples.size() >= 2 && examples.size() <= 3, help.constData());
+
+        // The examples' files: a word list, a second one, a shape and a placed puzzle.
+        Cli.Write("fruit.txt", "apple\r\npear\r\nplum\r\nfig\r\n");
+        QImage heart(12, 12, QImage::Format_RGB32);
+        heart.fill(Qt::white);
+        QVERIFY(heart.save(Cli.Path("heart.png")));
+        QVERIFY(Cli.Succeed({"make", "--words", "animals.txt", "--unique", "--seed", "1", "-o", "animals.wsp"}));
+        for (const QByteArray& example : examples) {
+            QVERIFY2(example.startsWith("  lexigrove-cli " + command.toLatin1() + ' '), example.constData());
+            QVERIFY(Cli.Succeed(QString::fromLatin1(example).split(' ', Qt::SkipEmptyParts).mid(1)));
+        }
     }
 
     void errors_data()
@@ -403,16 +450,24 @@ private slots:
                                      << 1 << "Unable to place word(s) in puzzle.";
         QTest::newRow("no directions") << QStringList{"make", words, "--directions", "", out} << 1
                                        << "Unable to place word(s) in puzzle.";
-        QTest::newRow("width 51") << QStringList{"make", words, "--width", "51", out} << 1
-                                  << "Grid width must be between 5 and 50.";
-        QTest::newRow("height 4") << QStringList{"make", words, "--height", "4", out} << 1
-                                  << "Grid height must be between 5 and 50.";
-        QTest::newRow("width abc") << QStringList{"make", words, "--width", "abc", out} << 1
-                                   << "Grid width must be between 5 and 50.";
-        QTest::newRow("title comma") << QStringList{"make", words, "--title", "a, b", out} << 1
+        QTest::newRow("width 51") << QStringList{"make", words, "--width", "51", out} << 2
+                                  << "--width '51': Grid width must be between 5 and 50.";
+        QTest::newRow("height 4") << QStringList{"make", words, "--height", "4", out} << 2
+                                  << "--height '4': Grid height must be between 5 and 50.";
+        QTest::newRow("width abc") << QStringList{"make", words, "--width", "abc", out} << 2
+                                   << "--width 'abc': Grid width must be between 5 and 50.";
+        QTest::newRow("sheet width 60") << QStringList{"sheet", words, "--count", "1", "--width", "60", "--pdf", out}
+                                        << 2 << "--width '60': Grid width must be between 5 and 50.";
+        QTest::newRow("title comma") << QStringList{"make", words, "--title", "a, b", out} << 2
                                      << "--title: The string contains an invalid character - ','.";
-        QTest::newRow("title too long") << QStringList{"make", words, "--title", QString(33, 'T'), out} << 1
+        QTest::newRow("title too long") << QStringList{"make", words, "--title", QString(33, 'T'), out} << 2
                                         << "String must be between 1 and 32 characters in length.";
+        QTest::newRow("count 0") << QStringList{"sheet", words, "--count", "0", "--pdf", out} << 2
+                                 << "The count must be a whole number from 1 up, not '0'.";
+        QTest::newRow("bad page") << QStringList{"print", Cli.Path("cat.wsp"), "--page", "A3", "--pdf", out} << 2
+                                  << "Unknown page size 'A3' (use A4 or Letter).";
+        QTest::newRow("help of an unknown command") << QStringList{"help", "solve"} << 2 << "Unknown command 'solve'.";
+        QTest::newRow("Qt's --help-all") << QStringList{"make", "--help-all"} << 2 << "Unknown option 'help-all'.";
         QTest::newRow("ragged shape") << QStringList{"make", words, "--shape", Cli.Path("ragged.txt"), out} << 1
                                       << "row 2 has 4 cells but row 1 has 5";
         QTest::newRow("shape size") << QStringList{"make", words, "--shape", Cli.Path("small.txt"), out} << 1
@@ -437,6 +492,7 @@ private slots:
         Cli.Write("small.txt", "11111\n11111\n11111\n");
         Cli.Write("square.txt", "11111\n11111\n11111\n11111\n11111\n");
         Cli.Write("wrong.wsp", CatPuzzle("lexigrove"));
+        Cli.Write("cat.wsp", CatPuzzle());
 
         const CliRunner::Result result = Cli.Run(arguments);
         QCOMPARE(result.ExitCode, exitCode);
@@ -447,11 +503,91 @@ private slots:
         QVERIFY(!QFile::exists(Cli.Path("out.wsp")));
     }
 
+    void placementAdvice_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("advice");
+        const QStringList grid5 = {"--width", "5", "--height", "5"};
+        const QStringList shape = {"--shape", "holed.txt"};
+        const QString denseMayFit = "--strategy dense may fit where random does not. ";
+        QTest::newRow("random") << grid5 << denseMayFit + "The list fits at 8 x 8 with --strategy dense.";
+        QTest::newRow("dense") << grid5 + QStringList{"--strategy", "dense"}
+                               << "The list fits at 8 x 8 with --strategy dense.";
+        QTest::newRow("east only, fair") << grid5 + QStringList{"--directions", "E", "--unique"}
+                                         << denseMayFit + "The list fits at 8 x 8 with --strategy dense.";
+        QTest::newRow("shape, random") << shape << denseMayFit + "The shape has too few cells for the list.";
+        QTest::newRow("shape, dense") << shape + QStringList{"--strategy", "dense"}
+                                      << "The shape has too few cells for the list.";
+        QTest::newRow("no direction") << QStringList{"--directions", ""}
+                                      << "No direction is allowed: name some with --directions.";
+    }
+
+    // A list that does not fit says what would place it, on the one failure line.
+    void placementAdvice()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, advice);
+        Cli.Write("elephant.txt", "ELEPHANT\r\n");
+        Cli.Write("holed.txt", "1111111\n1111111\n1110111\n1111111\n1111111\n");
+        const CliRunner::Result result =
+            Cli.Run(QStringList{"make", "--words", "elephant.txt", "--seed", "1", "-o", "out.wsp"} + arguments);
+        QCOMPARE(result.ExitCode, 1);
+        QCOMPARE(QString::fromUtf8(result.Err), "lexigrove-cli: Unable to place word(s) in puzzle. " + advice + '\n');
+        QVERIFY(!QFile::exists(Cli.Path("out.wsp")));
+    }
+
+    // Without --seed the advice names the seed it found the size with: that
+    // size then places the list, and the size below does not.
+    void placementAdviceHolds()
+    {
+        Cli.Write("twelve.txt", "ANCHOR\r\nBALCONY\r\nCARPET\r\nDOLPHIN\r\nEMERALD\r\nFALCON\r\nGARDENER\r\n"
+                                "HARBOUR\r\nISLAND\r\nJUNGLE\r\nKETTLE\r\nLANTERN\r\n");
+        const CliRunner::Result result =
+            Cli.Run({"make", "--words", "twelve.txt", "--width", "7", "--height", "7", "-o", "out.wsp"});
+        QCOMPARE(result.ExitCode, 1);
+        const QRegularExpressionMatch advice =
+            QRegularExpression("The list fits at (\\d+) x \\1 with --strategy dense --seed (\\d+)\\.\n$")
+                .match(result.Err);
+        QVERIFY2(advice.hasMatch(), result.Err.constData());
+        const int size = advice.captured(1).toInt();
+        const auto make = [&](int side) {
+            return Cli.Run({"make", "--words", "twelve.txt", "--strategy", "dense", "--seed", advice.captured(2),
+                            "--width", QString::number(side), "--height", QString::number(side), "-o", "out.wsp"});
+        };
+        QCOMPARE(make(size).ExitCode, 0);
+        QCOMPARE(make(size - 1).ExitCode, 1);
+    }
+
+    // Qt's complaints about the runtime folder never reach standard error.
+    void noRuntimeFolderWarnings_data()
+    {
+        QTest::addColumn<QString>("runtimeFolder");
+        QTest::newRow("unset") << QString();
+        QTest::newRow("shared") << QDir::tempPath();
+        QTest::newRow("missing") << Cli.Path("no-such-folder");
+    }
+
+    void noRuntimeFolderWarnings()
+    {
+        QFETCH(QString, runtimeFolder);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        if (!runtimeFolder.isEmpty())
+            environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
+        const CliRunner::Result result =
+            Cli.Run({"make", "--words", "animals.txt", "--seed", "1", "-o", "quiet.wsp"}, environment);
+        QCOMPARE(result.ExitCode, 0);
+        QCOMPARE(result.Err, QByteArray());
+    }
+
     void failedPlaceKeepsTheFile_data()
     {
         QTest::addColumn<QByteArray>("designWord");
         QTest::addColumn<QString>("message");
-        QTest::newRow("too long for the grid") << QByteArray("HORSES") << "Unable to place word(s) in puzzle.";
+        QTest::newRow("too long for the grid")
+            << QByteArray("HORSES")
+            << "Unable to place word(s) in puzzle. --strategy dense may fit where random does not. The list fits at "
+               "6 x 6 with --strategy dense.";
         QTest::newRow("no letters") << QByteArray("- -") << "Unable to place '- -' in puzzle: the word has no letters.";
     }
 
