@@ -4,6 +4,7 @@
 #
 #   tools/build-windows.sh [STEP...]       steps: deps qt build test package (default: all, in order)
 #   tools/build-windows.sh qt-ready        exits 0 when Qt for Windows is already built
+#   tools/build-windows.sh qt-source       exits 0 when the qtsvg source to build it from is found
 #
 # Qt 6.4.2 (qtbase, qtsvg, qtshadertools, qtmultimedia) is cross-built from
 # Debian's sources once and kept outside the clone; later runs reuse it.
@@ -87,9 +88,17 @@ step_deps() {
 qt_prefix=$cache/qt-$qt_version-$mingw
 qt_stamp=$qt_prefix/lexigrove-qt.stamp
 
+# The qtsvg source: a file named by LEXIGROVE_QTSVG_SOURCE, or the tarball in
+# the folder it names (default ../shared/third-party); Qt's own archive calls
+# the same source qtsvg-everywhere-src-6.4.2.tar.xz.
 find_qtsvg_tarball() {
-  local given=${LEXIGROVE_QTSVG_SOURCE:-$root/../shared/third-party}
-  [[ -d "$given" ]] && given=$given/$qtsvg_tarball
+  local given=${LEXIGROVE_QTSVG_SOURCE:-$root/../shared/third-party} name
+  if [[ -d "$given" ]]; then
+    for name in "$qtsvg_tarball" "${qtsvg_tarball%.gz}.xz"; do
+      [[ -f "$given/$name" ]] && { echo "$given/$name"; return 0; }
+    done
+    return 1
+  fi
   [[ -f "$given" ]] || return 1
   echo "$given"
 }
@@ -145,18 +154,27 @@ step_qt-ready() {
   [[ -f "$qt_stamp" && "$(cat "$qt_stamp")" == "$(qt_key 2>/dev/null)" ]]
 }
 
+# Exits 0 when the sources Qt for Windows is built from can be found.
+step_qt-source() {
+  find_qtsvg_tarball >/dev/null
+}
+
 step_qt() {
   local svg key
-  svg=$(find_qtsvg_tarball) || {
-    say "the qtsvg source $qtsvg_tarball is missing: set LEXIGROVE_QTSVG_SOURCE to it or its folder (see the README's Windows section)"
-    exit 1
-  }
-  echo "$qtsvg_sha256  $svg" | sha256sum --check --quiet - || die "$svg is not the expected $qtsvg_tarball (sha256 differs)"
-  key=$(qt_key)
   if step_qt-ready; then
     say "Qt $qt_version for Windows is in $qt_prefix"
     return
   fi
+  svg=$(find_qtsvg_tarball) || {
+    say "the qtsvg source $qtsvg_tarball is missing: set LEXIGROVE_QTSVG_SOURCE to it or its folder (see the README's Windows section)"
+    exit 1
+  }
+  # The copy beside the clone is checked; another one the user chose is taken as theirs.
+  if ! echo "$qtsvg_sha256  $svg" | sha256sum --check --quiet - 2>/dev/null; then
+    [[ $(basename "$svg") != "$qtsvg_tarball" ]] || die "$svg is not the expected $qtsvg_tarball (sha256 differs)"
+    say "using $svg as the qtsvg $qt_version source (not the checked $qtsvg_tarball)"
+  fi
+  key=$(qt_key)
   say "building Qt $qt_version for Windows into $qt_prefix (once; about 10 minutes on 16 cores)"
   rm -rf "$qt_prefix" "$cache/build"
   mkdir -p "$cache/build" "$qt_prefix"
@@ -179,7 +197,7 @@ step_qt() {
   rm -rf "$base"
 
   mkdir -p "$cache/src/qtsvg"
-  tar -xzf "$svg" -C "$cache/src/qtsvg" --strip-components=1
+  tar -xaf "$svg" -C "$cache/src/qtsvg" --strip-components=1
   build_qt_module qtsvg "$cache/src/qtsvg"
   build_qt_module qtshadertools "$(debian_source qt6-shadertools)"
   local aliases
@@ -235,7 +253,7 @@ steps=("$@")
 [[ ${#steps[@]} -gt 0 ]] || steps=(deps qt build test package)
 for step in "${steps[@]}"; do
   case $step in
-    deps|qt|qt-ready|build|test|package) "step_$step" ;;
+    deps|qt|qt-ready|qt-source|build|test|package) "step_$step" ;;
     *) die "unknown step '$step' (steps: deps qt build test package)" ;;
   esac
 done
