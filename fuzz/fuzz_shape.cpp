@@ -3,7 +3,6 @@
 #include "FuzzInput.h"
 #include "ShapeReader.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 
 namespace {
@@ -42,9 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
     ShapeReader reader;
     Check(reader.ReadText(bytes), reader);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    Check(reader.ReadImage(buffer), reader);
+    Check(reader.ReadImage(bytes), reader);
     return 0;
 }

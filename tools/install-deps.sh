@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool openbox imagemagick poppler-utils
   desktop-file-utils shared-mime-info libglib2.0-bin
-  wamerican python3
+  wamerican python3 strace
   clang libclang-rt-14-dev
   dpkg-dev
 )

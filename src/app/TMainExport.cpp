@@ -38,10 +38,7 @@ void TMain::cmdImportWordsClick()
     request.InitialFolder = InitialFolder;
     if (!DialogBoxes->OpenFile(request))
         return;
-    // Only a plain file: a pipe or device chosen in the dialog could block the window forever.
-    const std::optional<QStringList> lines = [&]() -> std::optional<QStringList> {
-        if (!QFileInfo(request.FileName).isFile())
-            return std::nullopt;
+    const std::optional<QStringList> lines = [&] {
         const BusyCursor busy;
         return WordListFile::ReadLines(request.FileName);
     }();

@@ -22,6 +22,13 @@ public:
         return CliError(FailureExitCode, subject.isEmpty() ? message : subject + QStringLiteral(": ") + message);
     }
 
+    // The same with the system's reason after the message ("No space left on device").
+    static CliError Failure(const QString& subject, const QString& message, const QString& reason)
+    {
+        const QString because = reason + QLatin1Char('.');
+        return Failure(subject, message.isEmpty() ? because : message + QLatin1Char(' ') + because);
+    }
+
     int ExitCode() const { return Code; }
     const QString& Message() const { return Text; }
     const char* what() const noexcept override { return "lexigrove-cli error"; }

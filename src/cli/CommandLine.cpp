@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "CliError.h"
+#include "CliFiles.h"
 #include "Command.h"
 #include "ExportCommand.h"
 #include "InfoCommand.h"
@@ -19,9 +20,9 @@ const QString ProgramName = QStringLiteral("lexigrove-cli");
 const QString Summary = QStringLiteral("Makes, inspects, exports and prints Lexigrove word-search puzzles.");
 const QString HelpCommand = QStringLiteral("help");
 
-void WriteText(FILE* stream, const QString& text)
+void WriteError(const QString& text)
 {
-    QTextStream(stream) << text;
+    QTextStream(stderr) << text;
 }
 
 // Qt's own help option would also offer --help-all, which lists Qt's options
@@ -69,18 +70,19 @@ int CommandLine::Execute(const QStringList& arguments) const
         if (!parser.parse(arguments))
             throw CliError::Usage(parser.errorText());
         if (parser.isSet(help)) {
-            WriteText(stdout, OverviewText());
+            CliFiles::WriteStandardOutput(OverviewText().toUtf8());
             return 0;
         }
         if (parser.isSet(version)) {
-            WriteText(stdout, ProgramName + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+            CliFiles::WriteStandardOutput(
+                (ProgramName + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n')).toUtf8());
             return 0;
         }
         const QStringList commandLine = parser.positionalArguments();
         if (commandLine.isEmpty())
             throw CliError::Usage(QStringLiteral("Missing command."));
         if (commandLine.constFirst() == HelpCommand) {
-            WriteText(stdout, HelpFor(commandLine.mid(1)));
+            CliFiles::WriteStandardOutput(HelpFor(commandLine.mid(1)).toUtf8());
             return 0;
         }
         command = FindOrThrow(commandLine.constFirst());
@@ -89,7 +91,7 @@ int CommandLine::Execute(const QStringList& arguments) const
         QString line = ProgramName + QStringLiteral(": ") + error.Message();
         if (error.ExitCode() == CliError::UsageExitCode)
             line += QStringLiteral(" See '%1 %2--help'.").arg(ProgramName, command ? command->Name() + QLatin1Char(' ') : QString());
-        WriteText(stderr, line + QLatin1Char('\n'));
+        WriteError(line + QLatin1Char('\n'));
         return error.ExitCode();
     }
 }
@@ -104,7 +106,7 @@ int CommandLine::RunCommand(const Command& command, const QStringList& commandLi
     if (!parser.parse(arguments))
         throw CliError::Usage(parser.errorText());
     if (parser.isSet(help)) {
-        WriteText(stdout, CommandHelp(command));
+        CliFiles::WriteStandardOutput(CommandHelp(command).toUtf8());
         return 0;
     }
     command.Run(parser);

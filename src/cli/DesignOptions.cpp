@@ -1,6 +1,7 @@
 #include "DesignOptions.h"
 
 #include "CliError.h"
+#include "CliFiles.h"
 #include "Direction.h"
 #include "ShapeReader.h"
 #include "TWSGrid.h"
@@ -85,16 +86,17 @@ DesignOptions DesignOptions::FromParser(const QCommandLineParser& parser)
     if (parser.isSet(ShapeOption)) {
         const QString fileName = parser.value(ShapeOption);
         ShapeReader reader;
-        design.Shape = reader.ReadFile(fileName);
+        design.Shape = reader.Read(CliFiles::Read(fileName, QString()));
         if (!design.Shape)
-            throw CliError::Failure(fileName, reader.ErrorString());
+            throw CliError::Failure(CliFiles::InputName(fileName), reader.ErrorString());
         const auto mustMatch = [&](const QString& option, int size, int shapeSize) {
             if (parser.isSet(option) && size != shapeSize)
-                throw CliError::Failure(fileName, QStringLiteral("the shape is %1 x %2 cells, but --%3 is %4.")
-                                                      .arg(design.Shape->Width)
-                                                      .arg(design.Shape->Height)
-                                                      .arg(option)
-                                                      .arg(size));
+                throw CliError::Failure(CliFiles::InputName(fileName),
+                                        QStringLiteral("the shape is %1 x %2 cells, but --%3 is %4.")
+                                            .arg(design.Shape->Width)
+                                            .arg(design.Shape->Height)
+                                            .arg(option)
+                                            .arg(size));
         };
         mustMatch(WidthOption, design.Width, design.Shape->Width);
         mustMatch(HeightOption, design.Height, design.Shape->Height);
@@ -102,6 +104,11 @@ DesignOptions DesignOptions::FromParser(const QCommandLineParser& parser)
         design.Height = design.Shape->Height;
     }
     return design;
+}
+
+QStringList DesignOptions::InputFiles(const QCommandLineParser& parser)
+{
+    return parser.values(ShapeOption);
 }
 
 void DesignOptions::ApplyTo(TWSGrid& grid) const

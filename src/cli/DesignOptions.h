@@ -4,6 +4,7 @@
 #include "Defaults.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,8 @@ public:
     static void AddOptions(QCommandLineParser& parser);
     // Reads and checks the options (and the shape file); throws CliError.
     static DesignOptions FromParser(const QCommandLineParser& parser);
+    // The files the options name (the shape), for the check that only one input is standard input.
+    static QStringList InputFiles(const QCommandLineParser& parser);
 
     // Title, size, cell mask and allowed directions of a new puzzle.
     void ApplyTo(TWSGrid& grid) const;

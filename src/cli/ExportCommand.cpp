@@ -1,6 +1,7 @@
 #include "ExportCommand.h"
 
 #include "CliError.h"
+#include "CliFiles.h"
 #include "Puzzle.h"
 #include "SvgGridExport.h"
 
@@ -30,20 +31,21 @@ const std::array<FormatOption, 4> Formats{{
 
 const QString SolutionOption = QStringLiteral("solution");
 
-bool Export(Puzzle& puzzle, Format format, const QString& fileName, bool solution)
+// The file's bytes; empty when they could not be made.
+QByteArray Export(Puzzle& puzzle, Format format, bool solution)
 {
     TWSGrid& grid = puzzle.Grid();
     if (format == Format::Text)
-        return grid.ExportToText(fileName);
+        return grid.TextExportBytes();
     puzzle.ShowSolution(solution);
     grid.UpdateCellSize();
     switch (format) {
     case Format::Bmp:
-        return grid.ExportToImage(fileName, "BMP");
+        return grid.ImageExportBytes("BMP");
     case Format::Png:
-        return grid.ExportToImage(fileName, "PNG");
+        return grid.ImageExportBytes("PNG");
     default:
-        return SvgGridExport::Write(grid, fileName);
+        return SvgGridExport::Render(grid);
     }
 }
 
@@ -54,7 +56,10 @@ void ExportCommand::AddOptions(QCommandLineParser& parser) const
     for (const FormatOption& format : Formats)
         parser.addOption({QLatin1String(format.Name), QLatin1String(format.Description), QStringLiteral("OUT")});
     parser.addOption({SolutionOption, QStringLiteral("Mark the placed words as the window's Solution view does (not with --text).")});
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file."), QStringLiteral("FILE.wsp"));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("The puzzle file; - reads standard input. An OUT of - writes standard output."),
+        QStringLiteral("FILE.wsp"));
 }
 
 void ExportCommand::Run(const QCommandLineParser& parser) const
@@ -77,6 +82,8 @@ void ExportCommand::Run(const QCommandLineParser& parser) const
     Puzzle puzzle;
     puzzle.LoadPlaced(fileName);
     const QString output = parser.value(QLatin1String(chosen->Name));
-    if (!Export(puzzle, chosen->Kind, output, solution))
+    const QByteArray content = Export(puzzle, chosen->Kind, solution);
+    if (content.isEmpty())
         throw CliError::Failure(output, chosen->Failure);
+    CliFiles::Write(output, content, chosen->Failure);
 }

@@ -1,6 +1,7 @@
 #include "InfoCommand.h"
 
 #include "CliError.h"
+#include "CliFiles.h"
 #include "Puzzle.h"
 
 #include <QCommandLineParser>
@@ -152,7 +153,8 @@ void InfoCommand::AddOptions(QCommandLineParser& parser) const
     parser.addOption({JsonOption, QStringLiteral("Print one JSON object instead of the summary.")});
     parser.addOption({CheckOption, QStringLiteral("List every placed word with the number of places it can be read from; "
                                                   "exit code 1 when one is not read exactly once or lies outside the grid.")});
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file."), QStringLiteral("FILE.wsp"));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file; - reads standard input."),
+                                 QStringLiteral("FILE.wsp"));
 }
 
 void InfoCommand::Run(const QCommandLineParser& parser) const
@@ -160,16 +162,17 @@ void InfoCommand::Run(const QCommandLineParser& parser) const
     const QString fileName = SingleArgument(parser, QStringLiteral("FILE.wsp"));
     Puzzle puzzle;
     puzzle.Load(fileName);
-    QTextStream out(stdout);
-    if (parser.isSet(CheckOption)) {
-        if (const QString unfair = WriteReadings(out, puzzle.Grid()); !unfair.isEmpty()) {
-            out.flush();
-            throw CliError::Failure(fileName, unfair);
-        }
-        return;
-    }
-    if (parser.isSet(JsonOption))
+    QString text;
+    QTextStream out(&text);
+    QString unfair;
+    if (parser.isSet(CheckOption))
+        unfair = WriteReadings(out, puzzle.Grid());
+    else if (parser.isSet(JsonOption))
         out << QJsonDocument(PuzzleJson(puzzle.Grid())).toJson(QJsonDocument::Compact) << '\n';
     else
         WriteSummary(out, puzzle.Grid());
+    out.flush();
+    CliFiles::WriteStandardOutput(text.toUtf8());
+    if (!unfair.isEmpty())
+        throw CliError::Failure(CliFiles::InputName(fileName), unfair);
 }

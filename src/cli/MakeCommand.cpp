@@ -1,5 +1,6 @@
 #include "MakeCommand.h"
 
+#include "CliFiles.h"
 #include "DesignOptions.h"
 #include "PlacementChoice.h"
 #include "Puzzle.h"
@@ -16,10 +17,12 @@ const QString OutputOption = QStringLiteral("o");
 
 void MakeCommand::AddOptions(QCommandLineParser& parser) const
 {
-    parser.addOption({WordsOption, QStringLiteral("Word list, one word per line (required)."), QStringLiteral("LIST.txt")});
+    parser.addOption({WordsOption, QStringLiteral("Word list, one word per line (required); - reads standard input."),
+                      QStringLiteral("LIST.txt")});
     DesignOptions::AddOptions(parser);
     PlacementChoice::AddOptions(parser);
-    parser.addOption({{OutputOption, QStringLiteral("output")}, QStringLiteral("The puzzle file to write (required)."),
+    parser.addOption({{OutputOption, QStringLiteral("output")},
+                      QStringLiteral("The puzzle file to write (required); - writes standard output."),
                       QStringLiteral("OUT.wsp")});
 }
 
@@ -28,6 +31,7 @@ void MakeCommand::Run(const QCommandLineParser& parser) const
     NoArguments(parser);
     const QString wordsFile = RequiredValue(parser, WordsOption);
     const QString outputFile = RequiredValue(parser, OutputOption);
+    CliFiles::AtMostOneStandardInput(QStringList{wordsFile} + DesignOptions::InputFiles(parser));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const DesignOptions design = DesignOptions::FromParser(parser);
 

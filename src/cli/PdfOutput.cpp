@@ -1,6 +1,7 @@
 #include "PdfOutput.h"
 
 #include "CliError.h"
+#include "CliFiles.h"
 #include "PageLayout.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
@@ -30,7 +31,8 @@ QPageSize PageSize(const QCommandLineParser& parser)
 
 void PdfOutput::AddOptions(QCommandLineParser& parser)
 {
-    parser.addOption({PdfOption, QStringLiteral("The PDF file to write (required)."), QStringLiteral("OUT.pdf")});
+    parser.addOption({PdfOption, QStringLiteral("The PDF file to write (required); - writes standard output."),
+                      QStringLiteral("OUT.pdf")});
     parser.addOption({PageOption, QStringLiteral("Paper size: A4 (default) or Letter."), QStringLiteral("A4|Letter")});
 }
 
@@ -40,11 +42,9 @@ PdfOutput::PdfOutput(const QCommandLineParser& parser)
         throw CliError::Usage(QStringLiteral("Missing option '--pdf'."));
     Name = parser.value(PdfOption);
     const QPageSize pageSize = PageSize(parser);
-    File.setFileName(Name);
-    // Unbuffered, so a short write (a full disk) fails the commit, not a silent final flush.
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!Document.open(QIODevice::WriteOnly))
         Fail();
-    Pdf.emplace(&File);
+    Pdf.emplace(&Document);
     Pdf->setResolution(Resolution);
     Pdf->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
     Pdf->setCreator(QStringLiteral("Lexigrove"));
@@ -64,6 +64,5 @@ void PdfOutput::Fail() const
 
 void PdfOutput::Commit()
 {
-    if (!File.commit())
-        Fail();
+    CliFiles::Write(Name, Document.data(), TWSGrid::PrintFailure);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
 
 #include <optional>
@@ -10,14 +10,15 @@ class QCommandLineParser;
 struct PrintOptions;
 
 // The PDF that print and sheet write: the options --pdf and --page, the page
-// set-up of a 300 dpi printer whose whole page is printable, and the file,
-// written through a temporary one so that a failure leaves nothing behind.
-// Failures throw CliError with the window's print message.
+// set-up of a 300 dpi printer whose whole page is printable, and the file. The
+// document is made in memory and written only once it is complete, so that a
+// failure leaves nothing behind. Failures throw CliError with the window's
+// print message.
 class PdfOutput
 {
 public:
     static void AddOptions(QCommandLineParser& parser);
-    // Checks the options (wrong usage) and creates the file.
+    // Checks the options (wrong usage) and starts the document.
     explicit PdfOutput(const QCommandLineParser& parser);
 
     QPdfWriter& Writer() { return *Pdf; }
@@ -28,11 +29,11 @@ public:
 
     // Throws the print failure for this file.
     [[noreturn]] void Fail() const;
-    // Replaces the file with what was written; call after the last painter has ended.
+    // Writes the document out; call after the last painter has ended.
     void Commit();
 
 private:
     QString Name;
-    QSaveFile File;
+    QBuffer Document;
     std::optional<QPdfWriter> Pdf;
 };

@@ -16,8 +16,11 @@ void PlaceCommand::AddOptions(QCommandLineParser& parser) const
 {
     PlacementChoice::AddOptions(parser);
     parser.addOption({{OutputOption, QStringLiteral("output")},
-                      QStringLiteral("The puzzle file to write (default: FILE.wsp itself)."), QStringLiteral("OUT.wsp")});
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file."), QStringLiteral("FILE.wsp"));
+                      QStringLiteral("The puzzle file to write (default: FILE.wsp itself, or standard output for -); "
+                                     "- writes standard output."),
+                      QStringLiteral("OUT.wsp")});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file; - reads standard input."),
+                                 QStringLiteral("FILE.wsp"));
 }
 
 void PlaceCommand::Run(const QCommandLineParser& parser) const
@@ -30,5 +33,6 @@ void PlaceCommand::Run(const QCommandLineParser& parser) const
     if (puzzle.Grid().DesignWords.IsEmpty())
         throw CliError::Failure(fileName, QStringLiteral("the puzzle has no design words to place."));
     placement.Place(puzzle.Grid());
+    // Without -o the puzzle goes back where it came from: into its file, or out for standard input.
     puzzle.Save(parser.isSet(OutputOption) ? parser.value(OutputOption) : fileName);
 }

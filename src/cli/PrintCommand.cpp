@@ -16,7 +16,8 @@ void PrintCommand::AddOptions(QCommandLineParser& parser) const
 {
     PdfOutput::AddOptions(parser);
     parser.addOption({SolutionOption, QStringLiteral("Print the letters of the placed words in red.")});
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file."), QStringLiteral("FILE.wsp"));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file; - reads standard input."),
+                                 QStringLiteral("FILE.wsp"));
 }
 
 void PrintCommand::Run(const QCommandLineParser& parser) const

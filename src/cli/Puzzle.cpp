@@ -1,13 +1,14 @@
 #include "Puzzle.h"
 
 #include "CliError.h"
+#include "CliFiles.h"
 
 Puzzle::Puzzle() = default;
 
 void Puzzle::Load(const QString& fileName)
 {
-    if (!Engine.LoadFromFile(fileName, TWSGrid::PuzzleSignature))
-        throw CliError::Failure(fileName, TWSGrid::LoadFailure);
+    if (!Engine.LoadFromBytes(CliFiles::Read(fileName, TWSGrid::LoadFailure), TWSGrid::PuzzleSignature))
+        throw CliError::Failure(CliFiles::InputName(fileName), TWSGrid::LoadFailure);
     Engine.PlayMode = Engine.LoadedPlayMode;
 }
 
@@ -15,7 +16,7 @@ void Puzzle::LoadPlaced(const QString& fileName)
 {
     Load(fileName);
     if (Engine.PlacedWords.IsEmpty())
-        throw CliError::Failure(fileName, QStringLiteral("the puzzle has no placed words."));
+        throw CliError::Failure(CliFiles::InputName(fileName), QStringLiteral("the puzzle has no placed words."));
 }
 
 void Puzzle::ShowSolution(bool shown)
@@ -26,6 +27,5 @@ void Puzzle::ShowSolution(bool shown)
 
 void Puzzle::Save(const QString& fileName) const
 {
-    if (!Engine.SaveToFile(fileName, TWSGrid::PuzzleSignature))
-        throw CliError::Failure(fileName, TWSGrid::SaveFailure);
+    CliFiles::Write(fileName, Engine.SaveBytes(TWSGrid::PuzzleSignature), TWSGrid::SaveFailure);
 }

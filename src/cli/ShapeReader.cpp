@@ -1,7 +1,7 @@
 #include "ShapeReader.h"
 
+#include <QBuffer>
 #include <QByteArrayList>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -28,14 +28,14 @@ QString Describe(char c)
 
 } // namespace
 
-std::optional<CellShape> ShapeReader::ReadFile(const QString& fileName)
+std::optional<CellShape> ShapeReader::Read(const QByteArray& content)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(file.errorString());
-    if (IsImageFormat(QImageReader::imageFormat(&file)))
-        return ReadImage(file);
-    return ReadText(file.readAll());
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    if (IsImageFormat(QImageReader::imageFormat(&buffer)))
+        return ReadImage(content);
+    return ReadText(content);
 }
 
 std::optional<CellShape> ShapeReader::ReadText(const QByteArray& text)
@@ -77,9 +77,12 @@ std::optional<CellShape> ShapeReader::ReadText(const QByteArray& text)
     return shape;
 }
 
-std::optional<CellShape> ShapeReader::ReadImage(QIODevice& device)
+std::optional<CellShape> ShapeReader::ReadImage(const QByteArray& content)
 {
-    QImageReader reader(&device);
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     if (!IsImageFormat(reader.format()))
         return Fail(QStringLiteral("not a PNG or BMP image."));
     // The header's size is checked before any pixel is decoded.

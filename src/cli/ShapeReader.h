@@ -7,7 +7,6 @@
 #include <optional>
 
 class QByteArray;
-class QIODevice;
 
 // Reads a puzzle outline from a shape file, which is either
 //  - text: one line per grid row, one character per cell, '1' or '#' for a set
@@ -20,10 +19,11 @@ class QIODevice;
 class ShapeReader
 {
 public:
-    std::optional<CellShape> ReadFile(const QString& fileName);
+    // A shape file's content, an image when it is one, whatever the file's name.
+    std::optional<CellShape> Read(const QByteArray& content);
     std::optional<CellShape> ReadText(const QByteArray& text);
-    // The device must hold a PNG or BMP image.
-    std::optional<CellShape> ReadImage(QIODevice& device);
+    // The content must be a PNG or BMP image.
+    std::optional<CellShape> ReadImage(const QByteArray& content);
 
     // Why the last read failed, as one line.
     const QString& ErrorString() const { return Error; }

@@ -2,6 +2,7 @@
 
 #include "ClassicPage.h"
 #include "CliError.h"
+#include "CliFiles.h"
 #include "DesignOptions.h"
 #include "PdfOutput.h"
 #include "PlacementChoice.h"
@@ -33,8 +34,9 @@ int PuzzleCount(const QString& text)
 
 void SheetCommand::AddOptions(QCommandLineParser& parser) const
 {
-    parser.addOption({WordsOption, QStringLiteral("A word list, one word per line (required; may be repeated). With several "
-                                                  "lists the puzzles take them in turn."),
+    parser.addOption({WordsOption,
+                      QStringLiteral("A word list, one word per line (required; may be repeated; - reads standard "
+                                     "input). With several lists the puzzles take them in turn."),
                       QStringLiteral("LIST.txt")});
     parser.addOption({CountOption, QStringLiteral("How many puzzles (required)."), QStringLiteral("N")});
     DesignOptions::AddOptions(parser);
@@ -47,17 +49,24 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
 {
     RequiredValue(parser, WordsOption);
     const QStringList lists = parser.values(WordsOption) + parser.positionalArguments();
+    CliFiles::AtMostOneStandardInput(lists + DesignOptions::InputFiles(parser));
     const int count = PuzzleCount(RequiredValue(parser, CountOption));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const DesignOptions design = DesignOptions::FromParser(parser);
     PdfOutput pdf(parser);
+
+    // Each list is read once: standard input cannot be read again.
+    std::vector<QStringList> listLines;
+    for (const QString& list : lists)
+        listLines.push_back(WordListImport::ReadLines(list));
 
     QTextStream progress(stderr);
     std::vector<std::unique_ptr<Puzzle>> puzzles;
     for (int i = 0; i < count; ++i) {
         auto& puzzle = puzzles.emplace_back(std::make_unique<Puzzle>());
         design.ApplyTo(puzzle->Grid());
-        WordListImport::AddFromFile(puzzle->Grid(), lists.at(i % lists.size()));
+        const qsizetype list = i % lists.size();
+        WordListImport::AddLines(puzzle->Grid(), listLines.at(list), lists.at(list));
         placement.ForPuzzle(i).Place(puzzle->Grid());
         progress << "Placed puzzle " << i + 1 << " of " << count << ".\n" << Qt::flush;
     }

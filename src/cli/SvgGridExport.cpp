@@ -2,27 +2,26 @@
 
 #include "TWSGrid.h"
 
+#include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace SvgGridExport {
 
-bool Write(const TWSGrid& grid, const QString& fileName)
+QByteArray Render(const TWSGrid& grid)
 {
     GridStyle style = grid.ExportStyle();
     const QSize size = style.Geometry.Size(grid.GridWidth, grid.GridHeight);
     // The SVG names the family the letters were measured with, not the one asked for.
     style.Font.setFamily(QFontInfo(style.Font).family());
-    QSaveFile file(fileName);
-    // Unbuffered, so a short write (a full disk) fails the drawing, not a silent final flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+    QBuffer svg;
+    if (!svg.open(QIODevice::WriteOnly))
+        return {};
 
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&svg);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     // Letters are measured at the screen's resolution, as the bitmap's are.
@@ -30,9 +29,11 @@ bool Write(const TWSGrid& grid, const QString& fileName)
     generator.setTitle(grid.Title);
     QPainter painter;
     if (!painter.begin(&generator))
-        return false;
+        return {};
     grid.Draw(painter, style);
-    return painter.end() && file.commit();
+    if (!painter.end())
+        return {};
+    return svg.data();
 }
 
 } // namespace SvgGridExport

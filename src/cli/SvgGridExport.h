@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 class TWSGrid;
 
@@ -8,7 +8,7 @@ class TWSGrid;
 // and every band, line and cell a shape. Call UpdateCellSize first.
 namespace SvgGridExport {
 
-// Writes through a temporary file; false when it could not be written.
-bool Write(const TWSGrid& grid, const QString& fileName);
+// The SVG file's bytes; empty when it could not be drawn.
+QByteArray Render(const TWSGrid& grid);
 
 } // namespace SvgGridExport

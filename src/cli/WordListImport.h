@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TWSGrid;
 
@@ -9,8 +10,14 @@ class TWSGrid;
 // acceptable words are skipped without a message).
 namespace WordListImport {
 
-// Adds the list's words to the grid's design words; throws CliError when the
-// file cannot be read or gives no word at all.
+// The lines of a list ("-": standard input); throws CliError when it cannot be read.
+QStringList ReadLines(const QString& fileName);
+
+// Adds the acceptable words of a list read from FileName to the grid's design
+// words; throws CliError when it gives no word at all.
+void AddLines(TWSGrid& grid, const QStringList& lines, const QString& fileName);
+
+// Both of the above.
 void AddFromFile(TWSGrid& grid, const QString& fileName);
 
 } // namespace WordListImport

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <csignal>
 #endif
 
 namespace {
@@ -36,6 +38,9 @@ int main(int argc, char* argv[])
     for (FILE* stream : {stdin, stdout, stderr})
         _setmode(_fileno(stream), _O_BINARY);
 #else
+    // A reader that goes away makes a write fail with a reason, as a full disk
+    // does, instead of ending the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     // Export and print render text, which needs a GUI application; without a
     // display, Qt's offscreen platform serves.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))

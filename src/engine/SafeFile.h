@@ -1,20 +1,58 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
-class QImage;
+#include <cstdint>
 
-// Writing a file without ever losing the one it replaces: everything goes to
-// a temporary file beside it, renamed over the target only when complete.
-// The temporary file is unbuffered, so a short write (a full disk) fails the
-// write itself; a buffered QSaveFile (Qt 6.4) takes it for success in its
-// final flush and commits a cut-off file.
+// The one way the program reads outside files and writes its outputs, so that
+// nothing is ever lost or replaced behind the user's back.
+//
+// Writing: the content is complete in memory before anything is written, and
+// every byte count is checked. A regular file is written to a temporary file
+// beside it, "NAME.lexigrove-unsaved-XXXXXX", synced to disk and renamed over
+// the target only when it is whole; on any failure the temporary file goes and
+// the old file stays as it was. A new file gets the permissions any new file
+// gets there; a replaced one keeps its own. A temporary file that a killed save
+// left behind is the user's to keep or delete: another save may be writing it.
+//
+// Reading: the whole input into memory, optionally up to a limit, so that an
+// endless device fails at once instead of taking all memory.
 namespace SafeFile {
 
-bool Write(const QString& FileName, const QByteArray& Content);
+// Which kinds of file a caller reads and writes.
+enum class FileKinds : std::uint8_t {
+    // The window: only regular files. A device, FIFO or socket is refused,
+    // since reading one could block forever and writing would replace it.
+    RegularOnly,
+    // lexigrove-cli: a target that exists and is not a regular file (a
+    // character device, FIFO or socket) is written straight through, as cp
+    // does; anything readable is read (pipes, devices).
+    Any,
+};
 
-// Image in Format ("BMP", "PNG", ...).
-bool SaveImage(const QString& FileName, const QImage& Image, const char* Format);
+struct Result {
+    bool Ok = false;
+    QString Reason;   // why it failed, as the system says it ("No space left on device")
+    QByteArray Bytes; // what Read read
+};
+
+// The part of a temporary file's name that follows the target's own name.
+inline const QString UnsavedMarker = QStringLiteral(".lexigrove-unsaved-");
+
+// No limit to what Read takes in.
+inline constexpr qint64 Unlimited = -1;
+
+// Writes Content to FileName; a folder is always refused.
+Result Write(const QString& FileName, QByteArrayView Content, FileKinds Kinds);
+// Writes Content to the process's standard output.
+Result WriteStandardOutput(QByteArrayView Content);
+
+// Reads the whole of FileName; fails, without reading on, once more than
+// Limit bytes (Unlimited: no limit) have come.
+Result Read(const QString& FileName, FileKinds Kinds, qint64 Limit);
+// Reads the whole of the process's standard input, as Read does.
+Result ReadStandardInput(qint64 Limit);
 
 } // namespace SafeFile

@@ -241,12 +241,19 @@ public:
     inline static const QString SaveFailure = QStringLiteral("Error saving word search puzzle.");
     inline static const QString LoadFailure = QStringLiteral("Error opening word search puzzle.");
     inline static const QString TextExportFailure = QStringLiteral("Error exporting to text file.");
+    // Both read and write regular files only (see SafeFile); a failed save
+    // leaves an old file as it was.
     bool SaveToFile(const QString& FileName, const QString& Signature) const;
     bool LoadFromFile(const QString& FileName, const QString& Signature);
+    // The bytes SaveToFile writes, and LoadFromFile on bytes already read.
+    QByteArray SaveBytes(const QString& Signature) const;
+    bool LoadFromBytes(QByteArray Bytes, const QString& Signature);
     // The mode the file LoadFromFile last read was saved in, from its mode line
     // (1 play, 0 design); loading itself leaves PlayMode as it is.
     std::uint8_t LoadedPlayMode = 0;
     bool ExportToText(const QString& FileName) const;
+    // The bytes ExportToText writes.
+    QByteArray TextExportBytes() const;
 
     // ---- Rendering (TWSGridRender.cpp, drawn by GridPainter) -------------
     // Where cells lie on screen.
@@ -279,6 +286,8 @@ public:
     // Saves ExportImage in Format ("BMP", "PNG", ...), replacing the file only
     // once the new one is complete; false when it could not be written.
     bool ExportToImage(const QString& FileName, const char* Format) const;
+    // ExportImage as the bytes of an image file in Format; empty when it cannot be encoded.
+    QByteArray ImageExportBytes(const char* Format) const;
 
     // ---- Drawing tools (TWSGridTools.cpp) -------------------------------
     void ApplyTool();

@@ -5,9 +5,6 @@
 #include "TextReader.h"
 #include "WordWalk.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <array>
 #include <charconv>
 #include <optional>
@@ -141,7 +138,12 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
 bool TWSGrid::SaveToFile(const QString& FileName, const QString& Signature) const
 {
     const BusyCursor busy;
+    // The old file is replaced only once the new one is completely on disk.
+    return SafeFile::Write(FileName, SaveBytes(Signature), SafeFile::FileKinds::RegularOnly).Ok;
+}
 
+QByteArray TWSGrid::SaveBytes(const QString& Signature) const
+{
     QByteArray out;
     // The two cell lines, and some 60 bytes for each word.
     out.reserve(2 * GridWidth * GridHeight + 60 * (PlacedWords.Count() + DesignWords.Count()) + 256);
@@ -170,24 +172,19 @@ bool TWSGrid::SaveToFile(const QString& FileName, const QString& Signature) cons
     for (const QString& word : DesignWords.Items())
         WriteLine(out, word.toLatin1());
     WriteLine(out, PlayMode ? "1" : "0");
-
-    // The old file is replaced only once the new one is completely on disk.
-    return SafeFile::Write(FileName, out);
+    return out;
 }
 
 bool TWSGrid::LoadFromFile(const QString& FileName, const QString& Signature)
 {
-    // A puzzle is a plain file: a pipe or device could block the read forever.
-    if (!QFileInfo(FileName).isFile())
-        return false;
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     const BusyCursor busy;
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    TextReader reader(std::move(data));
+    SafeFile::Result file = SafeFile::Read(FileName, SafeFile::FileKinds::RegularOnly, SafeFile::Unlimited);
+    return file.Ok && LoadFromBytes(std::move(file.Bytes), Signature);
+}
+
+bool TWSGrid::LoadFromBytes(QByteArray Bytes, const QString& Signature)
+{
+    TextReader reader(std::move(Bytes));
     const std::optional<PuzzleFileContent> content = ReadPuzzle(reader, Signature);
     if (!content)
         return false;

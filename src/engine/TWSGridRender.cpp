@@ -5,6 +5,7 @@
 #include "GridView.h"
 #include "SafeFile.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 // The drawing itself is GridPainter's; these are the grid's looks and the
@@ -104,7 +105,17 @@ QImage TWSGrid::ExportImage() const
 bool TWSGrid::ExportToImage(const QString& FileName, const char* Format) const
 {
     const BusyCursor busy;
-    return SafeFile::SaveImage(FileName, ExportImage(), Format);
+    const QByteArray bytes = ImageExportBytes(Format);
+    return !bytes.isEmpty() && SafeFile::Write(FileName, bytes, SafeFile::FileKinds::RegularOnly).Ok;
+}
+
+QByteArray TWSGrid::ImageExportBytes(const char* Format) const
+{
+    const QImage image = ExportImage();
+    QBuffer buffer;
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, Format))
+        return {};
+    return buffer.data();
 }
 
 void TWSGrid::DrawSelectionLine(QPainter& Painter) const

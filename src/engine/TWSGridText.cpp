@@ -15,13 +15,19 @@ void AppendLine(QByteArray& text, const QByteArray& line)
 
 } // namespace
 
-// The title with its underline, the letter grid with an empty line between
-// rows, and the placed words. The whole file is written to a temporary file
-// and renamed over the target only when complete, so a failed export never
-// leaves a half file in place of an old one.
+// The whole file is written to a temporary file and renamed over the target
+// only when complete, so a failed export never leaves a half file in place of
+// an old one.
 bool TWSGrid::ExportToText(const QString& FileName) const
 {
     const BusyCursor busy;
+    return SafeFile::Write(FileName, TextExportBytes(), SafeFile::FileKinds::RegularOnly).Ok;
+}
+
+// The title with its underline, the letter grid with an empty line between
+// rows, and the placed words.
+QByteArray TWSGrid::TextExportBytes() const
+{
     QByteArray text;
     if (!Title.isEmpty()) {
         AppendLine(text, Title.toLatin1());
@@ -44,6 +50,5 @@ bool TWSGrid::ExportToText(const QString& FileName) const
     AppendLine(text, {});
     for (const QString& word : PlacedWords.Items())
         AppendLine(text, word.toLatin1());
-
-    return SafeFile::Write(FileName, text);
+    return text;
 }

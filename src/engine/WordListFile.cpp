@@ -1,22 +1,22 @@
 #include "WordListFile.h"
 
+#include "SafeFile.h"
 #include "TextReader.h"
-
-#include <QFile>
 
 namespace WordListFile {
 
 std::optional<QStringList> ReadLines(const QString& FileName)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const SafeFile::Result file = SafeFile::Read(FileName, SafeFile::FileKinds::RegularOnly, SafeFile::Unlimited);
+    if (!file.Ok)
         return std::nullopt;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    return SplitLines(file.Bytes);
+}
 
+QStringList SplitLines(const QByteArray& Data)
+{
     QStringList lines;
-    TextReader reader(data);
+    TextReader reader(Data);
     while (!reader.AtEnd())
         lines.append(QString::fromLatin1(reader.ReadLine()));
     return lines;

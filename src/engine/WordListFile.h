@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,11 @@ namespace WordListFile {
 inline const QString ReadFailure = QStringLiteral("Error importing from file.");
 
 // Every line of the file in order, nothing trimmed; a last line without a line
-// end counts too. nullopt when the file cannot be opened or read.
+// end counts too. nullopt when the file cannot be opened or read, or is not a
+// regular file (a pipe or device could block the window forever).
 std::optional<QStringList> ReadLines(const QString& FileName);
+
+// The lines of a word list already read, as ReadLines gives them.
+QStringList SplitLines(const QByteArray& Data);
 
 } // namespace WordListFile

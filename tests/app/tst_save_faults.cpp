@@ -1,86 +1,30 @@
-// Save, Save As and Export when the file system refuses the write, and Open
-// when the file changes between the dialog and the read: the window warns, an
-// old file stays byte for byte as it was and nothing is left behind.
+// Save, Save As and Export when the file system refuses the write or the name
+// chosen is no regular file, and Open when the file changes between the dialog
+// and the read: the window warns, an old file stays byte for byte as it was (a
+// FIFO or device stays one) and nothing is left behind.
 #include "MainWindowTest.h"
 
+#include "SystemFaults.h"
 #include "TWSGrid.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 
 #include <optional>
 
-#include <sys/stat.h>
-
 namespace {
 
+using namespace SystemFaults;
 using Answer = Dialogs::MessageAnswer;
 
-enum class Fault { DiskFull, ReadOnly, Folder };
+// How the target refuses: its file system, or what it is.
+enum class Fault { DiskFull, ReadOnly, Folder, Fifo, Device };
 enum class Command { Save, ExportText, ExportBitmap };
 
 const QByteArray OldContents = "the old file\r\n";
-
-bool Run(const QString& Program, const QStringList& Arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(Program, Arguments);
-    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// A small tmpfs mounted on a folder for as long as it lives, so a test can fill
-// it or make it read-only. Needs the right to mount (root in a container).
-class ScratchMount
-{
-public:
-    explicit ScratchMount(QString Folder) : Folder(std::move(Folder))
-    {
-        Mounted = QDir().mkpath(this->Folder)
-            && Run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                              QStringLiteral("size=64k"), QStringLiteral("tmpfs"), this->Folder});
-    }
-    ~ScratchMount()
-    {
-        // Lazily when busy, so a failed test never leaves the mount behind.
-        if (Mounted && !Run(QStringLiteral("umount"), {Folder}))
-            Run(QStringLiteral("umount"), {QStringLiteral("-l"), Folder});
-    }
-    ScratchMount(const ScratchMount&) = delete;
-    ScratchMount& operator=(const ScratchMount&) = delete;
-
-    bool IsMounted() const { return Mounted; }
-
-    bool MakeReadOnly() const
-    {
-        return Run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), Folder});
-    }
-
-    // Takes every free block with one file.
-    bool Fill() const
-    {
-        QFile filler(QDir(Folder).filePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        return true;
-    }
-
-private:
-    QString Folder;
-    bool Mounted = false;
-};
-
-QStringList Entries(const QString& Folder)
-{
-    return QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
 
 // A 5 x 5 puzzle file with one placed word, titled Title.
 QByteArray PuzzleFile(const QByteArray& Title)
@@ -117,8 +61,11 @@ void TestSaveFaults::failedWriteKeepsTheOldFile_data()
 
     const std::pair<const char*, Command> commands[] = {
         {"save", Command::Save}, {"text export", Command::ExportText}, {"bitmap export", Command::ExportBitmap}};
-    const std::pair<const char*, Fault> faults[] = {
-        {"full disk", Fault::DiskFull}, {"read-only folder", Fault::ReadOnly}, {"onto a folder", Fault::Folder}};
+    const std::pair<const char*, Fault> faults[] = {{"full disk", Fault::DiskFull},
+                                                    {"read-only folder", Fault::ReadOnly},
+                                                    {"onto a folder", Fault::Folder},
+                                                    {"onto a FIFO", Fault::Fifo},
+                                                    {"onto a null device node", Fault::Device}};
     for (const auto& [commandName, command] : commands) {
         for (const auto& [faultName, fault] : faults)
             QTest::addRow("%s, %s", commandName, faultName) << command << fault;
@@ -132,23 +79,36 @@ void TestSaveFaults::failedWriteKeepsTheOldFile()
     Fixture->PlacePuzzle();
 
     const QString folder = Fixture->Path(QStringLiteral("target"));
+    const bool onFileSystem = fault == Fault::DiskFull || fault == Fault::ReadOnly;
     std::optional<ScratchMount> mount;
-    if (fault == Fault::Folder) {
-        QVERIFY(QDir().mkpath(folder));
-    } else {
+    if (onFileSystem || fault == Fault::Fifo || fault == Fault::Device) {
 #ifdef Q_OS_WIN
-        QSKIP("a full or read-only disk is a tmpfs mount, which Windows does not have");
+        QSKIP("tmpfs mounts, FIFOs and device nodes are POSIX's; Windows has none of them");
 #endif
+    }
+    if (onFileSystem) {
         mount.emplace(folder);
         if (!mount->IsMounted())
-            QSKIP("mounting a tmpfs is not permitted here");
+            LEXIGROVE_SKIP_OR_FAIL_UNDER_CI("mounting a tmpfs is not permitted here");
+    } else {
+        QVERIFY(QDir().mkpath(folder));
     }
     const char* const names[] = {"old.wsp", "old.txt", "old.bmp"};
     const QString target = QDir(folder).filePath(QLatin1String(names[static_cast<int>(command)]));
-    if (fault == Fault::Folder)
+    switch (fault) {
+    case Fault::Folder:
         QVERIFY(QDir().mkpath(target));
-    else
+        break;
+    case Fault::Fifo:
+        QVERIFY(MakeFifo(target));
+        break;
+    case Fault::Device:
+        if (!MakeNullDevice(target))
+            LEXIGROVE_SKIP_OR_FAIL_UNDER_CI("making a device node is not permitted here");
+        break;
+    default:
         QVERIFY(WriteFile(target, OldContents));
+    }
     if (fault == Fault::DiskFull)
         QVERIFY(mount->Fill());
     if (fault == Fault::ReadOnly)
@@ -172,10 +132,18 @@ void TestSaveFaults::failedWriteKeepsTheOldFile()
 
     QCOMPARE(Script->MessageTexts().constLast(), message);
     QCOMPARE(Entries(folder), entriesBefore);
-    if (fault == Fault::Folder) {
+    switch (fault) {
+    case Fault::Folder:
         QVERIFY(QFileInfo(target).isDir());
         QCOMPARE(Entries(target), QStringList());
-    } else {
+        break;
+    case Fault::Fifo:
+        QCOMPARE(KindOf(target), NodeKind::Fifo);
+        break;
+    case Fault::Device:
+        QCOMPARE(KindOf(target), NodeKind::CharacterDevice);
+        break;
+    default:
         QCOMPARE(ReadFile(target), OldContents);
     }
     QVERIFY(Window->FileName.isEmpty());
@@ -249,7 +217,7 @@ void TestSaveFaults::pipeIsNoPuzzleAndNoWordList()
     QSKIP("Windows has no named pipes in its folders");
 #else
     const QString pipe = Fixture->Path(QStringLiteral("pipe.wsp"));
-    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(MakeFifo(pipe));
 
     Script->AnswerOpen(pipe);
     Script->AnswerMessage(Answer::OK);

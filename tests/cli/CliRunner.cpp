@@ -4,6 +4,10 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 QString CliRunner::Write(const QString& name, const QByteArray& content) const
 {
     QFile file(Path(name));
@@ -20,18 +24,53 @@ QByteArray CliRunner::Read(const QString& fileName)
 
 CliRunner::Result CliRunner::Run(const QStringList& arguments) const
 {
-    // A runtime folder of its own, as a desktop session gives one.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_RUNTIME_DIR", RuntimeDir.path());
-    return Run(arguments, environment);
+    return Run(arguments, Streams{});
 }
 
 CliRunner::Result CliRunner::Run(const QStringList& arguments, const QProcessEnvironment& environment) const
 {
+    Streams streams;
+    streams.Environment = environment;
+    return Run(arguments, streams);
+}
+
+CliRunner::Result CliRunner::Run(const QStringList& arguments, const Streams& streams) const
+{
     QProcess process;
     process.setWorkingDirectory(Dir.path());
-    process.setProcessEnvironment(environment);
-    process.start(LEXIGROVE_CLI, arguments);
+    if (streams.Environment) {
+        process.setProcessEnvironment(*streams.Environment);
+    } else {
+        // A runtime folder of its own, as a desktop session gives one.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", RuntimeDir.path());
+        process.setProcessEnvironment(environment);
+    }
+    if (!streams.InputFile.isEmpty())
+        process.setStandardInputFile(streams.InputFile);
+    if (!streams.OutputFile.isEmpty())
+        process.setStandardOutputFile(streams.OutputFile);
+#ifdef Q_OS_UNIX
+    // A pipe whose reader has gone before the tool writes a byte.
+    int closedPipe[2] = {-1, -1};
+    if (streams.CloseOutput && ::pipe(closedPipe) == 0) {
+        ::close(closedPipe[0]);
+        const int writeEnd = closedPipe[1];
+        process.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
+    }
+#endif
+    if (streams.Wrapper.isEmpty())
+        process.start(LEXIGROVE_CLI, arguments);
+    else
+        process.start(streams.Wrapper.constFirst(), streams.Wrapper.mid(1) + QStringList{LEXIGROVE_CLI} + arguments);
+#ifdef Q_OS_UNIX
+    if (closedPipe[1] >= 0)
+        ::close(closedPipe[1]);
+#endif
+    if (streams.InputFile.isEmpty()) {
+        process.write(streams.Input);
+        process.closeWriteChannel();
+    }
     if (!process.waitForFinished(-1))
         return {-1, {}, process.errorString().toUtf8()};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // Runs the built lexigrove-cli in a folder of its own, as a user would, and
 // keeps the files the tests give it and get from it there.
 class CliRunner
@@ -17,6 +19,16 @@ public:
         QByteArray Err;
     };
 
+    // Where a run's standard streams go, what runs the tool and with which environment.
+    struct Streams {
+        QByteArray Input;         // written into a pipe on standard input, which is then closed
+        QString InputFile;        // or standard input read from this file
+        QString OutputFile;       // standard output written into this file instead of read
+        bool CloseOutput = false; // standard output is a pipe whose reader is gone (POSIX only)
+        QStringList Wrapper;      // a program and its arguments that run lexigrove-cli (strace, say)
+        std::optional<QProcessEnvironment> Environment; // none: the system's with a runtime folder of its own
+    };
+
     bool IsValid() const { return Dir.isValid() && RuntimeDir.isValid(); }
     QString Path(const QString& name) const { return Dir.filePath(name); }
     // Writes a file into the folder; returns its path.
@@ -26,6 +38,7 @@ public:
     Result Run(const QStringList& arguments) const;
     // The same with the environment given, which the runtime folder is not added to.
     Result Run(const QStringList& arguments, const QProcessEnvironment& environment) const;
+    Result Run(const QStringList& arguments, const Streams& streams) const;
     // Runs a command that must succeed; warns with its error output when it does not.
     bool Succeed(const QStringList& arguments, QByteArray* out = nullptr) const;
     // The object that info --json prints.

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -114,10 +113,8 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, mask);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
         ShapeReader reader;
-        const std::optional<CellShape> shape = reader.ReadImage(buffer);
+        const std::optional<CellShape> shape = reader.ReadImage(bytes);
         QVERIFY2(shape, qPrintable(reader.ErrorString()));
         QCOMPARE(MaskRows(*shape), mask);
     }
@@ -139,33 +136,21 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, error);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
         ShapeReader reader;
-        QVERIFY(!reader.ReadImage(buffer));
+        QVERIFY(!reader.ReadImage(bytes));
         QVERIFY2(reader.ErrorString().contains(error), qPrintable(reader.ErrorString()));
     }
 
-    // A file is an image when its content is one, whatever its name.
-    void readFileTellsImagesFromText()
+    // Content is an image when it is one, whatever the file's name.
+    void readTellsImagesFromText()
     {
-        QTemporaryDir dir;
-        const QString pngNamedTxt = dir.filePath("shape.txt");
-        const QString textNamedPng = dir.filePath("shape.png");
-        QVERIFY(ImageOf(Ring).save(pngNamedTxt, "PNG"));
-        QFile text(textNamedPng);
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("#####\n#...#\n#...#\n#...#\n#####\n");
-        text.close();
-
         ShapeReader reader;
-        for (const QString& fileName : {pngNamedTxt, textNamedPng}) {
-            const std::optional<CellShape> shape = reader.ReadFile(fileName);
+        for (const QByteArray& content :
+             {Encoded(ImageOf(Ring), "PNG"), QByteArray("#####\n#...#\n#...#\n#...#\n#####\n")}) {
+            const std::optional<CellShape> shape = reader.Read(content);
             QVERIFY2(shape, qPrintable(reader.ErrorString()));
             QCOMPARE(MaskRows(*shape), Ring);
         }
-        QVERIFY(!reader.ReadFile(dir.filePath("missing.txt")));
-        QVERIFY(!reader.ErrorString().isEmpty());
     }
 };
 

@@ -1,0 +1,374 @@
+// lexigrove-cli's inputs and outputs as a Unix tool has them: every output
+// either whole or failed with exit 1 and the old file untouched, whatever the
+// target is (a file on a full disk, a FIFO, a device, standard output, a
+// folder); standard input for "-"; inputs read up to a limit; a save killed
+// mid-way leaves the old file and a temporary file the user can recognise.
+#include "CliRunner.h"
+#include "SystemFaults.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace SystemFaults;
+
+namespace {
+
+const QByteArray Words = "cat\r\ndog\r\nhorse\r\nsheep\r\ngoat\r\n";
+const QByteArray OldContent = "the old file\r\n";
+
+// A command of the tool with OUT where its output file goes, and the message its failure line carries.
+struct OutputCommand {
+    const char* Name;
+    QStringList Arguments;
+    const char* Failure;
+};
+
+QList<OutputCommand> OutputCommands(const QString& words, const QString& puzzle)
+{
+    return {
+        {"make", {"make", "--words", words, "--seed", "5", "-o", "OUT"}, "Error saving word search puzzle."},
+        {"place", {"place", puzzle, "--seed", "6", "-o", "OUT"}, "Error saving word search puzzle."},
+        {"export bmp", {"export", puzzle, "--bmp", "OUT"}, "Error exporting to bitmap file."},
+        {"export png", {"export", puzzle, "--png", "OUT"}, "Error exporting to PNG file."},
+        {"export svg", {"export", puzzle, "--svg", "OUT", "--solution"}, "Error exporting to SVG file."},
+        {"export text", {"export", puzzle, "--text", "OUT"}, "Error exporting to text file."},
+        {"print", {"print", puzzle, "--pdf", "OUT"}, "Error printing word search puzzle."},
+        {"sheet",
+         {"sheet", "--words", words, "--count", "2", "--seed", "5", "--pdf", "OUT"},
+         "Error printing word search puzzle."},
+    };
+}
+
+QStringList WithOutput(QStringList arguments, const QString& output)
+{
+    arguments.replaceInStrings(QRegularExpression("^OUT$"), output);
+    return arguments;
+}
+
+// Two PDFs of the same pages differ only in the time they were made.
+QByteArray WithoutCreationDate(QByteArray bytes)
+{
+    static const QRegularExpression date(R"(/CreationDate \(D:[^)]*\))");
+    return QString::fromLatin1(bytes).remove(date).toLatin1();
+}
+
+QString LastLine(const QByteArray& err)
+{
+    const QStringList lines = QString::fromUtf8(err).split('\n', Qt::SkipEmptyParts);
+    return lines.isEmpty() ? QString() : lines.constLast();
+}
+
+} // namespace
+
+class TestCliFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    CliRunner Cli;
+    QString WordsFile;
+    QString PuzzleFile;
+
+    // What Arguments write into a regular file.
+    QByteArray Reference(const QStringList& arguments) const
+    {
+        const QString reference = Cli.Path("reference.out");
+        QFile::remove(reference);
+        return Cli.Succeed(WithOutput(arguments, reference)) ? WithoutCreationDate(CliRunner::Read(reference))
+                                                             : QByteArray();
+    }
+
+    void AddOutputRows() const
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("failure");
+        for (const OutputCommand& command : OutputCommands(WordsFile, PuzzleFile))
+            QTest::newRow(command.Name) << command.Arguments << QString::fromLatin1(command.Failure);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Cli.IsValid());
+        WordsFile = Cli.Write("words.txt", Words);
+        PuzzleFile = Cli.Path("puzzle.wsp");
+        QVERIFY(Cli.Succeed({"make", "--words", WordsFile, "--seed", "3", "-o", PuzzleFile}));
+    }
+
+    void everyOutputOnAFullDisk_data() { AddOutputRows(); }
+
+    // A write that runs out of room fails whole: exit 1, the reason on the
+    // one failure line, the old file as it was and nothing left beside it.
+    void everyOutputOnAFullDisk()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, failure);
+#ifdef Q_OS_WIN
+        QSKIP("a full disk is a tmpfs mount, which Windows does not have");
+#else
+        const QString folder = Cli.Path("disk");
+        ScratchMount disk(folder);
+        if (!disk.IsMounted())
+            LEXIGROVE_SKIP_OR_FAIL_UNDER_CI("mounting a tmpfs is not permitted here");
+        const QString old = Cli.Write("disk/old.out", OldContent);
+        QVERIFY(disk.Fill());
+        const QStringList before = Entries(folder);
+
+        const CliRunner::Result result = Cli.Run(WithOutput(arguments, old));
+
+        QCOMPARE(result.ExitCode, 1);
+        QCOMPARE(LastLine(result.Err), "lexigrove-cli: " + old + ": " + failure + " No space left on device.");
+        QCOMPARE(CliRunner::Read(old), OldContent);
+        QCOMPARE(Entries(folder), before);
+#endif
+    }
+
+    void everyOutputToEveryKindOfTarget_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("target");
+        for (const OutputCommand& command : OutputCommands(WordsFile, PuzzleFile)) {
+            for (const char* target : {"old file", "FIFO", "null device node", "standard output", "folder"})
+                QTest::addRow("%s, %s", command.Name, target)
+                    << command.Arguments << QString::fromLatin1(command.Failure) << QString::fromLatin1(target);
+        }
+    }
+
+    // A regular file is replaced whole; a FIFO or device is written straight
+    // through and stays what it was; "-" is standard output; a folder is refused.
+    void everyOutputToEveryKindOfTarget()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, failure);
+        QFETCH(QString, target);
+        const QByteArray reference = Reference(arguments);
+        QVERIFY(!reference.isEmpty());
+        const QString folder = Cli.Path("targets");
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath("out");
+
+        std::optional<QProcess> fifoReader;
+        if (target == "old file") {
+            Cli.Write("targets/out", OldContent);
+        } else if (target == "FIFO") {
+            if (!MakeFifo(path))
+                QSKIP("Windows has no FIFOs in its folders");
+            fifoReader.emplace();
+            fifoReader->setStandardOutputFile(Cli.Path("from-fifo"));
+            fifoReader->start("cat", {path});
+            QVERIFY(fifoReader->waitForStarted());
+        } else if (target == "null device node") {
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no device nodes in its folders");
+#endif
+            if (!MakeNullDevice(path))
+                LEXIGROVE_SKIP_OR_FAIL_UNDER_CI("making a device node is not permitted here");
+        } else if (target == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const QStringList before = Entries(folder);
+
+        const CliRunner::Result result = Cli.Run(WithOutput(arguments, target == "standard output" ? "-" : path));
+
+        if (target == "folder") {
+            QCOMPARE(result.ExitCode, 1);
+            QCOMPARE(LastLine(result.Err), "lexigrove-cli: " + path + ": " + failure + " Is a directory.");
+            QCOMPARE(Entries(path), QStringList());
+            QCOMPARE(Entries(folder), before);
+            return;
+        }
+        QVERIFY2(result.ExitCode == 0, result.Err.constData());
+        QCOMPARE(Entries(folder), target == "standard output" ? QStringList() : QStringList{"out"});
+        if (target == "old file") {
+            QCOMPARE(WithoutCreationDate(CliRunner::Read(path)), reference);
+        } else if (target == "FIFO") {
+            QVERIFY(fifoReader->waitForFinished());
+            QCOMPARE(WithoutCreationDate(CliRunner::Read(Cli.Path("from-fifo"))), reference);
+            QCOMPARE(KindOf(path), NodeKind::Fifo);
+        } else if (target == "null device node") {
+            QCOMPARE(KindOf(path), NodeKind::CharacterDevice);
+        } else {
+            QCOMPARE(WithoutCreationDate(result.Out), reference);
+        }
+    }
+
+    void standardInput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("input");         // the file piped into standard input
+        QTest::addColumn<QStringList>("reference"); // the same with files: the same output
+        const QString shape = Cli.Path("shape.txt");
+        QTest::newRow("make --words -") << QStringList{"make", "--words", "-", "--seed", "5", "-o", "-"} << WordsFile
+                                        << QStringList{"make", "--words", WordsFile, "--seed", "5", "-o", "-"};
+        QTest::newRow("make --shape -") << QStringList{"make",   "--words", WordsFile, "--shape", "-",
+                                                       "--seed", "5",       "-o",      "-"}
+                                        << shape << QStringList{"make",   "--words", WordsFile, "--shape", shape,
+                                                                "--seed", "5",       "-o",      "-"};
+        QTest::newRow("info -") << QStringList{"info", "-"} << PuzzleFile << QStringList{"info", PuzzleFile};
+        // Without -o the placed puzzle goes where it came from: standard output.
+        QTest::newRow("place -") << QStringList{"place", "-", "--seed", "6"} << PuzzleFile
+                                 << QStringList{"place", PuzzleFile, "--seed", "6", "-o", "-"};
+        QTest::newRow("export - --text -") << QStringList{"export", "-", "--text", "-"} << PuzzleFile
+                                           << QStringList{"export", PuzzleFile, "--text", "-"};
+    }
+
+    // "-" reads standard input, here a pipe whose writer closes it.
+    void standardInput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, input);
+        QFETCH(QStringList, reference);
+        Cli.Write("shape.txt", QByteArray("#######\n#.....#\n").repeated(3) + "#######\n");
+        const QByteArray before = CliRunner::Read(PuzzleFile);
+        QByteArray expected;
+        QVERIFY(Cli.Succeed(reference, &expected));
+
+        CliRunner::Streams streams;
+        streams.Input = CliRunner::Read(input);
+        const CliRunner::Result result = Cli.Run(arguments, streams);
+
+        QVERIFY2(result.ExitCode == 0, result.Err.constData());
+        QCOMPARE(result.Out, expected);
+        QCOMPARE(CliRunner::Read(PuzzleFile), before);
+    }
+
+    void onlyOneStandardInput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("make") << QStringList{"make", "--words", "-", "--shape", "-", "-o", "-"};
+        QTest::newRow("sheet") << QStringList{"sheet", "--words", "-", "--words", "-", "--count", "2", "--pdf", "-"};
+    }
+
+    void onlyOneStandardInput()
+    {
+        QFETCH(QStringList, arguments);
+        const CliRunner::Result result = Cli.Run(arguments);
+        QCOMPARE(result.ExitCode, 2);
+        QVERIFY2(result.Err.startsWith("lexigrove-cli: Only one input can be standard input ('-').")
+                     && result.Err.count('\n') == 1,
+                 result.Err.constData());
+        QVERIFY(result.Out.isEmpty());
+    }
+
+    void standardOutputThatFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("sink");
+        QTest::addColumn<QString>("message");
+        const auto rows = {std::tuple{"info", QStringList{"info", PuzzleFile}, ""},
+                           std::tuple{"export --png -", QStringList{"export", PuzzleFile, "--png", "-"},
+                                      "Error exporting to PNG file. "}};
+        for (const auto& [name, arguments, failure] : rows) {
+            const QString line = QStringLiteral("lexigrove-cli: standard output: ") + failure;
+            QTest::addRow("%s, /dev/full", name) << arguments << "/dev/full" << line + "No space left on device.";
+            QTest::addRow("%s, closed pipe", name) << arguments << "closed pipe" << line + "Broken pipe.";
+        }
+    }
+
+    // Standard output is written with every byte count checked, as a file is.
+    void standardOutputThatFails()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, sink);
+        QFETCH(QString, message);
+#ifdef Q_OS_WIN
+        QSKIP("Windows has neither /dev/full nor SIGPIPE");
+#else
+        CliRunner::Streams streams;
+        if (sink == "closed pipe")
+            streams.CloseOutput = true;
+        else
+            streams.OutputFile = sink;
+        const CliRunner::Result result = Cli.Run(arguments, streams);
+        QCOMPARE(result.ExitCode, 1);
+        QCOMPARE(QString::fromUtf8(result.Err), message + '\n');
+#endif
+    }
+
+    void inputsStopAtTheLimit_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("standardInput");
+        QTest::addColumn<QString>("name"); // how the failure line names the input
+        const QString out = Cli.Path("never.wsp");
+        const QString huge = Cli.Path("huge.txt");
+        QTest::newRow("--words /dev/zero")
+            << QStringList{"make", "--words", "/dev/zero", "-o", out} << QString() << "/dev/zero";
+        QTest::newRow("--shape /dev/zero")
+            << QStringList{"make", "--words", WordsFile, "--shape", "/dev/zero", "-o", out} << QString() << "/dev/zero";
+        QTest::newRow("info /dev/zero") << QStringList{"info", "/dev/zero"} << QString() << "/dev/zero";
+        QTest::newRow("--words - from /dev/zero") << QStringList{"make", "--words", "-", "-o", out} << "/dev/zero"
+                                                  << "standard input";
+        QTest::newRow("a file past 64 MiB") << QStringList{"make", "--words", huge, "-o", out} << QString() << huge;
+    }
+
+    // An endless device or an absurd file fails at once, with one line.
+    void inputsStopAtTheLimit()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, standardInput);
+        QFETCH(QString, name);
+        if (!QFile::exists("/dev/zero"))
+            QSKIP("this system has no /dev/zero");
+        QFile huge(Cli.Path("huge.txt"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(64 * 1024 * 1024 + 1)); // sparse: no disk taken
+        huge.close();
+
+        CliRunner::Streams streams;
+        streams.InputFile = standardInput;
+        const CliRunner::Result result = Cli.Run(arguments, streams);
+
+        QCOMPARE(result.ExitCode, 1);
+        const QString err = QString::fromUtf8(result.Err);
+        QVERIFY2(err.startsWith("lexigrove-cli: " + name + ": ")
+                     && err.endsWith(" Larger than 64 MiB, the most that is read from one input.\n")
+                     && err.count('\n') == 1,
+                 qPrintable(err));
+        QVERIFY(!QFile::exists(Cli.Path("never.wsp")));
+    }
+
+    // A save killed before its new file is complete leaves the old file whole
+    // and a temporary file named for what it is; later saves leave it alone.
+    void killedSaveLeavesAMarkedTemporaryFile()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the save is killed through strace, which Windows does not have");
+#else
+        const QString strace = QStandardPaths::findExecutable("strace");
+        if (strace.isEmpty())
+            LEXIGROVE_SKIP_OR_FAIL_UNDER_CI("strace is not installed");
+        const QString folder = Cli.Path("killed");
+        QVERIFY(QDir().mkpath(folder));
+        const QString puzzle = QDir(folder).filePath("k.wsp");
+        QVERIFY(Cli.Succeed({"make", "--words", WordsFile, "--seed", "1", "-o", puzzle}));
+        const QByteArray old = CliRunner::Read(puzzle);
+
+        // Killed as it makes the new file durable, before the rename.
+        CliRunner::Streams killAtSync;
+        killAtSync.Wrapper = {
+            strace, "-f", "-o", "/dev/null", "-e", "trace=fsync,fdatasync", "-e", "inject=fsync,fdatasync:signal=KILL"};
+        const CliRunner::Result killed = Cli.Run({"place", puzzle, "--seed", "2"}, killAtSync);
+        QVERIFY2(killed.ExitCode != 0, killed.Err.constData());
+
+        QCOMPARE(CliRunner::Read(puzzle), old);
+        const QStringList left = Entries(folder);
+        QCOMPARE(left.size(), 2);
+        QVERIFY2(QRegularExpression("^k\\.wsp\\.lexigrove-unsaved-[A-Za-z0-9]{6}$").match(left.constLast()).hasMatch(),
+                 qPrintable(left.constLast()));
+        QVERIFY(CliRunner::Read(QDir(folder).filePath(left.constLast())).startsWith("Lexigrove\r\n"));
+
+        QVERIFY(Cli.Succeed({"place", puzzle, "--seed", "2"}));
+        QVERIFY(CliRunner::Read(puzzle) != old);
+        QCOMPARE(Entries(folder), left);
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliFiles)
+#include "tst_cli_files.moc"

@@ -1,0 +1,259 @@
+// The one writer and reader of outside files: what each kind of target gets
+// under each caller's policy, the permissions a written file ends with, and the
+// limit on what is read.
+#include "SafeFile.h"
+#include "SystemFaults.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace SystemFaults;
+using SafeFile::FileKinds;
+
+namespace {
+
+enum class Target { Missing, Regular, LinkToRegular, DanglingLink, Folder, Fifo, NullDevice };
+
+const QByteArray OldContent = "old content\r\n";
+const QByteArray NewContent = "new content, longer than the old\r\n";
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestSafeFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<QTemporaryDir> Folder;
+    QString PathOf(const QString& name) const { return Folder->filePath(name); }
+
+private slots:
+    void init()
+    {
+        Folder.emplace();
+        QVERIFY(Folder->isValid());
+    }
+
+    void writesEachKindOfTarget_data()
+    {
+        QTest::addColumn<Target>("target");
+        QTest::addColumn<FileKinds>("kinds");
+        QTest::addColumn<QString>("reason"); // empty: written
+
+        for (const auto& [name, kinds] :
+             {std::pair{"window", FileKinds::RegularOnly}, std::pair{"command", FileKinds::Any}}) {
+            const bool command = kinds == FileKinds::Any;
+            QTest::addRow("%s, new file", name) << Target::Missing << kinds << QString();
+            QTest::addRow("%s, old file", name) << Target::Regular << kinds << QString();
+            QTest::addRow("%s, link to a file", name) << Target::LinkToRegular << kinds << QString();
+            QTest::addRow("%s, link to no file yet", name) << Target::DanglingLink << kinds << QString();
+            QTest::addRow("%s, folder", name) << Target::Folder << kinds << "Is a directory";
+            QTest::addRow("%s, FIFO", name) << Target::Fifo << kinds << (command ? QString() : "Not a regular file");
+            QTest::addRow("%s, null device node", name)
+                << Target::NullDevice << kinds << (command ? QString() : "Not a regular file");
+        }
+    }
+
+    void writesEachKindOfTarget()
+    {
+        QFETCH(Target, target);
+        QFETCH(FileKinds, kinds);
+        QFETCH(QString, reason);
+        const QString path = PathOf("out.wsp");
+        const QString linked = PathOf("linked.wsp");
+#ifdef Q_OS_UNIX
+        int fifoReader = -1;
+#endif
+        switch (target) {
+        case Target::Missing:
+            break;
+        case Target::Regular:
+            QVERIFY(WriteAll(path, OldContent));
+            break;
+        case Target::LinkToRegular:
+            QVERIFY(WriteAll(linked, OldContent));
+            QVERIFY(QFile::link(linked, path));
+            break;
+        case Target::DanglingLink:
+            QVERIFY(QFile::link(linked, path));
+            break;
+        case Target::Folder:
+            QVERIFY(QDir().mkpath(path));
+            break;
+        case Target::Fifo:
+#ifdef Q_OS_UNIX
+            QVERIFY(MakeFifo(path));
+            // A reader is there before the writer comes, as a pipe's would be.
+            fifoReader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(fifoReader >= 0);
+#else
+            QSKIP("Windows has no FIFOs in its folders");
+#endif
+            break;
+        case Target::NullDevice:
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no device nodes in its folders");
+#endif
+            if (!MakeNullDevice(path))
+                LEXIGROVE_SKIP_OR_FAIL_UNDER_CI("making a device node is not permitted here");
+            break;
+        }
+        const QStringList entriesBefore = Entries(Folder->path());
+
+        const SafeFile::Result result = SafeFile::Write(path, NewContent, kinds);
+
+        QCOMPARE(result.Ok, reason.isEmpty());
+        QVERIFY2(result.Reason.contains(reason), qPrintable(result.Reason));
+        const QStringList entriesAfter = Entries(Folder->path());
+        switch (target) {
+        case Target::Missing:
+            QCOMPARE(ReadAll(path), NewContent);
+            QCOMPARE(entriesAfter, QStringList{"out.wsp"});
+            break;
+        case Target::Regular:
+            QCOMPARE(ReadAll(path), NewContent);
+            QCOMPARE(entriesAfter, entriesBefore);
+            break;
+        case Target::LinkToRegular:
+        case Target::DanglingLink:
+            // The link stays a link, now to the new file.
+            QVERIFY(QFileInfo(path).isSymLink());
+            QCOMPARE(ReadAll(linked), NewContent);
+            QCOMPARE(entriesAfter, (QStringList{"linked.wsp", "out.wsp"}));
+            break;
+        case Target::Folder:
+            QVERIFY(QFileInfo(path).isDir());
+            QCOMPARE(Entries(path), QStringList());
+            QCOMPARE(entriesAfter, entriesBefore);
+            break;
+        case Target::Fifo:
+#ifdef Q_OS_UNIX
+        {
+            QByteArray received(256, '\0');
+            const ssize_t count = ::read(fifoReader, received.data(), received.size());
+            ::close(fifoReader);
+            received.resize(qMax<ssize_t>(count, 0));
+            QCOMPARE(received, reason.isEmpty() ? NewContent : QByteArray());
+        }
+#endif
+            QCOMPARE(KindOf(path), NodeKind::Fifo);
+            QCOMPARE(entriesAfter, entriesBefore);
+            break;
+        case Target::NullDevice:
+            QCOMPARE(KindOf(path), NodeKind::CharacterDevice);
+            QCOMPARE(entriesAfter, entriesBefore);
+            break;
+        }
+    }
+
+    // A new file gets what any new file gets in that folder (the umask's say,
+    // not a temporary file's 0600); a replaced file keeps its own.
+    void permissionsOfNewAndReplacedFiles_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("oldMode"); // 0: no old file
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new, umask 022") << 022 << 0 << 0644;
+        QTest::newRow("new, umask 027") << 027 << 0 << 0640;
+        QTest::newRow("replacing 0604, umask 022") << 022 << 0604 << 0604;
+    }
+
+    void permissionsOfNewAndReplacedFiles()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows files have no POSIX permission bits");
+#else
+        QFETCH(int, mask);
+        QFETCH(int, oldMode);
+        QFETCH(int, mode);
+        const QByteArray path = QFile::encodeName(PathOf("out.wsp"));
+        if (oldMode) {
+            QVERIFY(WriteAll(path, OldContent));
+            QCOMPARE(::chmod(path.constData(), static_cast<mode_t>(oldMode)), 0);
+        }
+        const mode_t saved = ::umask(static_cast<mode_t>(mask));
+        const bool written = SafeFile::Write(path, NewContent, FileKinds::RegularOnly).Ok;
+        ::umask(saved);
+        QVERIFY(written);
+        struct stat status {
+        };
+        QCOMPARE(::stat(path.constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), mode);
+#endif
+    }
+
+    void readsWithALimit_data()
+    {
+        QTest::addColumn<QString>("source"); // a file name, or "file" / "FIFO" / "folder" made here
+        QTest::addColumn<FileKinds>("kinds");
+        QTest::addColumn<qint64>("fileSize");
+        QTest::addColumn<QString>("reason"); // empty: read whole
+
+        const qint64 limit = 1024 * 1024;
+        QTest::newRow("file at the limit") << "file" << FileKinds::Any << limit << QString();
+        QTest::newRow("file past the limit")
+            << "file" << FileKinds::Any << limit + 1 << "Larger than 1 MiB, the most that is read from one input";
+        QTest::newRow("endless device") << "/dev/zero" << FileKinds::Any << qint64(0)
+                                        << "Larger than 1 MiB, the most that is read from one input";
+        QTest::newRow("device for the window")
+            << "/dev/zero" << FileKinds::RegularOnly << qint64(0) << "Not a regular file";
+        QTest::newRow("FIFO for the window") << "FIFO" << FileKinds::RegularOnly << qint64(0) << "Not a regular file";
+        QTest::newRow("folder") << "folder" << FileKinds::Any << qint64(0) << "Is a directory";
+        QTest::newRow("missing file") << "missing" << FileKinds::Any << qint64(0) << "No such file or directory";
+    }
+
+    void readsWithALimit()
+    {
+        QFETCH(QString, source);
+        QFETCH(FileKinds, kinds);
+        QFETCH(qint64, fileSize);
+        QFETCH(QString, reason);
+        QString path = source;
+        if (source == "file") {
+            path = PathOf("list.txt");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(fileSize));
+        } else if (source == "FIFO") {
+            path = PathOf("pipe.txt");
+            if (!MakeFifo(path))
+                QSKIP("Windows has no FIFOs in its folders");
+        } else if (source == "folder" || source == "missing") {
+            path = PathOf(source);
+            if (source == "folder")
+                QVERIFY(QDir().mkpath(path));
+        } else if (!QFile::exists(path)) {
+            QSKIP("this system has no /dev/zero");
+        }
+
+        const SafeFile::Result result = SafeFile::Read(path, kinds, 1024 * 1024);
+
+        QCOMPARE(result.Ok, reason.isEmpty());
+        QVERIFY2(result.Reason.contains(reason), qPrintable(result.Reason));
+        QCOMPARE(qint64(result.Bytes.size()), reason.isEmpty() ? fileSize : 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSafeFile)
+#include "tst_safefile.moc"
