@@ -1,5 +1,7 @@
 #include "ShapeReader.h"
 
+#include "BitmapCheck.h"
+
 #include <QBuffer>
 #include <QByteArrayList>
 #include <QImage>
@@ -91,6 +93,11 @@ std::optional<CellShape> ShapeReader::ReadImage(const QByteArray& content)
         return Fail(QStringLiteral("cannot read the image: %1").arg(reader.errorString()));
     if (!SizeInRange(size.width()) || !SizeInRange(size.height()))
         return FailSize(size.width(), size.height());
+    // Qt reads a cut-off BMP, or one with colours its table lacks, as if whole.
+    if (reader.format() == "bmp") {
+        if (QString fault = BitmapCheck::Fault(content); !fault.isEmpty())
+            return Fail(std::move(fault));
+    }
     const QImage image = reader.read();
     if (image.isNull())
         return Fail(QStringLiteral("cannot read the image: %1").arg(reader.errorString()));

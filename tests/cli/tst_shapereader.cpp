@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -40,6 +41,53 @@ QByteArray Encoded(const QImage& image, const char* format)
 }
 
 const QStringList Ring = {"11111", "10001", "10001", "10001", "11111"};
+
+// An 8-bit BMP made by hand, Width x Height pixels with Colours in its colour
+// table (black, then white) and Pixels as its pixel data: rows bottom-up, or
+// run-length codes.
+QByteArray HandMadeBmp(int width, int height, int colours, quint32 compression, const QByteArray& pixels)
+{
+    QByteArray info(40, '\0');
+    qToLittleEndian<quint32>(40, info.data());
+    qToLittleEndian<qint32>(width, info.data() + 4);
+    qToLittleEndian<qint32>(height, info.data() + 8);
+    qToLittleEndian<quint16>(1, info.data() + 12);
+    qToLittleEndian<quint16>(8, info.data() + 14);
+    qToLittleEndian<quint32>(compression, info.data() + 16);
+    qToLittleEndian<quint32>(quint32(pixels.size()), info.data() + 20);
+    qToLittleEndian<quint32>(quint32(colours), info.data() + 32);
+    QByteArray table;
+    for (int i = 0; i < colours; ++i)
+        table += i == 0 ? QByteArray(4, '\0') : QByteArray("\xff\xff\xff\0", 4);
+    QByteArray header(14, '\0');
+    header[0] = 'B';
+    header[1] = 'M';
+    const auto offset = quint32(header.size() + info.size() + table.size());
+    qToLittleEndian<quint32>(offset + quint32(pixels.size()), header.data() + 2);
+    qToLittleEndian<quint32>(offset, header.data() + 10);
+    return header + info + table + pixels;
+}
+
+// The ring's rows bottom-up, one byte a pixel, each row padded to 8 bytes.
+QByteArray RingPixels()
+{
+    QByteArray pixels;
+    for (qsizetype row = Ring.size() - 1; row >= 0; --row) {
+        for (const QChar cell : Ring[row])
+            pixels += cell == u'1' ? '\1' : '\0';
+        pixels += QByteArray(3, '\0');
+    }
+    return pixels;
+}
+
+// The ring in run-length codes: a run is a count and an index; 0 0 ends a row, 0 1 the image.
+const QByteArray RingRuns("\5\1\0\0"
+                          "\1\1\3\0\1\1\0\0"
+                          "\1\1\3\0\1\1\0\0"
+                          "\1\1\3\0\1\1\0\0"
+                          "\5\1\0\0"
+                          "\0\1",
+                          34);
 
 } // namespace
 
@@ -107,6 +155,8 @@ private slots:
         QTest::newRow("BMP") << Encoded(ImageOf(Ring), "BMP") << Ring;
         QTest::newRow("PNG with alpha") << Encoded(ImageOf(Ring, QImage::Format_ARGB32), "PNG") << Ring;
         QTest::newRow("one-bit BMP") << Encoded(ImageOf(Ring).convertToFormat(QImage::Format_Mono), "BMP") << Ring;
+        QTest::newRow("8-bit BMP") << HandMadeBmp(5, 5, 2, 0, RingPixels()) << Ring;
+        QTest::newRow("run-length BMP") << HandMadeBmp(5, 5, 2, 1, RingRuns) << Ring;
     }
 
     void readsImages()
@@ -130,6 +180,27 @@ private slots:
         QTest::newRow("truncated PNG") << png.left(png.size() / 2) << "cannot read the image";
         QTest::newRow("PNG header only") << png.left(8) << "cannot read the image";
         QTest::newRow("JPEG") << Encoded(ImageOf(Ring), "JPG") << "not a PNG or BMP image";
+
+        // Qt reads these as if they were whole: missing rows as clear cells, missing colours as black.
+        const QString cutOff = "the BMP image is cut off: its pixel data ends before its last row.";
+        QImage white(10, 10, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        const QByteArray whiteBmp = Encoded(white, "BMP"); // 24 bits a pixel, rows of 32 bytes
+        QTest::newRow("BMP cut after 5 of 10 rows") << whiteBmp.left(whiteBmp.size() - 5 * 32) << cutOff;
+        QTest::newRow("8-bit BMP cut off") << HandMadeBmp(5, 5, 2, 0, RingPixels().left(3 * 8)) << cutOff;
+        QTest::newRow("run-length BMP cut off") << HandMadeBmp(5, 5, 2, 1, RingRuns.left(20)) << cutOff;
+        QTest::newRow("colour table cut off")
+            << HandMadeBmp(5, 5, 2, 0, {}).left(14 + 40 + 6) << "the BMP image is cut off inside its colour table.";
+        QByteArray pastTable = RingPixels();
+        pastTable[0] = 7; // the bottom row's first pixel
+        QTest::newRow("colour past the table") << HandMadeBmp(5, 5, 2, 0, pastTable)
+                                               << "the BMP image gives the pixel at column 1, row 5 colour 7, but its "
+                                                  "colour table has 2.";
+        QByteArray runPastTable = RingRuns;
+        runPastTable[7] = 9; // the middle run of the second row from the bottom
+        QTest::newRow("run-length colour past the table")
+            << HandMadeBmp(5, 5, 2, 1, runPastTable)
+            << "the BMP image gives the pixel at column 2, row 4 colour 9, but its colour table has 2.";
     }
 
     void refusesBadImages()
