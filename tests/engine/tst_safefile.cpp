@@ -93,10 +93,12 @@ private slots:
             QVERIFY(WriteAll(path, OldContent));
             break;
         case Target::LinkToRegular:
-            QVERIFY(WriteAll(linked, OldContent));
-            QVERIFY(QFile::link(linked, path));
-            break;
         case Target::DanglingLink:
+#ifdef Q_OS_WIN
+            QSKIP("QFile::link makes a shortcut on Windows, which the file system does not follow");
+#endif
+            if (target == Target::LinkToRegular)
+                QVERIFY(WriteAll(linked, OldContent));
             QVERIFY(QFile::link(linked, path));
             break;
         case Target::Folder:
@@ -221,7 +223,7 @@ private slots:
             << "/dev/zero" << FileKinds::RegularOnly << qint64(0) << "Not a regular file";
         QTest::newRow("FIFO for the window") << "FIFO" << FileKinds::RegularOnly << qint64(0) << "Not a regular file";
         QTest::newRow("folder") << "folder" << FileKinds::Any << qint64(0) << "Is a directory";
-        QTest::newRow("missing file") << "missing" << FileKinds::Any << qint64(0) << "No such file or directory";
+        QTest::newRow("missing file") << "missing" << FileKinds::Any << qint64(0) << "the system's reason";
     }
 
     void readsWithALimit()
@@ -239,10 +241,14 @@ private slots:
             path = PathOf("pipe.txt");
             if (!MakeFifo(path))
                 QSKIP("Windows has no FIFOs in its folders");
-        } else if (source == "folder" || source == "missing") {
+        } else if (source == "folder") {
             path = PathOf(source);
-            if (source == "folder")
-                QVERIFY(QDir().mkpath(path));
+            QVERIFY(QDir().mkpath(path));
+        } else if (source == "missing") {
+            path = PathOf(source);
+            QFile probe(path);
+            QVERIFY(!probe.open(QIODevice::ReadOnly));
+            reason = probe.errorString(); // "No such file or directory", or Windows' words for it
         } else if (!QFile::exists(path)) {
             QSKIP("this system has no /dev/zero");
         }
