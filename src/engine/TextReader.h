@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// Reads a text file held in memory the way the puzzle and word-list files are
+// Reads a text file held in memory the way the puzzle files are
 // read: a line ends at a carriage return, and one line feed right after it
 // belongs to that line end (a line feed alone is an ordinary character); the
 // code 26 ends the file. Reading past the end is not an error: a line is

@@ -10,15 +10,27 @@ std::optional<QStringList> ReadLines(const QString& FileName)
     const SafeFile::Result file = SafeFile::Read(FileName, SafeFile::FileKinds::RegularOnly, SafeFile::Unlimited);
     if (!file.Ok)
         return std::nullopt;
-    return SplitLines(file.Bytes);
+    QStringList lines;
+    for (const QByteArray& line : SplitLines(file.Bytes))
+        lines.append(QString::fromLatin1(line));
+    return lines;
 }
 
-QStringList SplitLines(const QByteArray& Data)
+QByteArrayList SplitLines(const QByteArray& Data)
 {
-    QStringList lines;
-    TextReader reader(Data);
-    while (!reader.AtEnd())
-        lines.append(QString::fromLatin1(reader.ReadLine()));
+    const qsizetype end = Data.indexOf(TextReader::EndOfFile);
+    const QByteArrayView text = QByteArrayView(Data).first(end < 0 ? Data.size() : end);
+    QByteArrayList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype stop = start;
+        while (stop < text.size() && text[stop] != '\r' && text[stop] != '\n')
+            ++stop;
+        lines.append(text.sliced(start, stop - start).toByteArray());
+        if (stop < text.size() && text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n')
+            ++stop; // CR LF is one line end
+        start = stop + 1;
+    }
     return lines;
 }
 

@@ -45,6 +45,7 @@ class TestExportPrint : public MainWindowTest
 private slots:
     void init();
 
+    void importAddsAcceptableLinesSilently_data();
     void importAddsAcceptableLinesSilently();
     void importStopsAtAFullList();
     void importReportsAnUnreadableFile();
@@ -89,9 +90,20 @@ QString TestExportPrint::PdfText(const QString& Pdf)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+void TestExportPrint::importAddsAcceptableLinesSilently_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR") << QByteArray("\r");
+}
+
+// Whatever ends the lines: a list from any editor adds its words.
 void TestExportPrint::importAddsAcceptableLinesSilently()
 {
-    QVERIFY(WriteFile(Fixture->Path("words.txt"), "cat\r\nDog\r\ndog\r\n\r\nGNU-LIKE!\r\nTAB\t\r\n owl"));
+    QFETCH(QByteArray, lineEnd);
+    QVERIFY(WriteFile(Fixture->Path("words.txt"),
+                      QByteArray("cat\r\nDog\r\ndog\r\n\r\nGNU-LIKE!\r\nTAB\t\r\n owl").replace("\r\n", lineEnd)));
     Script->AnswerOpen(Fixture->Path("words.txt"));
 
     Window->cmdImportWords->click();

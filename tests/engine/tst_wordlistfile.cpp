@@ -52,8 +52,10 @@ void TestWordListFile::readsLines_data()
     QTest::newRow("CR LF, nothing trimmed")
         << QByteArray("cat\r\n Dog \r\n\r\nTAB\t\r\n") << QStringList{"cat", " Dog ", "", "TAB\t"};
     QTest::newRow("CR alone ends a line") << QByteArray("a\rb\r") << QStringList{"a", "b"};
-    QTest::newRow("LF alone does not") << QByteArray("cat\ndog\n") << QStringList{"cat\ndog\n"};
-    QTest::newRow("one LF belongs to the CR") << QByteArray("a\r\n\nb") << QStringList{"a", "\nb"};
+    QTest::newRow("LF alone ends a line") << QByteArray("cat\ndog\n") << QStringList{"cat", "dog"};
+    QTest::newRow("all three in one file") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("one LF belongs to the CR") << QByteArray("a\r\n\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
     QTest::newRow("last line without a line end") << QByteArray("cat\r\ndog") << QStringList{"cat", "dog"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList{""};
@@ -83,7 +85,7 @@ void TestWordListFile::importAddsAcceptableLines_data()
     QTest::newRow("32 letters added, 33 skipped")
         << 0 << (QByteArray(32, 'a') + "\r\n" + QByteArray(33, 'b') + "\r\n") << QStringList{QString(32, 'A')};
     QTest::newRow("leading space kept") << 0 << QByteArray(" owl\r\n") << QStringList{" OWL"};
-    QTest::newRow("LF line ends: one line, refused") << 0 << QByteArray("cat\ndog\n") << QStringList{};
+    QTest::newRow("LF line ends") << 0 << QByteArray("cat\ndog\n") << QStringList{"CAT", "DOG"};
     QTest::newRow("code 26 in the middle") << 0 << QByteArray("cat\r\n\x1A""dog\r\n") << QStringList{"CAT"};
 }
 
