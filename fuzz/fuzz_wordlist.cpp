@@ -1,12 +1,43 @@
 // A word-list file of any content, read as the Import command reads it and
-// each line put through the checks of the design word list.
+// each line put through the checks of the design word list; then the same
+// bytes as lexigrove-cli reads a list, with its decoding, folding and notes.
 #include "CellBlock.h"
 #include "FuzzInput.h"
 #include "WordList.h"
 #include "WordListFile.h"
+#include "WordListImport.h"
 #include "WordRules.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+void CheckCommandImport(const QByteArray& list)
+{
+    WordList words;
+    const QList<WordListImport::LineNote> notes = WordListImport::AddWords(words, list);
+    if (words.Count() > MaxWords)
+        FuzzInputFile::Fail("the command's list took more than the model holds");
+    for (const QString& word : words.Items()) {
+        if (WordRules::CheckText(word, false).Result != WordRules::Verdict::Acceptable
+            || WordRules::StripWord(word).isEmpty())
+            FuzzInputFile::Fail("the command took a word the rules refuse");
+    }
+    const qsizetype lines = WordListFile::SplitLines(list).size();
+    int previous = 0;
+    for (const WordListImport::LineNote& note : notes) {
+        if (note.Line <= previous || note.Line > lines)
+            FuzzInputFile::Fail("a note names a line out of order or beyond the list");
+        previous = note.Line;
+        for (const QChar c : note.Text) {
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+                FuzzInputFile::Fail("a note shows a control character of the list as it is");
+        }
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -22,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         FuzzInputFile::Fail("an existing file was not read");
     WordList words;
     for (const QString& line : *lines) {
-        if (line.contains(QLatin1Char('\r')) || line.contains(QChar(26)))
+        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')) || line.contains(QChar(26)))
             FuzzInputFile::Fail("a line holds a line end or the end-of-file code");
         const QString word = WordRules::ToCapitals(line);
         if (WordRules::CheckNewWord(words, word).Result == WordRules::Verdict::Acceptable
@@ -31,5 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     }
     if (words.Count() > MaxWords)
         FuzzInputFile::Fail("the list took more than the model holds");
+    CheckCommandImport(QByteArray(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size)));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "CliError.h"
 #include "CliFiles.h"
 #include "Command.h"
+#include "Diagnostic.h"
 #include "ExportCommand.h"
 #include "InfoCommand.h"
 #include "MakeCommand.h"
@@ -16,14 +17,9 @@
 
 namespace {
 
-const QString ProgramName = QStringLiteral("lexigrove-cli");
+using Diagnostic::ProgramName;
 const QString Summary = QStringLiteral("Makes, inspects, exports and prints Lexigrove word-search puzzles.");
 const QString HelpCommand = QStringLiteral("help");
-
-void WriteError(const QString& text)
-{
-    QTextStream(stderr) << text;
-}
 
 // Qt's own help option would also offer --help-all, which lists Qt's options
 // instead of the command's.
@@ -88,10 +84,10 @@ int CommandLine::Execute(const QStringList& arguments) const
         command = FindOrThrow(commandLine.constFirst());
         return RunCommand(*command, commandLine);
     } catch (const CliError& error) {
-        QString line = ProgramName + QStringLiteral(": ") + error.Message();
+        QString line = error.Message();
         if (error.ExitCode() == CliError::UsageExitCode)
             line += QStringLiteral(" See '%1 %2--help'.").arg(ProgramName, command ? command->Name() + QLatin1Char(' ') : QString());
-        WriteError(line + QLatin1Char('\n'));
+        Diagnostic::WriteLine(line);
         return error.ExitCode();
     }
 }

@@ -17,8 +17,11 @@ const QString OutputOption = QStringLiteral("o");
 
 void MakeCommand::AddOptions(QCommandLineParser& parser) const
 {
-    parser.addOption({WordsOption, QStringLiteral("Word list, one word per line (required); - reads standard input."),
+    parser.addOption({WordsOption,
+                      QStringLiteral("Word list, one word per line, in UTF-8 or Latin-1; accented letters become A-Z "
+                                     "(required); - reads standard input."),
                       QStringLiteral("LIST.txt")});
+    WordListImport::AddOptions(parser);
     DesignOptions::AddOptions(parser);
     PlacementChoice::AddOptions(parser);
     parser.addOption({{OutputOption, QStringLiteral("output")},
@@ -34,10 +37,11 @@ void MakeCommand::Run(const QCommandLineParser& parser) const
     CliFiles::AtMostOneStandardInput(QStringList{wordsFile} + DesignOptions::InputFiles(parser));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const DesignOptions design = DesignOptions::FromParser(parser);
+    const WordList words = WordListImport::ReadFile(wordsFile, WordListImport::Strict(parser));
 
     Puzzle puzzle;
     design.ApplyTo(puzzle.Grid());
-    WordListImport::AddFromFile(puzzle.Grid(), wordsFile);
+    puzzle.Grid().DesignWords.Assign(words);
     placement.Place(puzzle.Grid());
     puzzle.Save(outputFile);
 }

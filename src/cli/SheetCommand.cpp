@@ -39,6 +39,7 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
                                      "input). With several lists the puzzles take them in turn."),
                       QStringLiteral("LIST.txt")});
     parser.addOption({CountOption, QStringLiteral("How many puzzles (required)."), QStringLiteral("N")});
+    WordListImport::AddOptions(parser);
     DesignOptions::AddOptions(parser);
     PlacementChoice::AddOptions(parser);
     PdfOutput::AddOptions(parser);
@@ -53,20 +54,19 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
     const int count = PuzzleCount(RequiredValue(parser, CountOption));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const DesignOptions design = DesignOptions::FromParser(parser);
-    PdfOutput pdf(parser);
-
-    // Each list is read once: standard input cannot be read again.
-    std::vector<QStringList> listLines;
+    // Each list once: standard input cannot be read again, and its notes are
+    // shown once however many puzzles take it.
+    std::vector<WordList> words;
     for (const QString& list : lists)
-        listLines.push_back(WordListImport::ReadLines(list));
+        words.push_back(WordListImport::ReadFile(list, WordListImport::Strict(parser)));
+    PdfOutput pdf(parser);
 
     QTextStream progress(stderr);
     std::vector<std::unique_ptr<Puzzle>> puzzles;
     for (int i = 0; i < count; ++i) {
         auto& puzzle = puzzles.emplace_back(std::make_unique<Puzzle>());
         design.ApplyTo(puzzle->Grid());
-        const qsizetype list = i % lists.size();
-        WordListImport::AddLines(puzzle->Grid(), listLines.at(list), lists.at(list));
+        puzzle->Grid().DesignWords.Assign(words.at(i % words.size()));
         placement.ForPuzzle(i).Place(puzzle->Grid());
         progress << "Placed puzzle " << i + 1 << " of " << count << ".\n" << Qt::flush;
     }

@@ -1,23 +1,36 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
-class TWSGrid;
+#include "WordList.h"
 
-// The --words option: a word-list file whose lines become the grid's design
-// words as the window's Import adds them (in capitals; lines that are not
-// acceptable words are skipped without a message).
+class QCommandLineParser;
+
+// The --words lists of lexigrove-cli, read as people have them: each line in
+// UTF-8, or in Latin-1 where it is not UTF-8, with its accents folded to A-Z
+// (see AccentFolding) and in capitals, then held to the window's word rules.
+// Blank lines are passed over; every other line that gives no word, and every
+// word whose spelling had to change, is named on standard error.
 namespace WordListImport {
 
-// The lines of a list ("-": standard input); throws CliError when it cannot be read.
-QStringList ReadLines(const QString& fileName);
+// What the import says of one line of a list.
+struct LineNote {
+    int Line = 0; // counted from 1
+    QString Text; // "CAFÉ placed as CAFE", "skipped \"DON'T\": ..."
+};
 
-// Adds the acceptable words of a list read from FileName to the grid's design
-// words; throws CliError when it gives no word at all.
-void AddLines(TWSGrid& grid, const QStringList& lines, const QString& fileName);
+// Adds the words of List to Words and returns a note for each line skipped or changed.
+QList<LineNote> AddWords(WordList& words, const QByteArray& list);
 
-// Both of the above.
-void AddFromFile(TWSGrid& grid, const QString& fileName);
+// --strict: a line skipped or changed fails the command.
+void AddOptions(QCommandLineParser& parser);
+bool Strict(const QCommandLineParser& parser);
+
+// The words of the list in a file ("-": standard input), with a line on
+// standard error for each note; throws CliError when the file cannot be read,
+// gives no word at all, or, when Strict, has any note.
+WordList ReadFile(const QString& fileName, bool strict);
 
 } // namespace WordListImport

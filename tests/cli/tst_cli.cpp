@@ -422,7 +422,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
 
-        const QString words = "--words=" + Cli.Path("animals.txt");
+        const QString words = "--words=" + Cli.Path("clean.txt"); // no line that would be named
         const QString out = "-o" + Cli.Path("out.wsp");
         QTest::newRow("no command") << QStringList{} << 2 << "Missing command.";
         QTest::newRow("unknown command") << QStringList{"solve"} << 2 << "Unknown command 'solve'.";
@@ -441,11 +441,7 @@ private slots:
         QTest::newRow("place missing puzzle") << QStringList{"place", Cli.Path("missing.wsp"), out} << 1
                                               << "Error opening word search puzzle.";
         QTest::newRow("missing words") << QStringList{"make", "--words", Cli.Path("missing.txt"), out} << 1
-                                       << "Error importing from file.";
-        QTest::newRow("no acceptable word") << QStringList{"make", "--words", Cli.Path("blank.txt"), out} << 1
-                                            << "no word that can be placed";
-        QTest::newRow("line feeds alone") << QStringList{"make", "--words", Cli.Path("unix.txt"), out} << 1
-                                          << "its lines end with line feeds alone, and word lists need CR LF line ends.";
+                                       << "missing.txt: Error importing from file. No such file or directory.";
         QTest::newRow("unplaceable") << QStringList{"make", "--words", Cli.Path("long.txt"), "--width", "5", "--height", "5", out}
                                      << 1 << "Unable to place word(s) in puzzle.";
         QTest::newRow("no directions") << QStringList{"make", words, "--directions", "", out} << 1
@@ -485,9 +481,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        Cli.Write("blank.txt", "\r\n  -!\r\ndon't\r\n");
+        Cli.Write("clean.txt", "cat\r\ndog\r\nhorse\r\n");
         Cli.Write("long.txt", "ELEPHANT\r\n");
-        Cli.Write("unix.txt", "CAT\nDOG\n");
         Cli.Write("ragged.txt", "11111\n1111\n11111\n11111\n11111\n");
         Cli.Write("small.txt", "11111\n11111\n11111\n");
         Cli.Write("square.txt", "11111\n11111\n11111\n11111\n11111\n");
@@ -574,10 +569,69 @@ private slots:
         environment.remove("XDG_RUNTIME_DIR");
         if (!runtimeFolder.isEmpty())
             environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
-        const CliRunner::Result result =
-            Cli.Run({"make", "--words", "animals.txt", "--seed", "1", "-o", "quiet.wsp"}, environment);
+        const CliRunner::Result result = Cli.Run(
+            {"make", "--words", Cli.Write("pets.txt", "cat\ndog\n"), "--seed", "1", "-o", "quiet.wsp"}, environment);
         QCOMPARE(result.ExitCode, 0);
         QCOMPARE(result.Err, QByteArray());
+    }
+
+    void wordListNotes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("strict");
+        const QStringList make = {"make", "--words", "people.txt", "-o", "people.out"};
+        const QStringList sheet = {"sheet", "--words", "people.txt", "--count", "3", "--pdf", "people.out"};
+        QTest::newRow("make") << make << false;
+        QTest::newRow("make --strict") << make + QStringList{"--strict"} << true;
+        QTest::newRow("sheet: each list's notes once") << sheet << false;
+        QTest::newRow("sheet --strict") << sheet + QStringList{"--strict"} << true;
+    }
+
+    // A list as people have it (LF line ends, accents, an apostrophe, a
+    // repeat) is made into a puzzle, and standard error names every line that
+    // was skipped or changed; with --strict those lines fail the command.
+    void wordListNotes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, strict);
+        Cli.Write("people.txt", "Zo\xC3\xAB\ncaf\xC3\xA9\n\nDON'T\nzoe\nMILLER\n");
+        QFile::remove(Cli.Path("people.out"));
+        const CliRunner::Result result = Cli.Run(arguments);
+        QByteArray notes = "lexigrove-cli: people.txt:1: Zo\xC3\xAB placed as ZOE\n"
+                           "lexigrove-cli: people.txt:2: caf\xC3\xA9 placed as CAFE\n"
+                           "lexigrove-cli: people.txt:4: skipped \"DON'T\": \"'\" is not allowed (words hold only A-Z, "
+                           "0-9, spaces, '-' and '!').\n"
+                           "lexigrove-cli: people.txt:5: skipped \"zoe\": already in the list.\n";
+        if (strict) {
+            QCOMPARE(result.ExitCode, 1);
+            QCOMPARE(result.Err,
+                     notes + "lexigrove-cli: people.txt: 4 lines were skipped or changed, and --strict allows none.\n");
+            QVERIFY(!QFile::exists(Cli.Path("people.out")));
+            return;
+        }
+        QCOMPARE(result.ExitCode, 0);
+        QVERIFY2(result.Err.startsWith(notes), result.Err.constData());
+        if (arguments.first() == "make") {
+            QCOMPARE(result.Err, notes);
+            QJsonObject info;
+            QVERIFY(Cli.Info(Cli.Path("people.out"), info));
+            QCOMPARE(info["design"].toVariant().toStringList(), (QStringList{"CAFE", "MILLER", "ZOE"}));
+        }
+    }
+
+    // A list that gives no word: its lines are named, then the one failure line.
+    void listWithoutWords()
+    {
+        Cli.Write("blank.txt", "\r\n  -!\r\ndon't\r\n");
+        QFile::remove(Cli.Path("out.wsp"));
+        const CliRunner::Result result = Cli.Run({"make", "--words", "blank.txt", "-o", "out.wsp"});
+        QCOMPARE(result.ExitCode, 1);
+        QCOMPARE(QString::fromUtf8(result.Err),
+                 "lexigrove-cli: blank.txt:2: skipped \"  -!\": no letter or digit.\n"
+                 "lexigrove-cli: blank.txt:3: skipped \"don't\": \"'\" is not allowed (words hold only A-Z, 0-9, "
+                 "spaces, '-' and '!').\n"
+                 "lexigrove-cli: blank.txt: the list holds no word that can be placed.\n");
+        QVERIFY(!QFile::exists(Cli.Path("out.wsp")));
     }
 
     void failedPlaceKeepsTheFile_data()

@@ -1,0 +1,153 @@
+#include "WordList.h"
+#include "WordListImport.h"
+
+#include <QTest>
+
+// The command's reading of a word list: bytes in, words and a note for each
+// line skipped or changed out.
+class TestWordListImport : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The notes as "line: text", after Words (added in that order) took the list.
+    static QStringList Import(const QByteArray& list, WordList& words)
+    {
+        QStringList notes;
+        for (const WordListImport::LineNote& note : WordListImport::AddWords(words, list))
+            notes.append(QStringLiteral("%1: %2").arg(note.Line).arg(note.Text));
+        return notes;
+    }
+
+private slots:
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::newRow("CR LF") << QByteArray("cat\r\ndog\r\n\r\nowl\r\nDOG\r\n");
+        QTest::newRow("LF") << QByteArray("cat\ndog\n\nowl\nDOG\n");
+        QTest::newRow("CR") << QByteArray("cat\rdog\r\rowl\rDOG\r");
+        QTest::newRow("mixed, no end on the last") << QByteArray("cat\r\ndog\n\rowl\nDOG");
+    }
+
+    // Every kind of line end ends a line; a blank line counts in the numbers but gets no note.
+    void lineEnds()
+    {
+        QFETCH(QByteArray, list);
+        WordList words;
+        QCOMPARE(Import(list, words), QStringList{"5: skipped \"DOG\": already in the list."});
+        QCOMPARE(words.Items(), (QStringList{"CAT", "DOG", "OWL"}));
+    }
+
+    void accents_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("É, UTF-8") << QByteArray("CAF\xC3\x89") << "CAFE"
+                                  << "1: CAFÉ placed as CAFE";
+        QTest::newRow("é, Latin-1") << QByteArray("caf\xE9") << "CAFE"
+                                    << "1: café placed as CAFE";
+        QTest::newRow("Ü") << QByteArray("M\xC3\x9CLLER") << "MULLER"
+                           << "1: MÜLLER placed as MULLER";
+        QTest::newRow("ñ") << QByteArray("ni\xC3\xB1o") << "NINO"
+                           << "1: niño placed as NINO";
+        QTest::newRow("Ç") << QByteArray("GAR\xC3\x87ON") << "GARCON"
+                           << "1: GARÇON placed as GARCON";
+        QTest::newRow("ß") << QByteArray("stra\xC3\x9F"
+                                         "e")
+                           << "STRASSE"
+                           << "1: straße placed as STRASSE";
+        QTest::newRow("Æ") << QByteArray("\xC3\x86SIR") << "AESIR"
+                           << "1: ÆSIR placed as AESIR";
+        QTest::newRow("Ø, Latin-1") << QByteArray("\xD8RESUND") << "ORESUND"
+                                    << "1: ØRESUND placed as ORESUND";
+        QTest::newRow("Å") << QByteArray("\xC3\x85LAND") << "ALAND"
+                           << "1: ÅLAND placed as ALAND";
+        QTest::newRow("Œ") << QByteArray("\xC5\x92UVRE") << "OEUVRE"
+                           << "1: ŒUVRE placed as OEUVRE";
+        QTest::newRow("Ł") << QByteArray("\xC5\x81\xC3\x93\x44\xC5\xB9") << "LODZ"
+                           << "1: ŁÓDŹ placed as LODZ";
+        QTest::newRow("ligature ﬁ") << QByteArray("\xEF\xAC\x81sh") << "FISH"
+                                    << "1: ﬁsh placed as FISH";
+        QTest::newRow("full-width") << QByteArray("\xEF\xBC\xA1\xEF\xBC\xA2") << "AB"
+                                    << "1: ＡＢ placed as AB";
+        QTest::newRow("decomposed é") << QByteArray("cafe\xCC\x81") << "CAFE"
+                                      << "1: cafe\u0301 placed as CAFE";
+        QTest::newRow("BOM before the first line") << QByteArray("\xEF\xBB\xBF"
+                                                                 "cat")
+                                                   << "CAT" << QString();
+        QTest::newRow("plain letters") << QByteArray("Horse") << "HORSE" << QString();
+    }
+
+    // Letters with accents become A-Z, in UTF-8 or Latin-1, and the note names the change.
+    void accents()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, word);
+        QFETCH(QString, note);
+        WordList words;
+        QCOMPARE(Import(line + "\r\n", words), note.isEmpty() ? QStringList{} : QStringList{note});
+        QCOMPARE(words.Items(), QStringList{word});
+    }
+
+    // Each line is UTF-8 or Latin-1 on its own: a list pasted together from two editors reads whole.
+    void encodingPerLine()
+    {
+        WordList words;
+        QCOMPARE(Import("caf\xC3\xA9\nna\xEFve\n", words),
+                 (QStringList{"1: café placed as CAFE", "2: naïve placed as NAIVE"}));
+    }
+
+    void skips_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("note");
+        const QString letters = " is not allowed (words hold only A-Z, 0-9, spaces, '-' and '!').";
+        QTest::newRow("apostrophe") << QByteArray("DON'T") << "skipped \"DON'T\": \"'\"" + letters;
+        QTest::newRow("typographic apostrophe")
+            << QByteArray("don\xE2\x80\x99t") << "skipped \"don’t\": \"’\"" + letters;
+        QTest::newRow("not a Latin letter") << QByteArray("\xCE\xB1\xCE\xB2") << "skipped \"αβ\": \"α\"" + letters;
+        QTest::newRow("33 letters") << QByteArray(33, 'a')
+                                    << "skipped \"" + QString(33, 'a') + "\": longer than 32 characters.";
+        QTest::newRow("long line shown cut")
+            << QByteArray(60, 'b') << "skipped \"" + QString(40, 'b') + "…\": longer than 32 characters.";
+        QTest::newRow("duplicate") << QByteArray("Cat") << "skipped \"Cat\": already in the list.";
+        QTest::newRow("duplicate once folded") << QByteArray("c\xC3\xA0t") << "skipped \"càt\": already in the list.";
+        QTest::newRow("no letters") << QByteArray(" -!") << "skipped \" -!\": no letter or digit.";
+        QTest::newRow("tab shown as \\t") << QByteArray("TAB\t") << "skipped \"TAB\\t\": \"\\t\"" + letters;
+        QTest::newRow("escape shown") << QByteArray("\x1B[2Jowl") << "skipped \"\\x1b[2Jowl\": \"\\x1b\"" + letters;
+    }
+
+    // A line the rules refuse is named with its number, its text and the reason;
+    // the words around it are added.
+    void skips()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, note);
+        WordList words;
+        QCOMPARE(Import("cat\n" + line + "\ndog\n", words), QStringList{"2: " + note});
+        QCOMPARE(words.Items(), (QStringList{"CAT", "DOG"}));
+    }
+
+    void blankLinesPassSilently()
+    {
+        WordList words;
+        QCOMPARE(Import("\n   \n\t\n \t \nowl\n", words), QStringList{});
+        QCOMPARE(words.Items(), QStringList{"OWL"});
+    }
+
+    // The 101st word and every one after it are named: the list holds 100.
+    void beyondTheHundredthWord()
+    {
+        QByteArray list;
+        for (int i = 1; i <= 102; ++i)
+            list += "W" + QByteArray::number(i) + "\n";
+        WordList words;
+        QCOMPARE(Import(list + "\n", words), (QStringList{"101: skipped \"W101\": the list already holds 100 words.",
+                                                          "102: skipped \"W102\": the list already holds 100 words."}));
+        QCOMPARE(words.Count(), 100);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordListImport)
+#include "tst_wordlistimport.moc"
