@@ -59,9 +59,9 @@ PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
     }
     if (parser.isSet(StrategyOption)) {
         const QString strategy = parser.value(StrategyOption);
-        if (strategy == QLatin1String("random"))
+        if (strategy.compare(QLatin1String("random"), Qt::CaseInsensitive) == 0)
             choice.Strategy = PlacementStrategy::Random;
-        else if (strategy == QLatin1String("dense"))
+        else if (strategy.compare(QLatin1String("dense"), Qt::CaseInsensitive) == 0)
             choice.Strategy = PlacementStrategy::Dense;
         else
             throw CliError::Usage(QStringLiteral("Unknown strategy '%1' (use random or dense).").arg(strategy));

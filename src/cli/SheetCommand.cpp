@@ -35,8 +35,8 @@ int PuzzleCount(const QString& text)
 void SheetCommand::AddOptions(QCommandLineParser& parser) const
 {
     parser.addOption({WordsOption,
-                      QStringLiteral("A word list, one word per line (required; may be repeated; - reads standard "
-                                     "input). With several lists the puzzles take them in turn."),
+                      QStringLiteral("A word list, one word per line, in UTF-8 or Latin-1 (required; may be repeated; "
+                                     "- reads standard input). With several lists the puzzles take them in turn."),
                       QStringLiteral("LIST.txt")});
     parser.addOption({CountOption, QStringLiteral("How many puzzles (required)."), QStringLiteral("N")});
     WordListImport::AddOptions(parser);

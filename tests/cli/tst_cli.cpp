@@ -173,6 +173,7 @@ private slots:
         QTest::addColumn<QString>("strategy");
         QTest::newRow("random") << "random";
         QTest::newRow("dense") << "dense";
+        QTest::newRow("Dense, in capitals") << "Dense";
     }
 
     void seedReproducesThePuzzle()
