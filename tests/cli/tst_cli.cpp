@@ -584,6 +584,7 @@ private slots:
         const QStringList sheet = {"sheet", "--words", "people.txt", "--count", "3", "--pdf", "people.out"};
         QTest::newRow("make") << make << false;
         QTest::newRow("make --strict") << make + QStringList{"--strict"} << true;
+        QTest::newRow("make --words -") << QStringList{"make", "--words", "-", "-o", "people.out"} << false;
         QTest::newRow("sheet: each list's notes once") << sheet << false;
         QTest::newRow("sheet --strict") << sheet + QStringList{"--strict"} << true;
     }
@@ -595,23 +596,29 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, strict);
-        Cli.Write("people.txt", "Zo\xC3\xAB\ncaf\xC3\xA9\n\nDON'T\nzoe\nMILLER\n");
+        const QByteArray list = "Zo\xC3\xAB\ncaf\xC3\xA9\n\nDON'T\nzoe\nMILLER\n";
+        Cli.Write("people.txt", list);
         QFile::remove(Cli.Path("people.out"));
-        const CliRunner::Result result = Cli.Run(arguments);
-        QByteArray notes = "lexigrove-cli: people.txt:1: Zo\xC3\xAB placed as ZOE\n"
-                           "lexigrove-cli: people.txt:2: caf\xC3\xA9 placed as CAFE\n"
-                           "lexigrove-cli: people.txt:4: skipped \"DON'T\": \"'\" is not allowed (words hold only A-Z, "
+        CliRunner::Streams streams;
+        streams.Input = list;
+        const CliRunner::Result result = Cli.Run(arguments, streams);
+        const QByteArray name = arguments.at(2) == "-" ? "standard input" : "people.txt";
+        QByteArray notes = "lexigrove-cli: NAME:1: Zo\xC3\xAB placed as ZOE\n"
+                           "lexigrove-cli: NAME:2: caf\xC3\xA9 placed as CAFE\n"
+                           "lexigrove-cli: NAME:4: skipped \"DON'T\": \"'\" is not allowed (words hold only A-Z, "
                            "0-9, spaces, '-' and '!').\n"
-                           "lexigrove-cli: people.txt:5: skipped \"zoe\": already in the list.\n";
+                           "lexigrove-cli: NAME:5: skipped \"zoe\": already in the list.\n";
+        notes.replace("NAME", name);
         if (strict) {
             QCOMPARE(result.ExitCode, 1);
-            QCOMPARE(result.Err,
-                     notes + "lexigrove-cli: people.txt: 4 lines were skipped or changed, and --strict allows none.\n");
+            QCOMPARE(result.Err, notes + "lexigrove-cli: " + name
+                                     + ": 4 lines were skipped or changed, and --strict allows none.\n");
             QVERIFY(!QFile::exists(Cli.Path("people.out")));
             return;
         }
         QCOMPARE(result.ExitCode, 0);
         QVERIFY2(result.Err.startsWith(notes), result.Err.constData());
+        QCOMPARE(result.Err.count("placed as ZOE"), 1);
         if (arguments.first() == "make") {
             QCOMPARE(result.Err, notes);
             QJsonObject info;
