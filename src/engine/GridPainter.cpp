@@ -4,6 +4,7 @@
 #include "TWSGrid.h"
 
 #include <QImage>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cstdlib>
@@ -129,8 +130,8 @@ QPoint GridPainter::CellCentre(int Col, int Row) const
 bool GridPainter::CoversImage() const
 {
     const GridGeometry& geometry = Style.Geometry;
-    return !Style.Fills->ShapeGridLines && geometry.BorderWidth >= 0 && geometry.GridLineWidth >= 0
-           && Size == geometry.Size(Grid.GridWidth, Grid.GridHeight);
+    return Style.Fills->Lines == GridLineLayout::Lattice && Style.Fills->FillCells && geometry.BorderWidth >= 0
+           && geometry.GridLineWidth >= 0 && Size == geometry.Size(Grid.GridWidth, Grid.GridHeight);
 }
 
 void GridPainter::DrawGrid()
@@ -145,7 +146,9 @@ void GridPainter::DrawGrid()
             Painter().fillRect(QRect(Origin, Size), Style.Fills->ClearCell);
     }
     DrawGridLines();
+    DrawingWhole = true;
     DrawCells(0, 0, Grid.GridWidth - 1, Grid.GridHeight - 1);
+    DrawingWhole = false;
     DrawHighlightLines(QRect(Origin, Size));
 }
 
@@ -159,6 +162,10 @@ void GridPainter::DrawGridLines()
     const int BW = Style.Geometry.BorderWidth;
     const int LW = Style.Geometry.GridLineWidth;
     const int cellSize = Style.Geometry.CellSize;
+    if (fills.Lines == GridLineLayout::CellOutlines) {
+        DrawCellOutlines();
+        return;
+    }
     if (BW > 0) {
         QPainter& painter = Painter();
         painter.fillRect(QRect(0, 0, W, BW).translated(Origin), fills.Border);
@@ -169,7 +176,7 @@ void GridPainter::DrawGridLines()
     if (LW < 1)
         return;
     QPainter& painter = Painter();
-    if (!fills.ShapeGridLines) {
+    if (fills.Lines == GridLineLayout::Lattice) {
         for (int k = 1; k < Grid.GridWidth; ++k) {
             const QRect line(BW + k * cellSize + (k - 1) * LW, BW, LW, H - 2 * BW);
             painter.fillRect(line.translated(Origin), fills.GridLine);
@@ -194,6 +201,48 @@ void GridPainter::DrawGridLines()
     }
 }
 
+void GridPainter::DrawCellOutlines()
+{
+    const int LW = Style.Geometry.GridLineWidth;
+    if (LW < 1)
+        return;
+    QPainter& painter = Painter();
+    const QColor colour = Style.Fills->GridLine;
+    const int pitch = Style.Geometry.Pitch();
+    const int reach = Style.Geometry.CellSize + 2 * LW; // a cell and the lines on both sides of it
+    const auto set = [this](int col, int row) { return Grid.InGrid(col, row) && Grid.CellMask[col][row] != 0; };
+    // Line k runs just before cell k (after the last cell for k = the count);
+    // a run covers the cells beside a set cell, crossings included.
+    const auto runs = [&](int lines, int cells, const auto& beside, const auto& draw) {
+        for (int k = 0; k <= lines; ++k) {
+            for (int first = 0; first < cells;) {
+                if (!beside(k, first)) {
+                    ++first;
+                    continue;
+                }
+                int last = first;
+                while (last + 1 < cells && beside(k, last + 1))
+                    ++last;
+                draw(k, first, last);
+                first = last + 1;
+            }
+        }
+    };
+    const QPoint corner = CellRect(0, 0).topLeft() - QPoint(LW, LW);
+    runs(
+        Grid.GridHeight, Grid.GridWidth, [&](int k, int col) { return set(col, k - 1) || set(col, k); },
+        [&](int k, int first, int last) {
+            painter.fillRect(
+                QRect(corner + QPoint(first * pitch, k * pitch), QSize((last - first) * pitch + reach, LW)), colour);
+        });
+    runs(
+        Grid.GridWidth, Grid.GridHeight, [&](int k, int row) { return set(k - 1, row) || set(k, row); },
+        [&](int k, int first, int last) {
+            painter.fillRect(
+                QRect(corner + QPoint(k * pitch, first * pitch), QSize(LW, (last - first) * pitch + reach)), colour);
+        });
+}
+
 void GridPainter::DrawCells(int Col1, int Row1, int Col2, int Row2)
 {
     const int firstCol = std::max(std::min(Col1, Col2), 0);
@@ -202,8 +251,11 @@ void GridPainter::DrawCells(int Col1, int Row1, int Col2, int Row2)
     const int lastRow = std::min(std::max(Row1, Row2), Grid.GridHeight - 1);
     if (firstCol > lastCol || firstRow > lastRow)
         return;
-    // Cell images are opaque: a look without fills is drawn letter by letter.
-    if (Image && Style.Fills)
+    // Cell images are opaque and hold their letter as the window places it: a
+    // look without cell fills, with bands between fill and letter, or with
+    // letters placed otherwise is drawn letter by letter.
+    if (Image && Style.Fills && Style.Fills->FillCells && !Style.Solution.Bands
+        && Style.Centring == LetterCentring::LineHeight)
         CopyCellTiles(firstCol, lastCol, firstRow, lastRow);
     else
         PaintCells(firstCol, lastCol, firstRow, lastRow);
@@ -248,45 +300,122 @@ void GridPainter::PaintCells(int FirstCol, int LastCol, int FirstRow, int LastRo
 {
     QPainter& painter = Painter();
     painter.setFont(Style.Font);
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int cellSize = Style.Geometry.CellSize;
+    const LetterMetrics metrics{painter.fontMetrics(), QFontMetricsF(Style.Font, painter.device())};
+    const bool fills = Style.Fills && (Style.Fills->FillCells || !DrawingWhole);
+    const auto fill = [&](int col, int row) {
+        if (fills)
+            painter.fillRect(CellRect(col, row),
+                             Grid.CellMask[col][row] ? Style.Fills->SetCell : Style.Fills->ClearCell);
+    };
+    // Bands lie between the fills and the letters; without them each cell is
+    // drawn whole in turn.
+    const bool bands = Style.Solution.Bands.has_value();
     for (int row = FirstRow; row <= LastRow; ++row) {
         for (int col = FirstCol; col <= LastCol; ++col) {
-            const QRect cell = CellRect(col, row);
-            const bool set = Grid.CellMask[col][row] != 0;
-            if (Style.Fills)
-                painter.fillRect(cell, set ? Style.Fills->SetCell : Style.Fills->ClearCell);
-            const char letter = Grid.Letters[col][row];
-            if (!set || !Style.Letters || letter == 0)
-                continue;
-            const bool highlighted = Style.Solution.Letters && Grid.HighlightLayer[col][row];
-            painter.setPen(highlighted ? *Style.Solution.Letters : *Style.Letters);
-            // Centred by the letter's advance and the font's line height, truncating.
-            const QString text(QChar::fromLatin1(letter));
-            const int dx = (cellSize - metrics.horizontalAdvance(text)) / 2;
-            const int dy = (cellSize - metrics.height()) / 2;
-            painter.drawText(QPoint(cell.left() + dx, cell.top() + dy + metrics.ascent()), text);
+            fill(col, row);
+            if (!bands)
+                PaintLetter(col, row, metrics);
         }
+    }
+    if (!bands)
+        return;
+    DrawWordBands(CellRect(FirstCol, FirstRow).united(CellRect(LastCol, LastRow)));
+    for (int row = FirstRow; row <= LastRow; ++row) {
+        for (int col = FirstCol; col <= LastCol; ++col)
+            PaintLetter(col, row, metrics);
     }
 }
 
-void GridPainter::DrawHighlightLines(const QRect& Area)
+void GridPainter::PaintLetter(int Col, int Row, const LetterMetrics& Metrics)
 {
-    if (!Style.Solution.Lines || Grid.Highlight == HighlightMode::None || Area.isEmpty())
+    const char letter = Grid.Letters[Col][Row];
+    if (!Grid.CellMask[Col][Row] || !Style.Letters || letter == 0)
         return;
-    // Lines that miss Area are skipped; the others are drawn whole rather than
-    // clipped, since a clipped wide line may differ in a few pixels.
-    const int reach = Style.Solution.LineWidth;
+    QPainter& painter = Painter();
+    const QRect cell = CellRect(Col, Row);
+    const int cellSize = Style.Geometry.CellSize;
+    const bool highlighted = Style.Solution.Letters && Grid.HighlightLayer[Col][Row];
+    painter.setPen(highlighted ? *Style.Solution.Letters : *Style.Letters);
+    // Each letter is a text of its own, so a reader of the page finds every cell's letter.
+    const QString text(QChar::fromLatin1(letter));
+    if (Style.Centring == LetterCentring::CapitalHeight) {
+        const QFontMetricsF& exact = Metrics.Exact;
+        painter.drawText(QPointF(cell.left() + (cellSize - exact.horizontalAdvance(text)) / 2,
+                                 cell.top() + (cellSize + exact.capHeight()) / 2),
+                         text);
+        return;
+    }
+    // Centred by the letter's advance and the font's line height, truncating.
+    const QFontMetrics& metrics = Metrics.Whole;
+    const int dx = (cellSize - metrics.horizontalAdvance(text)) / 2;
+    const int dy = (cellSize - metrics.height()) / 2;
+    painter.drawText(QPoint(cell.left() + dx, cell.top() + dy + metrics.ascent()), text);
+}
+
+std::vector<int> GridPainter::MarkedWords(const QRect& Area, int Reach) const
+{
     std::vector<int> words;
+    if (Grid.Highlight == HighlightMode::None || Area.isEmpty())
+        return words;
     for (int i = 0; i < Grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = Grid.PlacedWordTable[i];
         const QRect bounds = CellRect(entry.StartCol, entry.StartRow)
                                  .united(CellRect(entry.EndCol, entry.EndRow))
-                                 .adjusted(-reach, -reach, reach, reach);
+                                 .adjusted(-Reach, -Reach, Reach, Reach);
         if ((Grid.Highlight == HighlightMode::AllWords || entry.Found) && bounds.intersects(Area))
             words.push_back(i);
     }
-    DrawWordLines(words);
+    return words;
+}
+
+void GridPainter::DrawWordBands(const QRect& Area)
+{
+    const WordBands& bands = *Style.Solution.Bands;
+    const std::vector<int> words = MarkedWords(Area, 0);
+    if (words.empty() || bands.Palette.empty())
+        return;
+    const double cell = Style.Geometry.CellSize;
+    const double width = bands.Width * cell;
+    const auto centre = [&](int col, int row) {
+        const QRect rect = CellRect(col, row);
+        return QPointF(rect.left() + cell / 2, rect.top() + cell / 2);
+    };
+    // A band is a rectangle with round ends, laid along the word from the
+    // centre of its first cell to the centre of its last.
+    std::vector<QPainterPath> shapes;
+    shapes.reserve(words.size());
+    for (const int i : words) {
+        const PlacedWord& entry = Grid.PlacedWordTable[i];
+        const QLineF axis(centre(entry.StartCol, entry.StartRow), centre(entry.EndCol, entry.EndRow));
+        QPainterPath band;
+        band.addRoundedRect(QRectF(-width / 2, -width / 2, axis.length() + width, width), width / 2, width / 2);
+        shapes.push_back(QTransform().translate(axis.x1(), axis.y1()).rotate(-axis.angle()).map(band));
+    }
+    QPainter& painter = Painter();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A redraw of some cells paints their part of each band only.
+    const QRect whole(Origin + QPoint(Style.Geometry.BorderWidth, Style.Geometry.BorderWidth),
+                      Size - QSize(2 * Style.Geometry.BorderWidth, 2 * Style.Geometry.BorderWidth));
+    if (!Area.contains(whole))
+        painter.setClipRect(Area);
+    const auto colours = [&](std::size_t k) { return bands.Palette[std::size_t(words[k]) % bands.Palette.size()]; };
+    // All fills first, then all outlines: where words cross, both outlines show.
+    for (std::size_t k = 0; k < shapes.size(); ++k)
+        painter.fillPath(shapes[k], colours(k).Fill);
+    const double outline = std::max(1.0, bands.OutlineWidth * cell);
+    for (std::size_t k = 0; k < shapes.size(); ++k)
+        painter.strokePath(shapes[k], QPen(colours(k).Outline, outline));
+    painter.restore();
+}
+
+void GridPainter::DrawHighlightLines(const QRect& Area)
+{
+    if (!Style.Solution.Lines)
+        return;
+    // Lines that miss Area are skipped; the others are drawn whole rather than
+    // clipped, since a clipped wide line may differ in a few pixels.
+    DrawWordLines(MarkedWords(Area, Style.Solution.LineWidth));
 }
 
 void GridPainter::DrawWordLines(const std::vector<int>& Words)

@@ -2,6 +2,7 @@
 
 #include "GridStyle.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <optional>
@@ -12,7 +13,7 @@ class QImage;
 class TWSGrid;
 
 // Draws a grid's cells, lines and marked words in a GridStyle, in layers from
-// the bottom: background, band, grid lines, cell fills with their letters,
+// the bottom: background, band, grid lines, cell fills, word bands, letters,
 // word lines. With a painter it draws on any device (a printer, a PDF or SVG
 // file, a widget). Into an image of the screen's pixel format it draws the
 // same picture without a painter where it can: cells are copied from images
@@ -47,7 +48,20 @@ private:
     // Whether band, lines and cells cover every pixel of the image.
     bool CoversImage() const;
     void CopyCellTiles(int FirstCol, int LastCol, int FirstRow, int LastRow);
+    // The lines of GridLineLayout::CellOutlines.
+    void DrawCellOutlines();
+    // The font's measures in whole pixels and exactly, on the painter's device.
+    struct LetterMetrics {
+        QFontMetrics Whole;
+        QFontMetricsF Exact;
+    };
+    // Fills, bands and letters of the cells, with the painter.
     void PaintCells(int FirstCol, int LastCol, int FirstRow, int LastRow);
+    void PaintLetter(int Col, int Row, const LetterMetrics& Metrics);
+    // The placed words the grid's highlight mode marks whose cells, widened by Reach pixels, meet Area.
+    std::vector<int> MarkedWords(const QRect& Area, int Reach) const;
+    // The bands of the marked words, as far as they fall in Area.
+    void DrawWordBands(const QRect& Area);
 
     const TWSGrid& Grid;
     const GridStyle Style;
@@ -57,4 +71,5 @@ private:
     CellTiles* const Tiles = nullptr;
     QPainter* const GivenPainter = nullptr;
     std::optional<QPainter> ImagePainter; // begun on Image when a layer needs one
+    bool DrawingWhole = false;            // DrawGrid is drawing the cells over the background
 };

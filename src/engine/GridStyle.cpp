@@ -1,5 +1,7 @@
 #include "GridStyle.h"
 
+#include <algorithm>
+
 QRect GridGeometry::CellRect(int Col, int Row) const
 {
     return QRect(BorderWidth + Col * Pitch(), BorderWidth + Row * Pitch(), CellSize, CellSize);
@@ -24,5 +26,48 @@ GridStyle GridStyle::Printed(const QFont& Font, int Cell, const QColor& Letter, 
     style.Font = Font;
     style.Letters = Letter;
     style.Solution.Letters = Highlighted;
+    return style;
+}
+
+WordBands WordBands::AnswerKey()
+{
+    // Fills of grey level 205 to 225 and outlines below 100: in greyscale the
+    // fills stay far from white and from the black letters, the outlines dark.
+    WordBands bands;
+    bands.Palette = {
+        {QColor(0xFF, 0xE0, 0x8A), QColor(0x7A, 0x60, 0x00)}, // yellow
+        {QColor(0xA8, 0xD8, 0xFF), QColor(0x1F, 0x5F, 0x99)}, // blue
+        {QColor(0xB8, 0xF0, 0xB0), QColor(0x2E, 0x7D, 0x32)}, // green
+        {QColor(0xFF, 0xC0, 0xCB), QColor(0xA0, 0x30, 0x4F)}, // pink
+        {QColor(0xD9, 0xC8, 0xFF), QColor(0x5B, 0x3F, 0xA0)}, // lavender
+        {QColor(0xFF, 0xD0, 0xA0), QColor(0xA0, 0x4F, 0x00)}, // orange
+    };
+    return bands;
+}
+
+QFont GridStyle::WorksheetFont(int Cell)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(std::max(1, qRound(0.6 * Cell)));
+    return font;
+}
+
+GridStyle GridStyle::Worksheet(int Cell, bool AnswerKey)
+{
+    // Lines of about a fortieth of a cell: a hairline on screen, a quarter of
+    // a millimetre on a page.
+    const int line = std::max(1, qRound(Cell / 40.0));
+    const QColor lineGrey(0x99, 0x99, 0x99);
+    GridStyle style;
+    style.Geometry = {Cell, line, line};
+    style.Font = WorksheetFont(Cell);
+    style.Fills = GridFills{lineGrey, lineGrey, Qt::white, Qt::white, GridLineLayout::CellOutlines, false};
+    style.Letters = QColor(Qt::black);
+    style.Centring = LetterCentring::CapitalHeight;
+    if (AnswerKey)
+        style.Solution.Bands = WordBands::AnswerKey();
     return style;
 }

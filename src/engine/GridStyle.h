@@ -6,7 +6,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 // Where the cells of a drawn grid lie: squares of CellSize pixels with a gap of
 // GridLineWidth between neighbours, inside a band BorderWidth wide.
@@ -24,35 +26,79 @@ struct GridGeometry {
     QSize Size(int Columns, int Rows) const;
 };
 
+// Where grid lines run.
+enum class GridLineLayout : std::uint8_t {
+    Lattice,       // every line inside the band, across the whole grid
+    ShapeSegments, // only the segments between cells beside a set cell, as the window draws them
+    CellOutlines,  // every side of every set cell, the outer ones too, in whole runs with whole
+                   // crossings; the band is only room for the outer lines and is not drawn
+};
+
 // The background, band, grid lines and cell fills of a drawn grid.
 struct GridFills {
     QColor Border;
     QColor GridLine;
     QColor SetCell;
-    QColor ClearCell;            // also the background
-    bool ShapeGridLines = false; // lines only beside set cells instead of the full lattice
+    QColor ClearCell; // also the background
+    GridLineLayout Lines = GridLineLayout::Lattice;
+    // False: a drawing of the whole grid leaves every cell on the background
+    // (white on white makes no shapes in a vector file); a redraw of some cells
+    // fills them with the background.
+    bool FillCells = true;
+};
+
+// An answer key's marks: a rounded band from each word's first letter to its
+// last, drawn under the letters, a light fill inside a dark outline. The
+// colours go round the placed words in turn, so that neighbours differ; every
+// fill is light and every outline dark, so the bands stay clear on a
+// black-and-white printer, and all fills are drawn before any outline, so
+// that both outlines show where words cross.
+struct WordBands {
+    struct Colours {
+        QColor Fill;
+        QColor Outline;
+    };
+    std::vector<Colours> Palette;
+    double Width = 0.72;        // across the band, in cells
+    double OutlineWidth = 0.04; // in cells, at least one pixel
+
+    // Light fills with dark outlines of the same hues.
+    static WordBands AnswerKey();
 };
 
 // How the words the highlight layer marks are shown. Each mark is drawn only
-// when it has a colour; an answer key's bands round the words would be one
-// more mark of this kind, drawn under the letters.
+// when it has a colour (or, for bands, a palette).
 struct SolutionStyle {
     std::optional<QColor> Letters; // the marked cells' letters take this colour
     std::optional<QColor> Lines;   // a line of LineWidth through each marked word
     int LineWidth = 1;
+    std::optional<WordBands> Bands; // a band under each marked word
 };
+
+// Where a letter sits in its cell: centred by its advance and the font's line
+// height, in whole pixels (the window's rule), or by its advance and the
+// height of a capital, which centres capitals truly and suits large letters.
+enum class LetterCentring : std::uint8_t { LineHeight, CapitalHeight };
 
 // The look of a drawn grid: its geometry, font and colours, and how the
 // solution is marked. The screen's look follows the grid's display fields
-// (TWSGrid::ScreenStyle); Printed is the look on paper.
+// (TWSGrid::ScreenStyle); Printed is the look of the window's printed page and
+// Worksheet the look of worksheets and of images made for print.
 struct GridStyle {
     GridGeometry Geometry;
     QFont Font;
     std::optional<GridFills> Fills; // none: the letters alone, on the page as it is
     std::optional<QColor> Letters;  // none: no letters
+    LetterCentring Centring = LetterCentring::LineHeight;
     SolutionStyle Solution;
 
     // Letters alone in squares of Cell pixels, without band, lines or fills,
     // in Letter, and the solution's letters in Highlighted when there is one.
     static GridStyle Printed(const QFont& Font, int Cell, const QColor& Letter, std::optional<QColor> Highlighted);
+    // Bold black capitals centred in white cells of Cell pixels, thin grey
+    // lines beside set cells and round the grid; an answer key adds the bands.
+    static GridStyle Worksheet(int Cell, bool AnswerKey);
+    // The worksheet's letters for cells of Cell pixels: bold, a little over
+    // half a cell high, in pixels of the device drawn on.
+    static QFont WorksheetFont(int Cell);
 };

@@ -264,6 +264,8 @@ public:
     GridStyle ScreenStyle() const;
     // The bitmap export's look: the screen's, with grid lines only beside set cells.
     GridStyle ExportStyle() const;
+    // The same with cells of CellSize pixels, the letters scaled with them.
+    GridStyle ExportStyle(int CellSize) const;
     void Render();                   // into Picture, at the paint box's size and pixel ratio
     void Render(QImage& Bitmap, qreal DevicePixelRatio = 1.0) const; // the screen's look
     // The whole grid into Bitmap, which takes the paint box's size.
@@ -283,11 +285,15 @@ public:
     inline static const QString BitmapExportFailure = QStringLiteral("Error exporting to bitmap file.");
     // The exported picture: ExportStyle at the paint box's size, one device pixel a pixel.
     QImage ExportImage() const;
+    // The whole grid in Style, in an image of the style's size.
+    QImage ExportImage(const GridStyle& Style) const;
     // Saves ExportImage in Format ("BMP", "PNG", ...), replacing the file only
     // once the new one is complete; false when it could not be written.
     bool ExportToImage(const QString& FileName, const char* Format) const;
     // ExportImage as the bytes of an image file in Format; empty when it cannot be encoded.
     QByteArray ImageExportBytes(const char* Format) const;
+    // The same for the grid drawn in Style (ExportImage(Style)).
+    QByteArray ImageExportBytes(const char* Format, const GridStyle& Style) const;
 
     // ---- Drawing tools (TWSGridTools.cpp) -------------------------------
     void ApplyTool();

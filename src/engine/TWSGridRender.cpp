@@ -6,7 +6,10 @@
 #include "SafeFile.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 // The drawing itself is GridPainter's; these are the grid's looks and the
 // targets it draws them on.
@@ -16,8 +19,9 @@ GridStyle TWSGrid::ScreenStyle() const
     GridStyle style;
     style.Geometry = ScreenGeometry();
     style.Font = PaintBox ? PaintBox->Font() : QFont();
-    style.Fills = GridFills{ToQColor(BorderColor), ToQColor(GridLineColor), ToQColor(SetCellColor),
-                            ToQColor(ClearCellColor), ShapeGridLines};
+    style.Fills =
+        GridFills{ToQColor(BorderColor), ToQColor(GridLineColor), ToQColor(SetCellColor), ToQColor(ClearCellColor),
+                  ShapeGridLines ? GridLineLayout::ShapeSegments : GridLineLayout::Lattice};
     if (ShowLetters)
         style.Letters = ToQColor(LetterColor);
     if (ColorHighlightedLetters)
@@ -31,7 +35,27 @@ GridStyle TWSGrid::ScreenStyle() const
 GridStyle TWSGrid::ExportStyle() const
 {
     GridStyle style = ScreenStyle();
-    style.Fills->ShapeGridLines = true;
+    style.Fills->Lines = GridLineLayout::ShapeSegments;
+    return style;
+}
+
+GridStyle TWSGrid::ExportStyle(int CellSize) const
+{
+    GridStyle style = ExportStyle();
+    // The cell the font gives, as UpdateCellSize measures it.
+    int measured = style.Geometry.CellSize;
+    if (measured < 1) {
+        const QSize size = MeasureCharCell(QFontMetrics(style.Font));
+        measured = std::max({1, size.width(), size.height()});
+    }
+    if (CellSize == measured)
+        return style;
+    const double scale = double(CellSize) / measured;
+    if (style.Font.pixelSize() > 0)
+        style.Font.setPixelSize(std::max(1, qRound(style.Font.pixelSize() * scale)));
+    else
+        style.Font.setPointSizeF(style.Font.pointSizeF() * scale);
+    style.Geometry.CellSize = CellSize;
     return style;
 }
 
@@ -102,6 +126,14 @@ QImage TWSGrid::ExportImage() const
     return image;
 }
 
+QImage TWSGrid::ExportImage(const GridStyle& Style) const
+{
+    QImage image(Style.Geometry.Size(GridWidth, GridHeight), QImage::Format_RGB32);
+    if (!image.isNull())
+        GridPainter(*this, Style, image, Tiles).DrawGrid();
+    return image;
+}
+
 bool TWSGrid::ExportToImage(const QString& FileName, const char* Format) const
 {
     const BusyCursor busy;
@@ -109,13 +141,27 @@ bool TWSGrid::ExportToImage(const QString& FileName, const char* Format) const
     return !bytes.isEmpty() && SafeFile::Write(FileName, bytes, SafeFile::FileKinds::RegularOnly).Ok;
 }
 
-QByteArray TWSGrid::ImageExportBytes(const char* Format) const
+namespace {
+
+// Image as the bytes of an image file in Format; empty when it cannot be encoded.
+QByteArray ImageFileBytes(const QImage& Image, const char* Format)
 {
-    const QImage image = ExportImage();
     QBuffer buffer;
-    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, Format))
+    if (Image.isNull() || !buffer.open(QIODevice::WriteOnly) || !Image.save(&buffer, Format))
         return {};
     return buffer.data();
+}
+
+} // namespace
+
+QByteArray TWSGrid::ImageExportBytes(const char* Format) const
+{
+    return ImageFileBytes(ExportImage(), Format);
+}
+
+QByteArray TWSGrid::ImageExportBytes(const char* Format, const GridStyle& Style) const
+{
+    return ImageFileBytes(ExportImage(Style), Format);
 }
 
 void TWSGrid::DrawSelectionLine(QPainter& Painter) const

@@ -289,6 +289,123 @@ private slots:
         QCOMPARE(screen, f.Grid.Picture);
     }
 
+    // The worksheet's look: every side of every set cell in grey, the outer
+    // ones too, nothing over clear cells, and whole crossings also where a
+    // line is several pixels wide.
+    void worksheetLinesOutlineTheSetCells_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("lineWidth");
+        QTest::newRow("hairlines") << 40 << 1;
+        QTest::newRow("lines of 3 pixels") << 120 << 3;
+    }
+
+    void worksheetLinesOutlineTheSetCells()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, lineWidth);
+        GridFixture f(4, 3);
+        FillBlock<char>(f.Grid.Letters, 'M');
+        f.Grid.CellMask[2][0] = f.Grid.CellMask[3][0] = f.Grid.CellMask[3][1] = 0; // a clear corner
+        const GridStyle style = GridStyle::Worksheet(cell, false);
+        QCOMPARE(style.Geometry.GridLineWidth, lineWidth);
+        const QImage image = f.Grid.ExportImage(style);
+        QCOMPARE(image.size(), QSize(4 * cell + 5 * lineWidth, 3 * cell + 4 * lineWidth));
+        const GridGeometry& g = style.Geometry;
+        const auto lineBefore = [&](int col, int row) {
+            return g.CellRect(col, row).topLeft() - QPoint(lineWidth, lineWidth);
+        };
+        const QColor grey(0x99, 0x99, 0x99);
+        const auto isGrey = [&](QColor c) { return c == grey; };
+        const QSize crossing(lineWidth, lineWidth);
+        // The crossing before cell (1, 1), between four set cells, and the
+        // grid's outer corner are grey all over.
+        QCOMPARE(CountPixels(image, QRect(lineBefore(1, 1), crossing), isGrey), lineWidth * lineWidth);
+        QCOMPARE(CountPixels(image, QRect(QPoint(0, 0), crossing), isGrey), lineWidth * lineWidth);
+        // The outer side of set cell (0, 1), and the side between set (1, 0) and clear (2, 0).
+        QCOMPARE(image.pixelColor(0, g.CellRect(0, 1).center().y()), grey);
+        QCOMPARE(image.pixelColor(lineBefore(2, 0).x(), g.CellRect(2, 0).center().y()), grey);
+        // No line between the clear cells (2, 0) and (3, 0), nor on their outer side.
+        QCOMPARE(image.pixelColor(lineBefore(3, 0).x(), g.CellRect(3, 0).center().y()), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(g.CellRect(3, 0).center().x(), 0), QColor(Qt::white));
+        QVERIFY(CountPixels(image, g.CellRect(0, 0), IsDark) > 0);
+        QCOMPARE(CountPixels(image, g.CellRect(3, 0), [](QColor c) { return c != Qt::white; }), 0);
+    }
+
+    // An answer key's bands run from each word's first letter to its last,
+    // under the letters, and leave the cells away from every word white;
+    // where two words cross, both outlines show.
+    void answerKeyBandsLieUnderTheLetters()
+    {
+        GridFixture f(7, 7);
+        FillBlock<char>(f.Grid.Letters, 'M');
+        PlaceByHand(f.Grid, "OTTER", 0, 3, Direction::E);
+        PlaceByHand(f.Grid, "BEAR", 3, 2, Direction::S); // crosses OTTER at its E, (3, 3)
+        f.Grid.SetHighlight(HighlightMode::AllWords);
+        const int cell = 60;
+        const GridGeometry g = GridStyle::Worksheet(cell, true).Geometry;
+        const QImage key = f.Grid.ExportImage(GridStyle::Worksheet(cell, true));
+        const QImage puzzle = f.Grid.ExportImage(GridStyle::Worksheet(cell, false));
+        const QColor lineGrey(0x99, 0x99, 0x99);
+        const auto banded = [](QColor c) { return qGray(c.rgb()) > 150 && qGray(c.rgb()) < 245; };
+        for (int i = 0; i < f.Grid.PlacedWords.Count(); ++i) {
+            const PlacedWord& word = f.Grid.PlacedWordTable[i];
+            const int d = DirectionIndex(word.Dir);
+            const QString stripped = TWSGrid::StripWord(f.Grid.PlacedWords[i]);
+            // Between each letter and the next, over the grid line, lies the band.
+            for (int k = 0; k + 1 < stripped.size(); ++k) {
+                const QRectF from =
+                    g.CellRect(word.StartCol + k * DirectionDeltaCol[d], word.StartRow + k * DirectionDeltaRow[d]);
+                const QRectF to = g.CellRect(word.StartCol + (k + 1) * DirectionDeltaCol[d],
+                                             word.StartRow + (k + 1) * DirectionDeltaRow[d]);
+                const QPoint between = ((from.center() + to.center()) / 2).toPoint();
+                QVERIFY2(banded(key.pixelColor(between)), qPrintable(stripped + QString::number(k)));
+                QCOMPARE(puzzle.pixelColor(between), lineGrey);
+            }
+        }
+        // The letters stay black on the bands; a cell far from both words is as on the puzzle.
+        QVERIFY(CountPixels(key, g.CellRect(1, 3), IsDark) > 20);
+        QCOMPARE(key.copy(g.CellRect(6, 0)), puzzle.copy(g.CellRect(6, 0)));
+        QCOMPARE(key.pixelColor(g.CellRect(6, 0).topLeft() + QPoint(3, 3)), QColor(Qt::white));
+        // In the crossing cell, each band's outline runs across the other band,
+        // a third of a cell from the centre: all fills lie under all outlines.
+        const QRect crossing = g.CellRect(3, 3);
+        const QPoint c = crossing.center();
+        const auto dark = [](QColor colour) { return qGray(colour.rgb()) < 140; };
+        QVERIFY(CountPixels(key, QRect(c.x() - cell * 42 / 100, c.y() - 2, cell * 12 / 100, 5), dark)
+                > 0); // BEAR's left side
+        QVERIFY(CountPixels(key, QRect(c.x() - 2, c.y() - cell * 42 / 100, 5, cell * 12 / 100), dark)
+                > 0); // OTTER's top side
+    }
+
+    // On a black-and-white printer every band's fill is a light grey and its
+    // outline a dark one, apart from the letters' black and the paper's white.
+    void answerKeyColoursHoldInGreyscale()
+    {
+        const WordBands bands = WordBands::AnswerKey();
+        QVERIFY(bands.Palette.size() >= 4);
+        for (const WordBands::Colours& colours : bands.Palette) {
+            QVERIFY2(qGray(colours.Fill.rgb()) >= 195 && qGray(colours.Fill.rgb()) <= 230,
+                     qPrintable(colours.Fill.name()));
+            QVERIFY2(qGray(colours.Outline.rgb()) < 110, qPrintable(colours.Outline.name()));
+        }
+    }
+
+    // An image at another cell size keeps the window's look, its letters scaled with the cells.
+    void exportStyleAtACellSize()
+    {
+        GridFixture f(5, 5);
+        f.Grid.UpdateCellSize();
+        const GridStyle natural = f.Grid.ExportStyle();
+        const GridStyle doubled = f.Grid.ExportStyle(2 * natural.Geometry.CellSize);
+        QCOMPARE(doubled.Geometry.CellSize, 2 * natural.Geometry.CellSize);
+        QCOMPARE(doubled.Geometry.BorderWidth, natural.Geometry.BorderWidth);
+        QCOMPARE(doubled.Font.pointSizeF(), 2 * natural.Font.pointSizeF());
+        QCOMPARE(f.Grid.ExportStyle(natural.Geometry.CellSize).Font, natural.Font);
+        QCOMPARE(f.Grid.ExportImage(natural), f.Grid.ExportImage());
+        QCOMPARE(f.Grid.ExportImage(doubled).size(), doubled.Geometry.Size(5, 5));
+    }
+
     void paintRequestsWaitForPaintEnabled()
     {
         GridFixture f(5, 5);
