@@ -26,8 +26,9 @@ struct PrintOptions {
 };
 
 // How one puzzle is laid out on the pages of a print job (PrintJob). The page
-// the Print command prints is one layout (ClassicPage); any other arrangement
-// of a puzzle on paper is another class of this kind beside it.
+// the Print command prints is one layout (ClassicPage), a worksheet another
+// (WorksheetPage); any other arrangement of a puzzle on paper is another class
+// of this kind beside them.
 class PageLayout
 {
 public:
@@ -37,7 +38,10 @@ public:
     // before anything reaches the device.
     virtual bool Fits(const TWSGrid& Grid, const QPagedPaintDevice& Device) const = 0;
     // Prints the puzzle from the top of the current page on as many pages as
-    // it takes, with Painter active on Device. False when the device could not
-    // start a new page.
+    // it takes, or in its own part of the page, with Painter active on Device.
+    // False when the device could not start a new page.
     virtual bool Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const = 0;
+    // Whether the puzzle starts on a page of its own. A layout that puts
+    // several puzzles on one page says false for all but the first of them.
+    virtual bool StartsPage() const { return true; }
 };

@@ -14,7 +14,7 @@ bool PrintJob::Print(TWSGrid& Grid, const PageLayout& Layout)
     if (!Layout.Fits(Grid, Device))
         return false;
     if (Painter.isActive()) {
-        if (!Device.newPage())
+        if (Layout.StartsPage() && !Device.newPage())
             return false;
     } else if (!Painter.begin(&Device)) {
         return false;

@@ -7,7 +7,8 @@ class QPagedPaintDevice;
 class TWSGrid;
 
 // One job on a printer or a PDF writer: puzzles printed one after another with
-// one painter, each from a new page, each in a layout of its own.
+// one painter, each from a new page unless its layout shares the page, each in
+// a layout of its own.
 class PrintJob
 {
 public:
@@ -18,7 +19,7 @@ public:
     PrintJob& operator=(const PrintJob&) = delete;
 
     // Prints Grid in Layout; the first puzzle starts the job, each later one a
-    // new page. False when the layout does not fit the device's pages or the
+    // new page when its layout starts one. False when the layout does not fit the device's pages or the
     // device failed; a layout refused for the first puzzle leaves the device
     // unstarted.
     bool Print(TWSGrid& Grid, const PageLayout& Layout);

@@ -1,5 +1,6 @@
 #include "ClassicPage.h"
 #include "GridView.h"
+#include "PopplerTools.h"
 #include "PrintJob.h"
 #include "TWSGrid.h"
 
@@ -7,9 +8,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,24 +33,12 @@ struct PdfText {
 
 QList<PdfText> ReadPdfText(const QString& pdf)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression item(
-        QStringLiteral(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     const double scale = Dpi / 72.0;
     QList<PdfText> texts;
-    int page = -1;
-    for (auto it = item.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        if (match.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        texts.append({page, match.captured(5), match.captured(1).toDouble() * scale, match.captured(2).toDouble() * scale,
-                      match.captured(3).toDouble() * scale, match.captured(4).toDouble() * scale});
+    for (const PopplerTools::Word& word : PopplerTools::Words(pdf)) {
+        const QRectF& box = word.Box;
+        texts.append(
+            {word.Page, word.Text, box.left() * scale, box.top() * scale, box.right() * scale, box.bottom() * scale});
     }
     return texts;
 }
@@ -127,8 +113,8 @@ private:
 
 void TestPrint::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     QVERIFY(Dir.isValid());
 }
 
@@ -315,17 +301,13 @@ void TestPrint::highlightColourOnlyWhenAsked_data()
 void TestPrint::highlightColourOnlyWhenAsked()
 {
     QFETCH(bool, highlighted);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QSKIP("pdftoppm (poppler-utils) is not installed");
     MakePuzzle(10, 10, 0);
     for (int col = 0; col < 10; ++col)
         Grid->HighlightLayer[col][0] = 1;
 
     QVERIFY(Print(Writer(), Margin, Margin, false, true, false, highlighted));
 
-    const QString png = Dir.filePath(QStringLiteral("page"));
-    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "100", "-png", "-singlefile", PdfPath, png}), 0);
-    const QImage page(png + QStringLiteral(".png"));
+    const QImage page = PopplerTools::PageImage(PdfPath, 1, 100);
     QVERIFY(!page.isNull());
     int red = 0;
     int dark = 0;
