@@ -1,12 +1,15 @@
 #include "CommandLine.h"
 
 #include <QGuiApplication>
+#include <QStringList>
 #include <QtMessageHandler>
 
 #ifdef Q_OS_WIN
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+#include <shellapi.h>
 #else
 #include <csignal>
 #endif
@@ -25,6 +28,31 @@ void DropRuntimeFolderWarnings(QtMsgType type, const QMessageLogContext& context
         && (message.contains(QLatin1String("XDG_RUNTIME_DIR")) || message.contains(QLatin1String("runtime directory"))))
         return;
     QtHandler(type, context, message);
+}
+
+// The command line as it was given. QGuiApplication takes the options it
+// knows (-style, -title, -display, -reverse, ...) out of the arguments it is
+// handed, and lexigrove-cli has options of such names (export --style, make
+// --title), so the application gets the program's name alone and the command
+// line is read here, as Qt reads it: as UTF-16 on Windows, in the locale's
+// encoding elsewhere.
+QStringList CommandArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments.append(QString::fromWCharArray(wide[i]));
+        LocalFree(wide);
+    }
+#else
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+#endif
+    return arguments;
 }
 
 } // namespace
@@ -46,8 +74,10 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    QGuiApplication app(argc, argv);
+    const QStringList arguments = CommandArguments(argc, argv);
+    int applicationArgc = 1;
+    QGuiApplication app(applicationArgc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("lexigrove-cli"));
     QGuiApplication::setApplicationVersion(QStringLiteral(LEXIGROVE_VERSION));
-    return CommandLine().Execute(QGuiApplication::arguments());
+    return CommandLine().Execute(arguments);
 }

@@ -428,6 +428,9 @@ private slots:
         QTest::newRow("no command") << QStringList{} << 2 << "Missing command.";
         QTest::newRow("unknown command") << QStringList{"solve"} << 2 << "Unknown command 'solve'.";
         QTest::newRow("unknown option") << QStringList{"make", words, out, "--colour", "red"} << 2 << "Unknown option 'colour'.";
+        // Qt's own options are no exception: the application never sees them.
+        QTest::newRow("Qt's -reverse") << QStringList{"make", words, out, "--reverse"} << 2 << "Unknown option 'reverse'.";
+        QTest::newRow("Qt's -style") << QStringList{"make", words, out, "--style", "fusion"} << 2 << "Unknown option 'style'.";
         QTest::newRow("missing value") << QStringList{"make", out, words, "--width"} << 2 << "Missing value after '--width'.";
         QTest::newRow("missing --words") << QStringList{"make", out} << 2 << "Missing option '--words'.";
         QTest::newRow("missing -o") << QStringList{"make", words} << 2 << "Missing option '-o'.";
