@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -30,23 +31,65 @@ const std::array<FormatOption, 4> Formats{{
 }};
 
 const QString SolutionOption = QStringLiteral("solution");
+const QString StyleOption = QStringLiteral("style");
+const QString CellSizeOption = QStringLiteral("cell-size");
+
+// The sides of a cell an image may have, and the print look's own side.
+constexpr int SmallestCell = 8;
+constexpr int LargestCell = 200;
+constexpr int PrintCell = 32;
+
+// The look of the exported grid: the window's (screen) or the worksheet's
+// (print), at --cell-size when it is given.
+struct Look {
+    bool Print = false;
+    std::optional<int> Cell;
+
+    // Wrong usage for an unknown look or a cell size out of range.
+    static Look FromParser(const QCommandLineParser& parser)
+    {
+        Look look;
+        const QString name = parser.isSet(StyleOption) ? parser.value(StyleOption) : QStringLiteral("screen");
+        look.Print = name.compare(QLatin1String("print"), Qt::CaseInsensitive) == 0;
+        if (!look.Print && name.compare(QLatin1String("screen"), Qt::CaseInsensitive) != 0)
+            throw CliError::Usage(QStringLiteral("Unknown style '%1' (use screen or print).").arg(name));
+        if (parser.isSet(CellSizeOption)) {
+            const QString text = parser.value(CellSizeOption);
+            bool ok = false;
+            look.Cell = text.toInt(&ok);
+            if (!ok || *look.Cell < SmallestCell || *look.Cell > LargestCell)
+                throw CliError::Usage(
+                    QStringLiteral("The cell size must be a whole number of pixels from %1 to %2, not '%3'.")
+                        .arg(SmallestCell)
+                        .arg(LargestCell)
+                        .arg(text));
+        }
+        return look;
+    }
+
+    // The style for Grid, whose cell size is measured; Solution marks the placed words.
+    GridStyle Style(const TWSGrid& grid, bool solution) const
+    {
+        if (Print)
+            return GridStyle::Worksheet(Cell.value_or(PrintCell), solution);
+        return Cell ? grid.ExportStyle(*Cell) : grid.ExportStyle();
+    }
+};
 
 // The file's bytes; empty when they could not be made.
-QByteArray Export(Puzzle& puzzle, Format format, bool solution)
+QByteArray Export(const TWSGrid& grid, Format format, const GridStyle& style)
 {
-    TWSGrid& grid = puzzle.Grid();
-    if (format == Format::Text)
-        return grid.TextExportBytes();
-    puzzle.ShowSolution(solution);
-    grid.UpdateCellSize();
     switch (format) {
+    case Format::Text:
+        return grid.TextExportBytes();
     case Format::Bmp:
-        return grid.ImageExportBytes("BMP");
+        return grid.ImageExportBytes("BMP", style);
     case Format::Png:
-        return grid.ImageExportBytes("PNG");
-    default:
-        return SvgGridExport::Render(grid);
+        return grid.ImageExportBytes("PNG", style);
+    case Format::Svg:
+        return SvgGridExport::Render(grid, style);
     }
+    return {};
 }
 
 } // namespace
@@ -55,7 +98,17 @@ void ExportCommand::AddOptions(QCommandLineParser& parser) const
 {
     for (const FormatOption& format : Formats)
         parser.addOption({QLatin1String(format.Name), QLatin1String(format.Description), QStringLiteral("OUT")});
-    parser.addOption({SolutionOption, QStringLiteral("Mark the placed words as the window's Solution view does (not with --text).")});
+    parser.addOption(
+        {SolutionOption, QStringLiteral("Mark the placed words: as the window's Solution view does (screen), "
+                                        "or with the answer key's bands (print). Not with --text.")});
+    parser.addOption({StyleOption,
+                      QStringLiteral("screen (default): the window's colours; print: black letters on white "
+                                     "with thin grey lines."),
+                      QStringLiteral("screen|print")});
+    parser.addOption({CellSizeOption,
+                      QStringLiteral("Side of a cell in pixels, 8 to 200 (default: the grid font's cell "
+                                     "for screen, 32 for print)."),
+                      QStringLiteral("PX")});
     parser.addPositionalArgument(
         QStringLiteral("file"),
         QStringLiteral("The puzzle file; - reads standard input. An OUT of - writes standard output."),
@@ -76,13 +129,24 @@ void ExportCommand::Run(const QCommandLineParser& parser) const
     if (!chosen)
         throw CliError::Usage(QStringLiteral("Missing one of --bmp, --png, --svg and --text."));
     const bool solution = parser.isSet(SolutionOption);
-    if (solution && chosen->Kind == Format::Text)
-        throw CliError::Usage(QStringLiteral("The text export shows no solution: --solution does not go with --text."));
+    if (chosen->Kind == Format::Text) {
+        if (solution)
+            throw CliError::Usage(
+                QStringLiteral("The text export shows no solution: --solution does not go with --text."));
+        if (parser.isSet(StyleOption) || parser.isSet(CellSizeOption))
+            throw CliError::Usage(
+                QStringLiteral("The text export has no look: --style and --cell-size do not go with --text."));
+    }
+
+    const Look look = Look::FromParser(parser);
 
     Puzzle puzzle;
     puzzle.LoadPlaced(fileName);
+    puzzle.ShowSolution(solution);
+    TWSGrid& grid = puzzle.Grid();
+    grid.UpdateCellSize();
     const QString output = parser.value(QLatin1String(chosen->Name));
-    const QByteArray content = Export(puzzle, chosen->Kind, solution);
+    const QByteArray content = Export(grid, chosen->Kind, look.Style(grid, solution));
     if (content.isEmpty())
         throw CliError::Failure(output, chosen->Failure);
     CliFiles::Write(output, content, chosen->Failure);

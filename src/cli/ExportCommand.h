@@ -2,8 +2,9 @@
 
 #include "Command.h"
 
-// lexigrove-cli export FILE.wsp (--bmp | --png | --svg | --text) OUT [--solution]:
-// the grid as the window's Export draws it, or the puzzle as text.
+// lexigrove-cli export FILE.wsp (--bmp | --png | --svg | --text) OUT [--solution]
+// [--style screen|print] [--cell-size PX]: the grid as the window's Export
+// draws it or in the worksheet's look, or the puzzle as text.
 class ExportCommand : public Command
 {
 public:
@@ -14,7 +15,7 @@ public:
         return {
             QStringLiteral("export animals.wsp --png animals.png"),
             QStringLiteral("export animals.wsp --svg answers.svg --solution"),
-            QStringLiteral("export animals.wsp --text animals.txt"),
+            QStringLiteral("export animals.wsp --png print.png --style print --cell-size 48 --solution"),
         };
     }
     void AddOptions(QCommandLineParser& parser) const override;

@@ -3,16 +3,21 @@
 #include "CliError.h"
 #include "CliFiles.h"
 #include "PageLayout.h"
+#include "ReproduciblePdf.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
 
 #include <QCommandLineParser>
 #include <QPageLayout>
+#include <QTimeZone>
+
+#include <algorithm>
 
 namespace {
 
 const QString PdfOption = QStringLiteral("pdf");
 const QString PageOption = QStringLiteral("page");
+const QString LandscapeOption = QStringLiteral("landscape");
 
 // Printer pixels per inch: the margins of 100 printer pixels are then 8.5 mm.
 constexpr int Resolution = 300;
@@ -27,6 +32,25 @@ QPageSize PageSize(const QCommandLineParser& parser)
     throw CliError::Usage(QStringLiteral("Unknown page size '%1' (use A4 or Letter).").arg(name));
 }
 
+// The date reproducible builds agree on: whole seconds since 1970 in
+// SOURCE_DATE_EPOCH, up to the last second of the year 9999.
+std::optional<QDateTime> SourceDate()
+{
+    const char* const variable = "SOURCE_DATE_EPOCH";
+    if (!qEnvironmentVariableIsSet(variable))
+        return std::nullopt;
+    const QString text = qEnvironmentVariable(variable);
+    constexpr qint64 latest = 253402300799;
+    bool ok = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    const qint64 seconds = ok ? text.toLongLong(&ok) : 0;
+    if (!ok || seconds > latest)
+        throw CliError::Usage(
+            QStringLiteral("SOURCE_DATE_EPOCH must be a whole number of seconds from 0 to %1, not '%2'.")
+                .arg(latest)
+                .arg(text));
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+}
+
 } // namespace
 
 void PdfOutput::AddOptions(QCommandLineParser& parser)
@@ -34,6 +58,7 @@ void PdfOutput::AddOptions(QCommandLineParser& parser)
     parser.addOption({PdfOption, QStringLiteral("The PDF file to write (required); - writes standard output."),
                       QStringLiteral("OUT.pdf")});
     parser.addOption({PageOption, QStringLiteral("Paper size: A4 (default) or Letter."), QStringLiteral("A4|Letter")});
+    parser.addOption({LandscapeOption, QStringLiteral("Turn the paper sideways.")});
 }
 
 PdfOutput::PdfOutput(const QCommandLineParser& parser)
@@ -42,11 +67,13 @@ PdfOutput::PdfOutput(const QCommandLineParser& parser)
         throw CliError::Usage(QStringLiteral("Missing option '--pdf'."));
     Name = parser.value(PdfOption);
     const QPageSize pageSize = PageSize(parser);
+    const auto orientation = parser.isSet(LandscapeOption) ? QPageLayout::Landscape : QPageLayout::Portrait;
+    Date = SourceDate();
     if (!Document.open(QIODevice::WriteOnly))
         Fail();
     Pdf.emplace(&Document);
     Pdf->setResolution(Resolution);
-    Pdf->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
+    Pdf->setPageLayout(QPageLayout(pageSize, orientation, QMarginsF()));
     Pdf->setCreator(QStringLiteral("Lexigrove"));
 }
 
@@ -64,5 +91,8 @@ void PdfOutput::Fail() const
 
 void PdfOutput::Commit()
 {
-    CliFiles::Write(Name, Document.data(), TWSGrid::PrintFailure);
+    QByteArray& pdf = Document.buffer();
+    if (Date && !ReproduciblePdf::SetCreationDate(pdf, *Date))
+        Fail();
+    CliFiles::Write(Name, pdf, TWSGrid::PrintFailure);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QPdfWriter>
 #include <QString>
 
@@ -9,19 +10,23 @@
 class QCommandLineParser;
 struct PrintOptions;
 
-// The PDF that print and sheet write: the options --pdf and --page, the page
-// set-up of a 300 dpi printer whose whole page is printable, and the file. The
-// document is made in memory and written only once it is complete, so that a
-// failure leaves nothing behind. Failures throw CliError with the window's
+// The PDF that print and sheet write: the options --pdf, --page and
+// --landscape, the page set-up of a 300 dpi printer whose whole page is
+// printable, and the file. The document is made in memory and written only
+// once it is complete, so that a failure leaves nothing behind; with
+// SOURCE_DATE_EPOCH set it carries that date instead of the clock's, so the
+// same puzzles give the same bytes. Failures throw CliError with the window's
 // print message.
 class PdfOutput
 {
 public:
     static void AddOptions(QCommandLineParser& parser);
-    // Checks the options (wrong usage) and starts the document.
+    // Checks the options and SOURCE_DATE_EPOCH (wrong usage).
     explicit PdfOutput(const QCommandLineParser& parser);
 
     QPdfWriter& Writer() { return *Pdf; }
+    const QPdfWriter& Device() const { return *Pdf; }
+    const QString& FileName() const { return Name; }
 
     // What the window's Print command prints with by default; Highlighted
     // prints the letters of the placed words in the highlight colour.
@@ -34,6 +39,7 @@ public:
 
 private:
     QString Name;
+    std::optional<QDateTime> Date; // from SOURCE_DATE_EPOCH
     QBuffer Document;
     std::optional<QPdfWriter> Pdf;
 };

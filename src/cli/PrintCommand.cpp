@@ -1,21 +1,43 @@
 #include "PrintCommand.h"
 
+#include "CliError.h"
 #include "PageLayout.h"
 #include "PdfOutput.h"
+#include "PrintJob.h"
 #include "Puzzle.h"
+#include "WorksheetChoice.h"
 
 #include <QCommandLineParser>
 
 namespace {
 
 const QString SolutionOption = QStringLiteral("solution");
+const QString LayoutOption = QStringLiteral("layout");
+
+// Whether --layout asks for the worksheet; the window's page is the default.
+bool WorksheetLayout(const QCommandLineParser& parser)
+{
+    const QString layout = parser.isSet(LayoutOption) ? parser.value(LayoutOption) : QStringLiteral("classic");
+    if (layout.compare(QLatin1String("classic"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (layout.compare(QLatin1String("worksheet"), Qt::CaseInsensitive) == 0)
+        return true;
+    throw CliError::Usage(QStringLiteral("Unknown layout '%1' (use classic or worksheet).").arg(layout));
+}
 
 } // namespace
 
 void PrintCommand::AddOptions(QCommandLineParser& parser) const
 {
     PdfOutput::AddOptions(parser);
-    parser.addOption({SolutionOption, QStringLiteral("Print the letters of the placed words in red.")});
+    parser.addOption({LayoutOption,
+                      QStringLiteral("classic (default): the page the window's Print command prints; "
+                                     "worksheet: the grid filling the page, the list with boxes to tick."),
+                      QStringLiteral("classic|worksheet")});
+    parser.addOption(
+        {SolutionOption, QStringLiteral("Print the answer key: the letters of the placed words in red on the "
+                                        "classic page, a band round each word on the worksheet.")});
+    WorksheetChoice::AddOptions(parser, false);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file; - reads standard input."),
                                  QStringLiteral("FILE.wsp"));
 }
@@ -23,14 +45,25 @@ void PrintCommand::AddOptions(QCommandLineParser& parser) const
 void PrintCommand::Run(const QCommandLineParser& parser) const
 {
     const QString fileName = SingleArgument(parser, QStringLiteral("FILE.wsp"));
+    const bool worksheet = WorksheetLayout(parser);
+    const WorksheetChoice choice = WorksheetChoice::FromParser(parser, false);
+    if (!worksheet && !choice.Options.NameLine)
+        throw CliError::Usage(QStringLiteral("--no-name goes with --layout worksheet only."));
     Puzzle puzzle;
     puzzle.LoadPlaced(fileName);
     const bool solution = parser.isSet(SolutionOption);
-    puzzle.ShowSolution(solution);
-
     PdfOutput pdf(parser);
     pdf.Writer().setTitle(puzzle.Grid().Title);
-    if (!puzzle.Grid().PrintPuzzle(pdf.Writer(), PdfOutput::Printing(solution)))
-        pdf.Fail();
+    if (worksheet) {
+        puzzle.ShowSolution(true);
+        PrintJob job(pdf.Writer());
+        choice.Print(job, puzzle.Grid(), WorksheetPage(choice.Options, 0, 0, solution), fileName, pdf);
+        if (!job.Finish())
+            pdf.Fail();
+    } else {
+        puzzle.ShowSolution(solution);
+        if (!puzzle.Grid().PrintPuzzle(pdf.Writer(), PdfOutput::Printing(solution)))
+            pdf.Fail();
+    }
     pdf.Commit();
 }

@@ -2,8 +2,9 @@
 
 #include "Command.h"
 
-// lexigrove-cli print FILE.wsp --pdf OUT.pdf [--solution] [--page A4|Letter]:
-// the page the window's Print command prints, as a PDF.
+// lexigrove-cli print FILE.wsp --pdf OUT.pdf [--layout classic|worksheet]
+// [--solution] [--no-name] [--page A4|Letter] [--landscape]: the page the
+// window's Print command prints, or the puzzle as a worksheet, as a PDF.
 class PrintCommand : public Command
 {
 public:
@@ -13,7 +14,8 @@ public:
     {
         return {
             QStringLiteral("print animals.wsp --pdf animals.pdf"),
-            QStringLiteral("print animals.wsp --solution --page Letter --pdf answers.pdf"),
+            QStringLiteral("print animals.wsp --layout worksheet --pdf worksheet.pdf"),
+            QStringLiteral("print animals.wsp --layout worksheet --solution --page Letter --landscape --pdf key.pdf"),
         };
     }
     void AddOptions(QCommandLineParser& parser) const override;

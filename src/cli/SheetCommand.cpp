@@ -1,6 +1,5 @@
 #include "SheetCommand.h"
 
-#include "ClassicPage.h"
 #include "CliError.h"
 #include "CliFiles.h"
 #include "DesignOptions.h"
@@ -9,8 +8,10 @@
 #include "PrintJob.h"
 #include "Puzzle.h"
 #include "WordListImport.h"
+#include "WorksheetChoice.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QTextStream>
 
 #include <memory>
@@ -20,6 +21,7 @@ namespace {
 
 const QString WordsOption = QStringLiteral("words");
 const QString CountOption = QStringLiteral("count");
+const QString WspDirOption = QStringLiteral("wsp-dir");
 
 int PuzzleCount(const QString& text)
 {
@@ -28,6 +30,16 @@ int PuzzleCount(const QString& text)
     if (!ok || count < 1)
         throw CliError::Usage(QStringLiteral("The count must be a whole number from 1 up, not '%1'.").arg(text));
     return count;
+}
+
+// Saves every puzzle as DIR/puzzle-001.wsp, ..., making DIR when it is missing.
+void SavePuzzles(const std::vector<std::unique_ptr<Puzzle>>& puzzles, const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw CliError::Failure(folder, QStringLiteral("the folder cannot be made."));
+    const QDir dir(folder);
+    for (std::size_t i = 0; i < puzzles.size(); ++i)
+        puzzles[i]->Save(dir.filePath(QStringLiteral("puzzle-%1.wsp").arg(i + 1, 3, 10, QLatin1Char('0'))));
 }
 
 } // namespace
@@ -43,6 +55,10 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
     DesignOptions::AddOptions(parser);
     PlacementChoice::AddOptions(parser);
     PdfOutput::AddOptions(parser);
+    WorksheetChoice::AddOptions(parser, true);
+    parser.addOption({WspDirOption,
+                      QStringLiteral("Also save every puzzle as DIR/puzzle-001.wsp, ... to play in the window."),
+                      QStringLiteral("DIR")});
     parser.addPositionalArgument(QStringLiteral("lists"), QStringLiteral("More word lists."), QStringLiteral("[LIST2.txt ...]"));
 }
 
@@ -54,6 +70,7 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
     const int count = PuzzleCount(RequiredValue(parser, CountOption));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const DesignOptions design = DesignOptions::FromParser(parser);
+    const WorksheetChoice worksheet = WorksheetChoice::FromParser(parser, true);
     // Each list once: standard input cannot be read again, and its notes are
     // shown once however many puzzles take it.
     std::vector<WordList> words;
@@ -68,21 +85,20 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
         design.ApplyTo(puzzle->Grid());
         puzzle->Grid().DesignWords.Assign(words.at(i % words.size()));
         placement.ForPuzzle(i).Place(puzzle->Grid());
+        // Every placed word is marked, for the answer keys' bands.
+        puzzle->ShowSolution(true);
         progress << "Placed puzzle " << i + 1 << " of " << count << ".\n" << Qt::flush;
     }
 
     pdf.Writer().setTitle(puzzles.front()->Grid().Title);
     PrintJob job(pdf.Writer());
-    // The puzzles first, then their answer keys in the same order.
-    for (const bool answerKey : {false, true}) {
-        const ClassicPage page(PdfOutput::Printing(answerKey));
-        for (const auto& puzzle : puzzles) {
-            puzzle->ShowSolution(answerKey);
-            if (!job.Print(puzzle->Grid(), page))
-                pdf.Fail();
-        }
+    for (const WorksheetChoice::Item& item : worksheet.Sheet(count)) {
+        worksheet.Print(job, puzzles[std::size_t(item.Puzzle)]->Grid(), item.Page,
+                        QStringLiteral("puzzle %1").arg(item.Puzzle + 1), pdf);
     }
     if (!job.Finish())
         pdf.Fail();
+    if (parser.isSet(WspDirOption))
+        SavePuzzles(puzzles, parser.value(WspDirOption));
     pdf.Commit();
 }

@@ -10,9 +10,8 @@
 
 namespace SvgGridExport {
 
-QByteArray Render(const TWSGrid& grid)
+QByteArray Render(const TWSGrid& grid, GridStyle style)
 {
-    GridStyle style = grid.ExportStyle();
     const QSize size = style.Geometry.Size(grid.GridWidth, grid.GridHeight);
     // The SVG names the family the letters were measured with, not the one asked for.
     style.Font.setFamily(QFontInfo(style.Font).family());

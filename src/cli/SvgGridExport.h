@@ -1,14 +1,17 @@
 #pragma once
 
+#include "GridStyle.h"
+
 #include <QByteArray>
 
 class TWSGrid;
 
-// The grid in the bitmap export's look as an SVG drawing, every letter as text
-// and every band, line and cell a shape. Call UpdateCellSize first.
+// The grid as an SVG drawing, every letter as text and every band, line and
+// cell a shape.
 namespace SvgGridExport {
 
-// The SVG file's bytes; empty when it could not be drawn.
-QByteArray Render(const TWSGrid& grid);
+// The SVG file's bytes for the grid drawn in Style, the size of the style's
+// drawing; empty when it could not be drawn.
+QByteArray Render(const TWSGrid& grid, GridStyle style);
 
 } // namespace SvgGridExport

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QStringList>
 #include <QtMessageHandler>
 
@@ -9,6 +10,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 #else
 #include <csignal>
@@ -59,6 +61,9 @@ QStringList CommandArguments(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // The same input gives the same bytes: Qt's PDF writer, for one, lists
+    // the fonts of a document in the order of a hash table.
+    QHashSeed::setDeterministicGlobalSeed();
     QtHandler = qInstallMessageHandler(DropRuntimeFolderWarnings);
 #ifdef Q_OS_WIN
     // The same bytes as on other systems: lines end in LF alone, and nothing

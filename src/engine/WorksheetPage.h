@@ -37,8 +37,8 @@ public:
     bool StartsPage() const override { return Slot == 0; }
 
     // What lexigrove-cli says when Fits is false.
-    inline static const QString ListFailure = QStringLiteral(
-        "the word list does not fit beside the grid on its part of the page; print fewer puzzles a page.");
+    inline static const QString ListFailure =
+        QStringLiteral("the word list leaves no room for the grid on its part of the page.");
 
     // The sentence that says which directions words run in; empty when all
     // eight (or none) are allowed.

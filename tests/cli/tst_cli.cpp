@@ -377,9 +377,13 @@ private slots:
         QTest::newRow("make") << "make" << QStringList{"--words", "--width", "--height",   "--title",  "--directions",
                                                        "--shape", "--seed",  "--strategy", "--unique", "--output"};
         QTest::newRow("place") << "place" << QStringList{"--seed", "--strategy", "--unique", "--output"};
-        QTest::newRow("export") << "export" << QStringList{"--bmp", "--png", "--svg", "--text", "--solution"};
-        QTest::newRow("print") << "print" << QStringList{"--pdf", "--page", "--solution"};
-        QTest::newRow("sheet") << "sheet" << QStringList{"--words", "--count", "--pdf"};
+        QTest::newRow("export") << "export" << QStringList{"--bmp",      "--png",   "--svg",      "--text",
+                                                           "--solution", "--style", "--cell-size"};
+        QTest::newRow("print") << "print"
+                               << QStringList{"--pdf", "--page", "--landscape", "--layout", "--solution", "--no-name"};
+        QTest::newRow("sheet") << "sheet"
+                               << QStringList{"--words",    "--count", "--pdf",     "--page",   "--landscape",
+                                              "--per-page", "--keys",  "--no-name", "--wsp-dir"};
     }
 
     // COMMAND --help and help COMMAND show the same: the command's usage, its
@@ -429,8 +433,10 @@ private slots:
         QTest::newRow("unknown command") << QStringList{"solve"} << 2 << "Unknown command 'solve'.";
         QTest::newRow("unknown option") << QStringList{"make", words, out, "--colour", "red"} << 2 << "Unknown option 'colour'.";
         // Qt's own options are no exception: the application never sees them.
-        QTest::newRow("Qt's -reverse") << QStringList{"make", words, out, "--reverse"} << 2 << "Unknown option 'reverse'.";
-        QTest::newRow("Qt's -style") << QStringList{"make", words, out, "--style", "fusion"} << 2 << "Unknown option 'style'.";
+        QTest::newRow("Qt's -reverse") << QStringList{"make", words, out, "--reverse"} << 2
+                                       << "Unknown option 'reverse'.";
+        QTest::newRow("Qt's -style") << QStringList{"make", words, out, "--style", "fusion"} << 2
+                                     << "Unknown option 'style'.";
         QTest::newRow("missing value") << QStringList{"make", out, words, "--width"} << 2 << "Missing value after '--width'.";
         QTest::newRow("missing --words") << QStringList{"make", out} << 2 << "Missing option '--words'.";
         QTest::newRow("missing -o") << QStringList{"make", words} << 2 << "Missing option '-o'.";

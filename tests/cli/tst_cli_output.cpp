@@ -1,5 +1,7 @@
 #include "CliRunner.h"
+#include "PopplerTools.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -54,34 +56,28 @@ int CountReddish(const QImage& image)
     return count;
 }
 
-QString Poppler(const QString& tool, const QStringList& arguments)
+// Pixels of an answer key's bands: light and coloured, neither the paper, the
+// grid lines nor the letters.
+int CountBanded(const QImage& image)
 {
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(tool), arguments);
-    process.waitForFinished(-1);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.hsvSaturation() > 60 && c.value() > 150 ? 1 : 0;
+        }
+    }
+    return count;
 }
 
-int PageCount(const QString& pdf)
+// The labels of a page's puzzles in reading order: P3 for "Puzzle 3", K3 for its answer key.
+QString PageLabels(const QString& pdf, int page)
 {
-    const QRegularExpressionMatch match = QRegularExpression("Pages:\\s+(\\d+)").match(Poppler("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString PageText(const QString& pdf, int page)
-{
-    const QString p = QString::number(page);
-    return Poppler("pdftotext", {"-f", p, "-l", p, pdf, "-"});
-}
-
-// One page at 50 dpi.
-QImage PageImage(const QString& pdf, int page)
-{
-    const QString p = QString::number(page);
-    QProcess process;
-    process.start(QStandardPaths::findExecutable("pdftoppm"), {"-r", "50", "-f", p, "-l", p, pdf});
-    process.waitForFinished(-1);
-    return QImage::fromData(process.readAllStandardOutput(), "PPM");
+    QStringList labels;
+    static const QRegularExpression label(QStringLiteral("(Answer key \u2013 )?Puzzle (\\d+)"));
+    for (const QRegularExpressionMatch& match : label.globalMatch(PopplerTools::PageText(pdf, page).simplified()))
+        labels.append((match.captured(1).isEmpty() ? "P" : "K") + match.captured(2));
+    return labels.join(' ');
 }
 
 QStringList PlacedWords(const QJsonObject& info)
@@ -102,15 +98,6 @@ private:
     CliRunner Cli;
     QString Puzzle;
     QJsonObject PuzzleInfo;
-
-    static bool HavePoppler()
-    {
-        for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm"}) {
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                return false;
-        }
-        return true;
-    }
 
     QImage Export(const QString& format, const QString& name, bool solution) const
     {
@@ -232,57 +219,202 @@ private slots:
 
     void print()
     {
-        if (!HavePoppler())
-            QSKIP("poppler-utils are not installed");
+        if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         QFETCH(QStringList, options);
         QFETCH(QString, pageSize);
         QFETCH(bool, solution);
         const QString pdf = Cli.Path("farm.pdf");
         QVERIFY(Cli.Succeed(QStringList{"print", Puzzle, "--pdf", pdf} + options));
-        QCOMPARE(PageCount(pdf), 1);
-        QVERIFY(Poppler("pdfinfo", {pdf}).contains(QRegularExpression("Page size: +" + pageSize + " pts")));
-        const QString text = PageText(pdf, 1);
+        QCOMPARE(PopplerTools::PageCount(pdf), 1);
+        QVERIFY(PopplerTools::Info(pdf).contains(QRegularExpression("Page size: +" + pageSize + " pts")));
+        const QString text = PopplerTools::PageText(pdf, 1);
         QVERIFY(text.contains("FARM"));
         for (const QString& word : PlacedWords(PuzzleInfo))
             QVERIFY2(text.contains(word), qPrintable(word));
-        QCOMPARE(CountReddish(PageImage(pdf, 1)) > 0, solution);
+        QCOMPARE(CountReddish(PopplerTools::PageImage(pdf, 1, 50)) > 0, solution);
     }
 
     // Three puzzles from two lists taken in turn, then their answer keys.
     void sheet()
     {
-        if (!HavePoppler())
-            QSKIP("poppler-utils are not installed");
+        if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         const QStringList sheet = {"sheet", "--words", Cli.Path("farm.txt"), Cli.Path("wild.txt"), "--count", "3",
                                    "--seed", "20", "--width", "12", "--height", "12", "--title", "zoo", "--pdf"};
-        const CliRunner::Result result = Cli.Run(sheet + QStringList{Cli.Path("sheet.pdf")});
+        const QString pdf = Cli.Path("sheet.pdf");
+        const CliRunner::Result result = Cli.Run(sheet + QStringList{pdf});
         QCOMPARE(result.ExitCode, 0);
         QVERIFY(result.Err.contains("Placed puzzle 3 of 3."));
-        QCOMPARE(PageCount(Cli.Path("sheet.pdf")), 6);
+        QCOMPARE(PopplerTools::PageCount(pdf), 6);
 
         const QStringList farm = {"CAT", "COW", "DOG", "GOAT", "HORSE", "PIG", "SHEEP"};
         const QStringList wild = {"BEAR", "LION", "TIGER", "WOLF", "ZEBRA"};
         for (int page = 1; page <= 6; ++page) {
-            const QString text = PageText(Cli.Path("sheet.pdf"), page);
+            const QString text = PopplerTools::PageText(pdf, page);
             const bool farmPage = (page - 1) % 3 != 1;
             for (const QString& word : farm)
                 QCOMPARE(text.contains(word), farmPage);
             for (const QString& word : wild)
                 QCOMPARE(text.contains(word), !farmPage);
-            QCOMPARE(CountReddish(PageImage(Cli.Path("sheet.pdf"), page)) > 0, page > 3);
+            QVERIFY(text.contains("ZOO"));
+            const bool key = page > 3;
+            QCOMPARE(PageLabels(pdf, page), QString(key ? "K%1" : "P%1").arg((page - 1) % 3 + 1));
+            QCOMPARE(text.contains("Name"), !key);
+            QCOMPARE(CountBanded(PopplerTools::PageImage(pdf, page, 50)) > 0, key);
         }
 
-        // The same seed gives the same sheet.
-        QVERIFY(Cli.Succeed(sheet + QStringList{Cli.Path("again.pdf")}));
-        QCOMPARE(Poppler("pdftotext", {Cli.Path("again.pdf"), "-"}), Poppler("pdftotext", {Cli.Path("sheet.pdf"), "-"}));
+        // A sheet of one puzzle: its page and its key are the worksheet pages
+        // that print makes of the same puzzle, which make --seed makes.
+        const QStringList one = {"--words", Cli.Path("farm.txt"), "--seed", "20",      "--width",
+                                 "12",      "--height",           "12",     "--title", "zoo"};
+        QVERIFY(Cli.Succeed(QStringList{"sheet", "--count", "1", "--pdf", Cli.Path("one.pdf")} + one));
+        QVERIFY(Cli.Succeed(QStringList{"make", "-o", Cli.Path("first.wsp")} + one));
+        const QStringList print = {"print", Cli.Path("first.wsp"), "--layout", "worksheet", "--pdf"};
+        QVERIFY(Cli.Succeed(print + QStringList{Cli.Path("first.pdf")}));
+        QVERIFY(Cli.Succeed(print + QStringList{Cli.Path("key.pdf"), "--solution"}));
+        QCOMPARE(PopplerTools::PageCount(Cli.Path("one.pdf")), 2);
+        QCOMPARE(PopplerTools::PageImage(Cli.Path("one.pdf"), 1, 50),
+                 PopplerTools::PageImage(Cli.Path("first.pdf"), 1, 50));
+        QCOMPARE(PopplerTools::PageImage(Cli.Path("one.pdf"), 2, 50),
+                 PopplerTools::PageImage(Cli.Path("key.pdf"), 1, 50));
+        QCOMPARE(PageLabels(Cli.Path("key.pdf"), 1), QString());
+        QVERIFY(PopplerTools::PageText(Cli.Path("key.pdf"), 1).startsWith("Answer key\n"));
+    }
 
-        // The first puzzle and its key are the pages that print makes of the same puzzle.
-        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("farm.txt"), "--seed", "20", "--width", "12", "--height", "12",
-                             "--title", "zoo", "-o", Cli.Path("first.wsp")}));
-        QVERIFY(Cli.Succeed({"print", Cli.Path("first.wsp"), "--pdf", Cli.Path("first.pdf")}));
-        QVERIFY(Cli.Succeed({"print", Cli.Path("first.wsp"), "--pdf", Cli.Path("key.pdf"), "--solution"}));
-        QCOMPARE(PageImage(Cli.Path("sheet.pdf"), 1), PageImage(Cli.Path("first.pdf"), 1));
-        QCOMPARE(PageImage(Cli.Path("sheet.pdf"), 4), PageImage(Cli.Path("key.pdf"), 1));
+    void sheetPages_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("one a page, keys at the end")
+            << QStringList{} << QStringList{"P1", "P2", "P3", "P4", "P5", "K1", "K2", "K3", "K4", "K5"};
+        QTest::newRow("one a page, each key after its puzzle")
+            << QStringList{"--keys", "after"}
+            << QStringList{"P1", "K1", "P2", "K2", "P3", "K3", "P4", "K4", "P5", "K5"};
+        QTest::newRow("two a page, keys after their page")
+            << QStringList{"--per-page", "2", "--keys", "after"}
+            << QStringList{"P1 P2", "K1 K2", "P3 P4", "K3 K4", "P5", "K5"};
+        QTest::newRow("four a page, keys at the end")
+            << QStringList{"--per-page", "4", "--keys", "end"} << QStringList{"P1 P2 P3 P4", "P5", "K1 K2 K3 K4", "K5"};
+        QTest::newRow("four a page, no keys")
+            << QStringList{"--per-page", "4", "--keys", "none"} << QStringList{"P1 P2 P3 P4", "P5"};
+    }
+
+    // Puzzles and keys fill their pages in order; a key never shares a page with a puzzle.
+    void sheetPages()
+    {
+        if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, pages);
+        const QString pdf = Cli.Path("pages.pdf");
+        QVERIFY(Cli.Succeed(QStringList{"sheet", "--words", Cli.Path("farm.txt"), "--count", "5", "--width", "10",
+                                        "--height", "10", "--seed", "3", "--pdf", pdf}
+                            + options));
+        QCOMPARE(PopplerTools::PageCount(pdf), pages.size());
+        for (int page = 1; page <= pages.size(); ++page)
+            QCOMPARE(PageLabels(pdf, page), pages[page - 1]);
+    }
+
+    // With SOURCE_DATE_EPOCH the same seed gives the same bytes, whatever the
+    // time and the time zone; the file stays one that readers take.
+    void sheetIsReproducible()
+    {
+        const QStringList sheet = {"sheet", "--words", Cli.Path("farm.txt"), "--count", "2", "--seed", "5", "--pdf"};
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("SOURCE_DATE_EPOCH", "1700000000");
+        environment.insert("TZ", "UTC");
+        QCOMPARE(Cli.Run(sheet + QStringList{Cli.Path("first.pdf")}, environment).ExitCode, 0);
+        environment.insert("TZ", "Europe/Berlin"); // Qt writes a longer date there
+        QCOMPARE(Cli.Run(sheet + QStringList{Cli.Path("second.pdf")}, environment).ExitCode, 0);
+        const QByteArray first = CliRunner::Read(Cli.Path("first.pdf"));
+        QVERIFY(first.startsWith("%PDF-"));
+        QCOMPARE(CliRunner::Read(Cli.Path("second.pdf")), first);
+        QVERIFY(first.contains("/CreationDate (D:20231114221320Z)"));
+        if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const QString info = QString::fromUtf8(PopplerTools::Run("pdfinfo", {"-isodates", Cli.Path("second.pdf")}));
+        QVERIFY2(info.contains(QRegularExpression("CreationDate:\\s+2023-11-14T22:13:20Z")), qPrintable(info));
+        QCOMPARE(PopplerTools::PageCount(Cli.Path("second.pdf")), 4);
+    }
+
+    // --wsp-dir saves the sheet's puzzles as the puzzle files make would write.
+    void sheetSavesItsPuzzles()
+    {
+        const QString folder = Cli.Path("class/week 1");
+        QVERIFY(Cli.Succeed({"sheet", "--words", Cli.Path("farm.txt"), Cli.Path("wild.txt"), "--count", "3", "--seed",
+                             "9", "--keys", "none", "--wsp-dir", folder, "--pdf", Cli.Path("week.pdf")}));
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+                 QStringList({"puzzle-001.wsp", "puzzle-002.wsp", "puzzle-003.wsp"}));
+        for (int i = 0; i < 3; ++i) {
+            const QString made = Cli.Path(QString("made-%1.wsp").arg(i));
+            QVERIFY(Cli.Succeed({"make", "--words", Cli.Path(i % 2 ? "wild.txt" : "farm.txt"), "--seed",
+                                 QString::number(9 + i), "-o", made}));
+            QCOMPARE(CliRunner::Read(QDir(folder).filePath(QString("puzzle-00%1.wsp").arg(i + 1))),
+                     CliRunner::Read(made));
+        }
+    }
+
+    void printPaper_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("worksheet on A4") << QStringList{"--layout", "worksheet"} << "595 x 842";
+        QTest::newRow("worksheet on Letter, sideways")
+            << QStringList{"--layout", "worksheet", "--page", "Letter", "--landscape"} << "792 x 612";
+        QTest::newRow("classic page sideways") << QStringList{"--landscape"} << "842 x 595";
+        QTest::newRow("sheet sideways") << QStringList{"sheet", "--landscape"} << "842 x 595";
+    }
+
+    void printPaper()
+    {
+        if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QFETCH(QStringList, options);
+        QFETCH(QString, pageSize);
+        const QString pdf = Cli.Path("paper.pdf");
+        const QStringList command =
+            options.startsWith("sheet")
+                ? QStringList{"sheet", "--words", Cli.Path("farm.txt"), "--count", "1", "--pdf", pdf} + options.mid(1)
+                : QStringList{"print", Puzzle, "--pdf", pdf} + options;
+        QVERIFY(Cli.Succeed(command));
+        QVERIFY(PopplerTools::Info(pdf).contains(QRegularExpression("Page size: +" + pageSize + " pts")));
+    }
+
+    // The print look: black letters on white with grey lines, at the cell size
+    // asked for, and the answer key's bands with --solution; the SVG keeps
+    // its letters as text.
+    void exportPrintStyle()
+    {
+        QVERIFY(
+            Cli.Succeed({"export", Puzzle, "--png", Cli.Path("print.png"), "--style", "print", "--cell-size", "40"}));
+        const QImage plain(Cli.Path("print.png"));
+        QVERIFY(Cli.Succeed(
+            {"export", Puzzle, "--png", Cli.Path("key.png"), "--style", "print", "--cell-size", "40", "--solution"}));
+        const QImage key(Cli.Path("key.png"));
+        QCOMPARE(plain.size(), QSize(12 * 40 + 13, 10 * 40 + 11));
+        QCOMPARE(key.size(), plain.size());
+        // Rows 0 and 1 are clear: white, without lines; set cells have grey sides.
+        QCOMPARE(CountPixels(plain, Qt::white, QRect(0, 0, plain.width(), 2 * 41)), plain.width() * 2 * 41);
+        QCOMPARE(plain.pixelColor(0, 3 * 41 + 20), QColor(0x99, 0x99, 0x99));
+        QCOMPARE(CountBanded(plain), 0);
+        QVERIFY(CountBanded(key) > 0);
+
+        // The screen look stays the bitmap export's at its own size, and scales with --cell-size.
+        QVERIFY(Cli.Succeed({"export", Puzzle, "--png", Cli.Path("screen.png"), "--cell-size", "40"}));
+        const QImage screen(Cli.Path("screen.png"));
+        QCOMPARE(screen.size(), QSize(8 + 12 * 40 + 11, 8 + 10 * 40 + 9));
+        QCOMPARE(screen.pixelColor(0, 0), Blue);
+        QCOMPARE(screen.pixelColor(4 + 3 * 41 + 2, 4 + 5 * 41 + 2), Yellow);
+
+        QVERIFY(Cli.Succeed({"export", Puzzle, "--svg", Cli.Path("print.svg"), "--style", "print", "--solution"}));
+        QVERIFY(Cli.Succeed({"export", Puzzle, "--svg", Cli.Path("screen.svg")}));
+        const QByteArray svg = CliRunner::Read(Cli.Path("print.svg"));
+        QCOMPARE(svg.count("</text>"), 8 * 12); // the letters of the eight set rows
+        QVERIFY(svg.count("<path") >= PlacedWords(PuzzleInfo).size());
+        // No shape a cell: the white cells are the background, the lines runs.
+        QVERIFY(svg.size() < CliRunner::Read(Cli.Path("screen.svg")).size() / 2);
+        QVERIFY(QSvgRenderer(svg).isValid());
     }
 
     void errors_data()
@@ -318,6 +450,40 @@ private slots:
         QTest::newRow("sheet count 0") << QStringList{"sheet", "--words", farm, "--count", "0", "--pdf", out} << 2
                                        << "The count must be a whole number from 1 up";
         QTest::newRow("sheet no words") << QStringList{"sheet", "--count", "2", "--pdf", out} << 2 << "Missing option '--words'.";
+        QTest::newRow("bad style") << QStringList{"export", puzzle, "--png", out, "--style", "fancy"} << 2
+                                   << "Unknown style 'fancy' (use screen or print).";
+        QTest::newRow("cell size too small")
+            << QStringList{"export", puzzle, "--png", out, "--cell-size", "7"} << 2
+            << "The cell size must be a whole number of pixels from 8 to 200, not '7'.";
+        QTest::newRow("cell size too large")
+            << QStringList{"export", puzzle, "--svg", out, "--cell-size", "201"} << 2 << "from 8 to 200, not '201'.";
+        QTest::newRow("cell size not a number")
+            << QStringList{"export", puzzle, "--bmp", out, "--cell-size", "big"} << 2 << "from 8 to 200, not 'big'.";
+        QTest::newRow("text with a style") << QStringList{"export", puzzle, "--text", out, "--style", "print"} << 2
+                                           << "--style and --cell-size do not go with --text.";
+        QTest::newRow("bad layout") << QStringList{"print", puzzle, "--pdf", out, "--layout", "poster"} << 2
+                                    << "Unknown layout 'poster' (use classic or worksheet).";
+        QTest::newRow("no name on the classic page") << QStringList{"print", puzzle, "--pdf", out, "--no-name"} << 2
+                                                     << "--no-name goes with --layout worksheet only.";
+        QTest::newRow("per page 3") << QStringList{"sheet",      "--words", farm,    "--count", "2",
+                                                   "--per-page", "3",       "--pdf", out}
+                                    << 2 << "The puzzles a page must be 1, 2 or 4, not '3'.";
+        QTest::newRow("bad keys") << QStringList{"sheet",  "--words", farm,    "--count", "2",
+                                                 "--keys", "first",   "--pdf", out}
+                                  << 2 << "Unknown place for the keys 'first' (use end, after or none).";
+        QTest::newRow("list too long for a quarter")
+            << QStringList{"sheet",      "--words",     Cli.Path("long.txt"),
+                           "--count",    "1",           "--per-page",
+                           "4",          "--landscape", "--width",
+                           "50",         "--height",    "50",
+                           "--strategy", "dense",       "--seed",
+                           "1",          "--pdf",       out}
+            << 1
+            << "puzzle 1: the word list leaves no room for the grid on its part of the page. Print fewer puzzles a page.";
+        QTest::newRow("wsp folder that cannot be made")
+            << QStringList{"sheet", "--words", farm, "--count", "1", "--wsp-dir", Cli.Path("farm.txt") + "/sub",
+                           "--pdf", out}
+            << 1 << "the folder cannot be made.";
         QTest::newRow("sheet unplaceable") << QStringList{"sheet", "--words", farm, "--count", "2", "--width", "5", "--height",
                                                           "5", "--directions", "E", "--pdf", out}
                                            << 1 << "Unable to place word(s) in puzzle.";
@@ -329,6 +495,12 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
+        // 40 words of 30 characters: one column of them is taller than a quarter of a page turned sideways.
+        const QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        QByteArray longWords;
+        for (int i = 0; i < 40; ++i)
+            longWords += (alphabet.mid(i % 26) + alphabet).left(28) + QByteArray::number(10 + i) + "\r\n";
+        Cli.Write("long.txt", longWords);
         Cli.Write("design.wsp", "Lexigrove\r\n 1.00000000000000E+0000\r\n\r\n5\r\n5\r\n" + QByteArray(25, '1') + "\r\n"
                                     + QByteArray(25, '\0') + "\r\n11111111\r\n0\r\n1\r\nCAT\r\n0\r\n");
 

@@ -1,0 +1,106 @@
+#include "WorksheetChoice.h"
+
+#include "CliError.h"
+#include "PdfOutput.h"
+#include "PrintJob.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString NoNameOption = QStringLiteral("no-name");
+const QString PerPageOption = QStringLiteral("per-page");
+const QString KeysOption = QStringLiteral("keys");
+
+struct KeysValue {
+    const char* Name;
+    WorksheetChoice::Keys Placement;
+};
+const std::array<KeysValue, 3> KeysValues{{
+    {"end", WorksheetChoice::Keys::End},
+    {"after", WorksheetChoice::Keys::After},
+    {"none", WorksheetChoice::Keys::None},
+}};
+
+} // namespace
+
+void WorksheetChoice::AddOptions(QCommandLineParser& parser, bool SeveralPuzzles)
+{
+    parser.addOption({NoNameOption, QStringLiteral("Leave out the line for the pupil's name and the date.")});
+    if (!SeveralPuzzles)
+        return;
+    parser.addOption({PerPageOption,
+                      QStringLiteral("Puzzles on a page, for puzzles and keys alike: 1 (default), 2 (one above the "
+                                     "other, side by side on a landscape page) or 4 (2 x 2)."),
+                      QStringLiteral("1|2|4")});
+    parser.addOption({KeysOption,
+                      QStringLiteral("Answer keys: after all the puzzles (end, default), each after its "
+                                     "puzzle's page (after), or none."),
+                      QStringLiteral("end|after|none")});
+}
+
+WorksheetChoice WorksheetChoice::FromParser(const QCommandLineParser& parser, bool SeveralPuzzles)
+{
+    WorksheetChoice choice;
+    choice.Options.NameLine = !parser.isSet(NoNameOption);
+    if (!SeveralPuzzles)
+        return choice;
+    if (parser.isSet(PerPageOption)) {
+        const QString text = parser.value(PerPageOption);
+        if (text != QLatin1String("1") && text != QLatin1String("2") && text != QLatin1String("4"))
+            throw CliError::Usage(QStringLiteral("The puzzles a page must be 1, 2 or 4, not '%1'.").arg(text));
+        choice.Options.PerPage = text.toInt();
+    }
+    if (parser.isSet(KeysOption)) {
+        const QString text = parser.value(KeysOption);
+        const auto value = std::find_if(KeysValues.begin(), KeysValues.end(), [&](const KeysValue& v) {
+            return text.compare(QLatin1String(v.Name), Qt::CaseInsensitive) == 0;
+        });
+        if (value == KeysValues.end())
+            throw CliError::Usage(
+                QStringLiteral("Unknown place for the keys '%1' (use end, after or none).").arg(text));
+        choice.KeyPlacement = value->Placement;
+    }
+    return choice;
+}
+
+std::vector<WorksheetChoice::Item> WorksheetChoice::Sheet(int Count) const
+{
+    std::vector<Item> items;
+    const int perPage = Options.PerPage;
+    // A run of puzzles (or of their keys) fills pages from a new one.
+    const auto addRun = [&](int first, int last, bool keys) {
+        for (int i = first; i < last; ++i)
+            items.push_back({i, keys, WorksheetPage(Options, (i - first) % perPage, Count > 1 ? i + 1 : 0, keys)});
+    };
+    switch (KeyPlacement) {
+    case Keys::End:
+        addRun(0, Count, false);
+        addRun(0, Count, true);
+        break;
+    case Keys::After:
+        for (int first = 0; first < Count; first += perPage) {
+            addRun(first, std::min(first + perPage, Count), false);
+            addRun(first, std::min(first + perPage, Count), true);
+        }
+        break;
+    case Keys::None:
+        addRun(0, Count, false);
+        break;
+    }
+    return items;
+}
+
+void WorksheetChoice::Print(PrintJob& Job, TWSGrid& Grid, const WorksheetPage& Page, const QString& Subject,
+                            const PdfOutput& Pdf) const
+{
+    if (!Page.Fits(Grid, Pdf.Device()))
+        throw CliError::Failure(
+            Subject, WorksheetPage::ListFailure
+                         + (Options.PerPage > 1 ? QStringLiteral(" Print fewer puzzles a page.") : QString()));
+    if (!Job.Print(Grid, Page))
+        Pdf.Fail();
+}
