@@ -59,7 +59,7 @@ struct WordBands {
         QColor Outline;
     };
     std::vector<Colours> Palette;
-    double Width = 0.72;        // across the band, in cells
+    double Width = 0.8;         // across the band, in cells
     double OutlineWidth = 0.04; // in cells, at least one pixel
 
     // Light fills with dark outlines of the same hues.
