@@ -1,0 +1,68 @@
+// A worksheet of 100 puzzles and their answer keys, as lexigrove-cli sheet
+// makes it: placement, the pages and the PDF in memory.
+#include "PrintJob.h"
+#include "TWSGrid.h"
+#include "WorksheetPage.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPdfWriter>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QStringList Words = {"BEAR",   "CAMEL", "DOLPHIN", "EAGLE", "GIRAFFE", "HIPPO", "KOALA", "LION",
+                           "MONKEY", "OTTER", "PANDA",   "RHINO", "TIGER",   "WOLF",  "ZEBRA"};
+
+// Puzzles 15 x 15, each placed with its own seed; PerPage of them a page.
+void BM_Sheet(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    WorksheetOptions options;
+    options.PerPage = int(state.range(1));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<TWSGrid>> puzzles;
+        for (int i = 0; i < count; ++i) {
+            auto& grid = puzzles.emplace_back(
+                std::make_unique<TWSGrid>(nullptr, 15, 15, TWSGrid::GridEvent{}, TWSGrid::GridEvent{}));
+            grid->Title = QStringLiteral("ZOO ANIMALS");
+            for (const QString& word : Words)
+                grid->DesignWords.Add(word);
+            grid->Random.SetFixedSeed(std::uint32_t(i));
+            if (!grid->PlaceWords())
+                state.SkipWithError("the words did not fit");
+            grid->SetHighlight(HighlightMode::AllWords);
+        }
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setResolution(300);
+        PrintJob job(writer);
+        for (const bool keys : {false, true}) {
+            for (int i = 0; i < count; ++i)
+                job.Print(*puzzles[std::size_t(i)], WorksheetPage(options, i % options.PerPage, i + 1, keys));
+        }
+        job.Finish();
+        bytes = pdf.size();
+    }
+    state.counters["PdfBytes"] = double(bytes);
+}
+BENCHMARK(BM_Sheet)->ArgNames({"puzzles", "perPage"})->Args({100, 1})->Args({100, 4})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
