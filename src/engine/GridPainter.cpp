@@ -371,7 +371,10 @@ std::vector<int> GridPainter::MarkedWords(const QRect& Area, int Reach) const
 void GridPainter::DrawWordBands(const QRect& Area)
 {
     const WordBands& bands = *Style.Solution.Bands;
-    const std::vector<int> words = MarkedWords(Area, 0);
+    // A word left beyond a grid made smaller after placement gets no band: on
+    // paper it would run off the grid into the page.
+    std::vector<int> words = MarkedWords(Area, 0);
+    std::erase_if(words, [this](int i) { return !Grid.PlacedWordInGrid(i); });
     if (words.empty() || bands.Palette.empty())
         return;
     const double cell = Style.Geometry.CellSize;

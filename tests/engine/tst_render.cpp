@@ -378,6 +378,18 @@ private slots:
                 > 0); // OTTER's top side
     }
 
+    // A word that a smaller grid cut off after placement gets no band.
+    void noBandForAWordBeyondTheGrid()
+    {
+        GridFixture f(7, 5);
+        FillBlock<char>(f.Grid.Letters, 'M');
+        PlaceByHand(f.Grid, "OTTER", 2, 2, Direction::E);
+        f.Grid.SetHighlight(HighlightMode::AllWords);
+        f.Grid.GridWidth = 5;
+        const GridStyle key = GridStyle::Worksheet(40, true);
+        QCOMPARE(f.Grid.ExportImage(key), f.Grid.ExportImage(GridStyle::Worksheet(40, false)));
+    }
+
     // On a black-and-white printer every band's fill is a light grey and its
     // outline a dark one, apart from the letters' black and the paper's white.
     void answerKeyColoursHoldInGreyscale()
