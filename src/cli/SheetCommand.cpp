@@ -71,6 +71,8 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const DesignOptions design = DesignOptions::FromParser(parser);
     const WorksheetChoice worksheet = WorksheetChoice::FromParser(parser, true);
+    if (parser.isSet(WspDirOption) && parser.value(WspDirOption) == CliFiles::StandardStream)
+        throw CliError::Usage(QStringLiteral("--wsp-dir names a folder; '-' is none."));
     // Each list once: standard input cannot be read again, and its notes are
     // shown once however many puzzles take it.
     std::vector<WordList> words;

@@ -480,6 +480,9 @@ private slots:
                            "1",          "--pdf",       out}
             << 1
             << "puzzle 1: the word list leaves no room for the grid on its part of the page. Print fewer puzzles a page.";
+        QTest::newRow("wsp folder -") << QStringList{"sheet",     "--words", farm,    "--count", "1",
+                                                     "--wsp-dir", "-",       "--pdf", out}
+                                      << 2 << "--wsp-dir names a folder; '-' is none.";
         QTest::newRow("wsp folder that cannot be made")
             << QStringList{"sheet", "--words", farm, "--count", "1", "--wsp-dir", Cli.Path("farm.txt") + "/sub",
                            "--pdf", out}
