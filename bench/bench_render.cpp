@@ -2,7 +2,6 @@
 #include "GridView.h"
 #include "TWSGrid.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -107,14 +106,3 @@ void BM_Fill(benchmark::State& state)
 }
 BENCHMARK(BM_Fill)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "WorksheetPage.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
@@ -55,14 +54,3 @@ void BM_Sheet(benchmark::State& state)
 BENCHMARK(BM_Sheet)->ArgNames({"puzzles", "perPage"})->Args({100, 1})->Args({100, 4})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
