@@ -3,6 +3,8 @@
 
 #include "BusyCursor.h"
 #include "PageLayout.h"
+#include "PdfDocument.h"
+#include "SafeFile.h"
 #include "TAboutBox.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
@@ -25,6 +27,17 @@ enum ExportChoice { ExportBitmap = 1, ExportText = 2 };
 bool HasExtension(const QString& FileName)
 {
     return FileName.right(4).contains(QLatin1Char('.'));
+}
+
+// Printing into the PDF file chosen in the print dialog: the document is made
+// in memory and written whole, as every file the window writes is, so that a
+// full disk never leaves a cut-off document in place of an old one.
+bool PrintToPdfFile(TWSGrid& Grid, const QPrinter& Printer, const PrintOptions& Options)
+{
+    PdfDocument pdf(Printer.pageLayout(), Printer.resolution());
+    pdf.Writer().setTitle(Printer.docName());
+    return Grid.PrintPuzzle(pdf.Writer(), Options)
+           && SafeFile::Write(Printer.outputFileName(), pdf.Bytes(), SafeFile::FileKinds::RegularOnly).Ok;
 }
 
 } // namespace
@@ -98,8 +111,12 @@ void TMain::cmdPrintClick()
     // The dialog writes the printer and the copies chosen into the printer.
     if (!DialogBoxes->Print(printer))
         return;
-    if (!Grid->PrintPuzzle(printer, Settings->Printing())) {
-        printer.abort();
+    const bool toPdfFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    const bool printed = toPdfFile ? PrintToPdfFile(*Grid, printer, Settings->Printing())
+                                   : Grid->PrintPuzzle(printer, Settings->Printing());
+    if (!printed) {
+        if (!toPdfFile)
+            printer.abort();
         Warn(TWSGrid::PrintFailure);
     }
 }
@@ -114,12 +131,11 @@ void TMain::mnuContentsClick()
 {
     if (Grid->Dragging)
         return;
+    // The window is the caller of the desktop's help viewer, so a help file
+    // that is missing, or that nothing on the desktop can open, is told here.
     const QString path = Data.Find(HelpFileName);
-    if (path.isEmpty()) {
+    if (path.isEmpty() || !Links->Open(QUrl::fromLocalFile(path)))
         Warn(QStringLiteral("The help file %1 could not be found.").arg(HelpFileName));
-        return;
-    }
-    Links->Open(QUrl::fromLocalFile(path));
 }
 
 void TMain::cmdHelpClick()

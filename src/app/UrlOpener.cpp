@@ -3,8 +3,9 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void DesktopUrlOpener::Open(const QUrl& Url)
+bool DesktopUrlOpener::Open(const QUrl& Url)
 {
-    // The desktop reports its own failures; the program has nothing to add.
-    QDesktopServices::openUrl(Url);
+    // False when no opener is there (no xdg-open, say); what an opener does
+    // once started is the desktop's to report.
+    return QDesktopServices::openUrl(Url);
 }

@@ -9,13 +9,14 @@ class UrlOpener
 public:
     virtual ~UrlOpener() = default;
 
-    // Hands Url to the desktop (the browser, or the viewer of a local file).
-    virtual void Open(const QUrl& Url) = 0;
+    // Hands Url to the desktop (the browser, or the viewer of a local file);
+    // false when the desktop has nothing to open it with.
+    virtual bool Open(const QUrl& Url) = 0;
 };
 
 // The desktop's own handlers, through QDesktopServices.
 class DesktopUrlOpener : public UrlOpener
 {
 public:
-    void Open(const QUrl& Url) override;
+    bool Open(const QUrl& Url) override;
 };

@@ -69,12 +69,7 @@ PdfOutput::PdfOutput(const QCommandLineParser& parser)
     const QPageSize pageSize = PageSize(parser);
     const auto orientation = parser.isSet(LandscapeOption) ? QPageLayout::Landscape : QPageLayout::Portrait;
     Date = SourceDate();
-    if (!Document.open(QIODevice::WriteOnly))
-        Fail();
-    Pdf.emplace(&Document);
-    Pdf->setResolution(Resolution);
-    Pdf->setPageLayout(QPageLayout(pageSize, orientation, QMarginsF()));
-    Pdf->setCreator(QStringLiteral("Lexigrove"));
+    Document.emplace(QPageLayout(pageSize, orientation, QMarginsF()), Resolution);
 }
 
 PrintOptions PdfOutput::Printing(bool highlighted)
@@ -91,7 +86,7 @@ void PdfOutput::Fail() const
 
 void PdfOutput::Commit()
 {
-    QByteArray& pdf = Document.buffer();
+    QByteArray pdf = Document->Bytes();
     if (Date && !ReproduciblePdf::SetCreationDate(pdf, *Date))
         Fail();
     CliFiles::Write(Name, pdf, TWSGrid::PrintFailure);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QBuffer>
+#include "PdfDocument.h"
+
 #include <QDateTime>
-#include <QPdfWriter>
 #include <QString>
 
 #include <optional>
@@ -24,8 +24,8 @@ public:
     // Checks the options and SOURCE_DATE_EPOCH (wrong usage).
     explicit PdfOutput(const QCommandLineParser& parser);
 
-    QPdfWriter& Writer() { return *Pdf; }
-    const QPdfWriter& Device() const { return *Pdf; }
+    QPdfWriter& Writer() { return Document->Writer(); }
+    const QPdfWriter& Device() const { return Document->Writer(); }
     const QString& FileName() const { return Name; }
 
     // What the window's Print command prints with by default; Highlighted
@@ -40,6 +40,5 @@ public:
 private:
     QString Name;
     std::optional<QDateTime> Date; // from SOURCE_DATE_EPOCH
-    QBuffer Document;
-    std::optional<QPdfWriter> Pdf;
+    std::optional<PdfDocument> Document;
 };

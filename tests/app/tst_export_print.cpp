@@ -12,11 +12,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -32,8 +33,13 @@ using Answer = Dialogs::MessageAnswer;
 using Box = ScriptedDialogs::Kind;
 
 struct RecordingUrlOpener : UrlOpener {
-    void Open(const QUrl& Url) override { Opened << Url; }
+    bool Open(const QUrl& Url) override
+    {
+        Opened << Url;
+        return DesktopCanOpen;
+    }
     QList<QUrl> Opened;
+    bool DesktopCanOpen = true;
 };
 
 } // namespace
@@ -63,6 +69,8 @@ private slots:
     void printStartsFromThePrinterSetUp_data();
     void printStartsFromThePrinterSetUp();
     void helpAndWebSiteOpenOnTheDesktop();
+    void helpThatCannotBeOpenedSaysSo_data();
+    void helpThatCannotBeOpenedSaysSo();
     void aboutBoxShowsTheProgramModally();
 
 private:
@@ -358,7 +366,6 @@ void TestExportPrint::printFailureIsReported()
     printer.setOutputFileName(Fixture->Path("no such folder/puzzle.pdf"));
     Script->AnswerPrint(true);
     Script->AnswerMessage(Answer::OK);
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
 
     Window->mnuPrint->trigger();
 
@@ -422,6 +429,34 @@ void TestExportPrint::helpAndWebSiteOpenOnTheDesktop()
 
     QCOMPARE(Links->Opened, (QList<QUrl>{help, help, QUrl(QStringLiteral("https://lexigrove.example.org/"))}));
     QVERIFY(Script->Boxes.empty());
+}
+
+void TestExportPrint::helpThatCannotBeOpenedSaysSo_data()
+{
+    QTest::addColumn<bool>("realDesktop");
+    QTest::newRow("the desktop cannot open it") << false;
+    QTest::newRow("no desktop opener at all") << true;
+}
+
+// Help tells the user when the desktop has nothing to open the help with (no
+// xdg-open), as it does for a missing help file; Visit Web Site stays silent.
+void TestExportPrint::helpThatCannotBeOpenedSaysSo()
+{
+    QFETCH(bool, realDesktop);
+    if (realDesktop) {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("only Qt's offscreen platform is sure to have no desktop opener");
+        Window->Links = std::make_unique<DesktopUrlOpener>();
+    } else {
+        Links->DesktopCanOpen = false;
+    }
+    Script->AnswerMessage(Answer::OK);
+
+    Window->mnuContents->trigger();
+    Window->mnuVisitWebSite->trigger();
+
+    QCOMPARE(Script->MessageTexts(), QStringList{"The help file Lexigrove.html could not be found."});
+    QCOMPARE(Script->Boxes.back().Title, QStringLiteral("Warning"));
 }
 
 void TestExportPrint::aboutBoxShowsTheProgramModally()

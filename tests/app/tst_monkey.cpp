@@ -36,7 +36,7 @@ public:
 class NoUrls : public UrlOpener
 {
 public:
-    void Open(const QUrl&) override {}
+    bool Open(const QUrl&) override { return true; }
 };
 
 constexpr std::uint32_t DefaultSeed = 20261218;

@@ -22,7 +22,7 @@ using Answer = Dialogs::MessageAnswer;
 
 // How the target refuses: its file system, or what it is.
 enum class Fault { DiskFull, ReadOnly, Folder, Fifo, Device };
-enum class Command { Save, ExportText, ExportBitmap };
+enum class Command { Save, ExportText, ExportBitmap, PrintPdf };
 
 const QByteArray OldContents = "the old file\r\n";
 
@@ -59,8 +59,10 @@ void TestSaveFaults::failedWriteKeepsTheOldFile_data()
     QTest::addColumn<Command>("command");
     QTest::addColumn<Fault>("fault");
 
-    const std::pair<const char*, Command> commands[] = {
-        {"save", Command::Save}, {"text export", Command::ExportText}, {"bitmap export", Command::ExportBitmap}};
+    const std::pair<const char*, Command> commands[] = {{"save", Command::Save},
+                                                        {"text export", Command::ExportText},
+                                                        {"bitmap export", Command::ExportBitmap},
+                                                        {"print to a PDF file", Command::PrintPdf}};
     const std::pair<const char*, Fault> faults[] = {{"full disk", Fault::DiskFull},
                                                     {"read-only folder", Fault::ReadOnly},
                                                     {"onto a folder", Fault::Folder},
@@ -93,7 +95,7 @@ void TestSaveFaults::failedWriteKeepsTheOldFile()
     } else {
         QVERIFY(QDir().mkpath(folder));
     }
-    const char* const names[] = {"old.wsp", "old.txt", "old.bmp"};
+    const char* const names[] = {"old.wsp", "old.txt", "old.bmp", "old.pdf"};
     const QString target = QDir(folder).filePath(QLatin1String(names[static_cast<int>(command)]));
     switch (fault) {
     case Fault::Folder:
@@ -121,6 +123,12 @@ void TestSaveFaults::failedWriteKeepsTheOldFile()
         Script->AnswerMessage(Answer::OK);
         Window->mnuSaveAsClick();
         message = QStringLiteral("Error saving word search puzzle.");
+    } else if (command == Command::PrintPdf) {
+        Script->PrintFile = target; // the print dialog's "Print to File (PDF)"
+        Script->AnswerPrint(true);
+        Script->AnswerMessage(Answer::OK);
+        Window->cmdPrintClick();
+        message = QStringLiteral("Error printing word search puzzle.");
     } else {
         const bool text = command == Command::ExportText;
         Script->AnswerSave(target, text ? 2 : 1);
@@ -130,6 +138,7 @@ void TestSaveFaults::failedWriteKeepsTheOldFile()
         message = text ? QStringLiteral("Error exporting to text file.") : QStringLiteral("Error exporting to bitmap file.");
     }
 
+    QVERIFY2(!Script->MessageTexts().isEmpty(), "the failure was not reported");
     QCOMPARE(Script->MessageTexts().constLast(), message);
     QCOMPARE(Entries(folder), entriesBefore);
     switch (fault) {

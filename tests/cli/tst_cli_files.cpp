@@ -228,6 +228,7 @@ private slots:
         const QByteArray before = CliRunner::Read(PuzzleFile);
         QByteArray expected;
         QVERIFY(Cli.Succeed(reference, &expected));
+        QVERIFY(!expected.isEmpty());
 
         CliRunner::Streams streams;
         streams.Input = CliRunner::Read(input);
@@ -236,6 +237,7 @@ private slots:
         QVERIFY2(result.ExitCode == 0, result.Err.constData());
         QCOMPARE(result.Out, expected);
         QCOMPARE(CliRunner::Read(PuzzleFile), before);
+        QVERIFY(!QFile::exists(Cli.Path("-")));
     }
 
     void onlyOneStandardInput_data()
