@@ -25,7 +25,8 @@ public:
     // The same with the system's reason after the message ("No space left on device").
     static CliError Failure(const QString& subject, const QString& message, const QString& reason)
     {
-        const QString because = reason + QLatin1Char('.');
+        // Windows' own texts end with a full stop already.
+        const QString because = reason.endsWith(QLatin1Char('.')) ? reason : reason + QLatin1Char('.');
         return Failure(subject, message.isEmpty() ? because : message + QLatin1Char(' ') + because);
     }
 

@@ -450,8 +450,12 @@ private slots:
         QTest::newRow("wrong signature") << QStringList{"info", Cli.Path("wrong.wsp")} << 1 << "Error opening word search puzzle.";
         QTest::newRow("place missing puzzle") << QStringList{"place", Cli.Path("missing.wsp"), out} << 1
                                               << "Error opening word search puzzle.";
+        // The system's own words: "No such file or directory" here, Windows' "File not found." there.
+        QFile missing(Cli.Path("missing.txt"));
+        missing.open(QIODevice::ReadOnly);
+        const QString notFound = missing.errorString().endsWith('.') ? missing.errorString() : missing.errorString() + '.';
         QTest::newRow("missing words") << QStringList{"make", "--words", Cli.Path("missing.txt"), out} << 1
-                                       << "missing.txt: Error importing from file. No such file or directory.";
+                                       << "missing.txt: Error importing from file. " + notFound;
         QTest::newRow("unplaceable") << QStringList{"make", "--words", Cli.Path("long.txt"), "--width", "5", "--height", "5", out}
                                      << 1 << "Unable to place word(s) in puzzle.";
         QTest::newRow("no directions") << QStringList{"make", words, "--directions", "", out} << 1
