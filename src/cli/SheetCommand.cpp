@@ -7,12 +7,12 @@
 #include "PlacementChoice.h"
 #include "PrintJob.h"
 #include "Puzzle.h"
+#include "SafeFile.h"
 #include "WordListImport.h"
 #include "WorksheetChoice.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QTextStream>
 
 #include <memory>
 #include <vector>
@@ -23,20 +23,25 @@ const QString WordsOption = QStringLiteral("words");
 const QString CountOption = QStringLiteral("count");
 const QString WspDirOption = QStringLiteral("wsp-dir");
 
+// Every puzzle of a sheet is in memory until its PDF is written; a thousand
+// (a few seconds' work) is more than any class needs.
+constexpr int MostPuzzles = 1000;
+
 int PuzzleCount(const QString& text)
 {
     bool ok = false;
     const int count = text.toInt(&ok);
-    if (!ok || count < 1)
-        throw CliError::Usage(QStringLiteral("The count must be a whole number from 1 up, not '%1'.").arg(text));
+    if (!ok || count < 1 || count > MostPuzzles)
+        throw CliError::Usage(
+            QStringLiteral("The count must be a whole number from 1 to %1, not '%2'.").arg(MostPuzzles).arg(text));
     return count;
 }
 
 // Saves every puzzle as DIR/puzzle-001.wsp, ..., making DIR when it is missing.
 void SavePuzzles(const std::vector<std::unique_ptr<Puzzle>>& puzzles, const QString& folder)
 {
-    if (!QDir().mkpath(folder))
-        throw CliError::Failure(folder, QStringLiteral("the folder cannot be made."));
+    if (const SafeFile::Result made = SafeFile::MakeFolder(folder); !made.Ok)
+        throw CliError::Failure(folder, QStringLiteral("the folder cannot be made."), made.Reason);
     const QDir dir(folder);
     for (std::size_t i = 0; i < puzzles.size(); ++i)
         puzzles[i]->Save(dir.filePath(QStringLiteral("puzzle-%1.wsp").arg(i + 1, 3, 10, QLatin1Char('0'))));
@@ -50,7 +55,7 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
                       QStringLiteral("A word list, one word per line, in UTF-8 or Latin-1 (required; may be repeated; "
                                      "- reads standard input). With several lists the puzzles take them in turn."),
                       QStringLiteral("LIST.txt")});
-    parser.addOption({CountOption, QStringLiteral("How many puzzles (required)."), QStringLiteral("N")});
+    parser.addOption({CountOption, QStringLiteral("How many puzzles, 1 to %1 (required).").arg(MostPuzzles), QStringLiteral("N")});
     WordListImport::AddOptions(parser);
     DesignOptions::AddOptions(parser);
     PlacementChoice::AddOptions(parser);
@@ -80,7 +85,6 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
         words.push_back(WordListImport::ReadFile(list, WordListImport::Strict(parser)));
     PdfOutput pdf(parser);
 
-    QTextStream progress(stderr);
     std::vector<std::unique_ptr<Puzzle>> puzzles;
     for (int i = 0; i < count; ++i) {
         auto& puzzle = puzzles.emplace_back(std::make_unique<Puzzle>());
@@ -89,7 +93,6 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
         placement.ForPuzzle(i).Place(puzzle->Grid());
         // Every placed word is marked, for the answer keys' bands.
         puzzle->ShowSolution(true);
-        progress << "Placed puzzle " << i + 1 << " of " << count << ".\n" << Qt::flush;
     }
 
     pdf.Writer().setTitle(puzzles.front()->Grid().Title);

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -177,6 +178,14 @@ namespace {
     }
 
 } // namespace
+
+Result MakeFolder(const QString& Path)
+{
+    // QDir::mkpath says only whether it worked; the user needs to know why not.
+    std::error_code error;
+    std::filesystem::create_directories(QFileInfo(Path).filesystemAbsoluteFilePath(), error);
+    return error ? Failure(QString::fromLocal8Bit(error.message())) : Success();
+}
 
 Result Write(const QString& FileName, QByteArrayView Content, FileKinds Kinds)
 {

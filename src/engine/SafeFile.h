@@ -49,6 +49,10 @@ Result Write(const QString& FileName, QByteArrayView Content, FileKinds Kinds);
 // Writes Content to the process's standard output.
 Result WriteStandardOutput(QByteArrayView Content);
 
+// Makes the folder Path and any folders above it that are missing; a folder
+// that is there already is success.
+Result MakeFolder(const QString& Path);
+
 // Reads the whole of FileName; fails, without reading on, once more than
 // Limit bytes (Unlimited: no limit) have come.
 Result Read(const QString& FileName, FileKinds Kinds, qint64 Limit);

@@ -473,7 +473,9 @@ private slots:
         QTest::newRow("title too long") << QStringList{"make", words, "--title", QString(33, 'T'), out} << 2
                                         << "String must be between 1 and 32 characters in length.";
         QTest::newRow("count 0") << QStringList{"sheet", words, "--count", "0", "--pdf", out} << 2
-                                 << "The count must be a whole number from 1 up, not '0'.";
+                                 << "The count must be a whole number from 1 to 1000, not '0'.";
+        QTest::newRow("count 1001") << QStringList{"sheet", words, "--count", "1001", "--pdf", out} << 2
+                                    << "The count must be a whole number from 1 to 1000, not '1001'.";
         QTest::newRow("bad page") << QStringList{"print", Cli.Path("cat.wsp"), "--page", "A3", "--pdf", out} << 2
                                   << "Unknown page size 'A3' (use A4 or Letter).";
         QTest::newRow("help of an unknown command") << QStringList{"help", "solve"} << 2 << "Unknown command 'solve'.";

@@ -245,7 +245,7 @@ private slots:
         const QString pdf = Cli.Path("sheet.pdf");
         const CliRunner::Result result = Cli.Run(sheet + QStringList{pdf});
         QCOMPARE(result.ExitCode, 0);
-        QVERIFY(result.Err.contains("Placed puzzle 3 of 3."));
+        QCOMPARE(result.Err, QByteArray());
         QCOMPARE(PopplerTools::PageCount(pdf), 6);
 
         const QStringList farm = {"CAT", "COW", "DOG", "GOAT", "HORSE", "PIG", "SHEEP"};
@@ -448,7 +448,7 @@ private slots:
                                        << "Error printing word search puzzle.";
         QTest::newRow("sheet no count") << QStringList{"sheet", "--words", farm, "--pdf", out} << 2 << "Missing option '--count'.";
         QTest::newRow("sheet count 0") << QStringList{"sheet", "--words", farm, "--count", "0", "--pdf", out} << 2
-                                       << "The count must be a whole number from 1 up";
+                                       << "The count must be a whole number from 1 to 1000";
         QTest::newRow("sheet no words") << QStringList{"sheet", "--count", "2", "--pdf", out} << 2 << "Missing option '--words'.";
         QTest::newRow("bad style") << QStringList{"export", puzzle, "--png", out, "--style", "fancy"} << 2
                                    << "Unknown style 'fancy' (use screen or print).";
@@ -486,7 +486,11 @@ private slots:
         QTest::newRow("wsp folder that cannot be made")
             << QStringList{"sheet", "--words", farm, "--count", "1", "--wsp-dir", Cli.Path("farm.txt") + "/sub",
                            "--pdf", out}
-            << 1 << "the folder cannot be made.";
+#ifdef Q_OS_WIN
+            << 1 << "the folder cannot be made."; // and Windows' words for why
+#else
+            << 1 << "the folder cannot be made. Not a directory.";
+#endif
         QTest::newRow("sheet unplaceable") << QStringList{"sheet", "--words", farm, "--count", "2", "--width", "5", "--height",
                                                           "5", "--directions", "E", "--pdf", out}
                                            << 1 << "Unable to place word(s) in puzzle.";
