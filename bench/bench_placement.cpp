@@ -109,9 +109,10 @@ void PuzzleFile(benchmark::State& state, FileWork work, FileFolder where)
         state.SkipWithError("placement failed");
         return;
     }
-    const QTemporaryDir folder = where == FileFolder::Memory
-                                     ? QTemporaryDir(QStringLiteral("%1/lexigrove-bench-XXXXXX").arg(QLatin1String(MemoryFolder)))
-                                     : QTemporaryDir();
+    const QTemporaryDir folder =
+        where == FileFolder::Memory
+            ? QTemporaryDir(QStringLiteral("%1/lexigrove-bench-XXXXXX").arg(QLatin1String(MemoryFolder)))
+            : QTemporaryDir();
     if (!folder.isValid()) {
         state.SkipWithError("no folder for the puzzle file");
         return;

@@ -2,7 +2,6 @@
 #include "GridView.h"
 #include "TWSGrid.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -28,8 +27,12 @@ struct Puzzle {
             const int length = 3 + i % 8;
             const int col = int(random() % (Size - 2 * length)) + length;
             const int row = int(random() % (Size - 2 * length)) + length;
-            Grid.PlacedWordTable[i] = {col, row, col + (length - 1) * DirectionDeltaCol[d],
-                                       row + (length - 1) * DirectionDeltaRow[d], DirectionFromIndex(d), false};
+            Grid.PlacedWordTable[i] = {col,
+                                       row,
+                                       col + (length - 1) * DirectionDeltaCol[d],
+                                       row + (length - 1) * DirectionDeltaRow[d],
+                                       DirectionFromIndex(d),
+                                       false};
         }
         Grid.SetHighlight(HighlightMode::AllWords);
         Grid.Render();

@@ -17,8 +17,8 @@ public:
         : File(QDir(QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath())
                    .filePath(QStringLiteral("lexigrove-fuzz-XXXXXX")))
     {
-        if (!File.open() || File.write(reinterpret_cast<const char*>(Data), static_cast<qint64>(Size))
-                != static_cast<qint64>(Size))
+        if (!File.open()
+            || File.write(reinterpret_cast<const char*>(Data), static_cast<qint64>(Size)) != static_cast<qint64>(Size))
             Fail("cannot write the input to a temporary file");
         File.close();
     }

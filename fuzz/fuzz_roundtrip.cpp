@@ -34,8 +34,8 @@ void CompareGrids(const TWSGrid& Loaded, const TWSGrid& Reloaded)
     for (int i = 0; i < Loaded.PlacedWords.Count(); ++i) {
         const PlacedWord& a = Loaded.PlacedWordTable[i];
         const PlacedWord& b = Reloaded.PlacedWordTable[i];
-        Expect(a.StartCol == b.StartCol && a.StartRow == b.StartRow && a.EndCol == b.EndCol
-                   && a.EndRow == b.EndRow && a.Dir == b.Dir,
+        Expect(a.StartCol == b.StartCol && a.StartRow == b.StartRow && a.EndCol == b.EndCol && a.EndRow == b.EndRow
+                   && a.Dir == b.Dir,
                "placed-word records");
     }
 }

@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')) || line.contains(QChar(26)))
             FuzzInputFile::Fail("a line holds a line end or the end-of-file code");
         const QString word = WordRules::ToCapitals(line);
-        if (WordRules::CheckNewWord(words, word).Result == WordRules::Verdict::Acceptable
-            && words.Add(word) < 0)
+        if (WordRules::CheckNewWord(words, word).Result == WordRules::Verdict::Acceptable && words.Add(word) < 0)
             FuzzInputFile::Fail("an acceptable word was refused by the list");
     }
     if (words.Count() > MaxWords)

@@ -35,14 +35,21 @@ public:
 #else
     static constexpr bool Available = false;
 
-    explicit FileSizeLimit(std::uintmax_t) { }
-    ~FileSizeLimit() { } // user-provided, as on POSIX: a live limit counts as used
+    explicit FileSizeLimit(std::uintmax_t)
+    {
+    }
+    ~FileSizeLimit()
+    {
+    } // user-provided, as on POSIX: a live limit counts as used
 #endif
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
     // Whether writes past the limit now fail.
-    bool IsSet() const { return Set; }
+    bool IsSet() const
+    {
+        return Set;
+    }
 
 private:
     bool Set = false;

@@ -75,11 +75,10 @@ void DrawText(QPainter& Painter, const QRect& Box, const QFont& Font, const QCol
 
 // A piece of puzzle grid: set cells in yellow, clear ones in teal, grey lines,
 // a blue border, and letters where Letters has them (' ' for none).
-struct GridPiece
-{
+struct GridPiece {
     QPoint TopLeft;
     int Cell;
-    QStringList Rows; // one string per row; '.' marks a clear cell
+    QStringList Rows;       // one string per row; '.' marks a clear cell
     QList<QPoint> Solution; // cells whose letters are red
 };
 
@@ -115,8 +114,8 @@ void DrawGrid(QPainter& Painter, const GridPiece& Grid)
 // The outline the player's drag leaves around a found word, from one cell to another in a row.
 void DrawSelection(QPainter& Painter, const GridPiece& Grid, QPoint From, QPoint To, const QColor& Colour)
 {
-    const QRectF word
-        = QRectF(CellRect(Grid, From.x(), From.y()).united(CellRect(Grid, To.x(), To.y()))).adjusted(1, 1, -1, -1);
+    const QRectF word =
+        QRectF(CellRect(Grid, From.x(), From.y()).united(CellRect(Grid, To.x(), To.y()))).adjusted(1, 1, -1, -1);
     Painter.setPen(QPen(Colour, 2));
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRoundedRect(word, word.height() / 2, word.height() / 2);
@@ -328,8 +327,7 @@ bool WriteFile(const QString& Path, const QByteArray& Bytes)
     return file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size();
 }
 
-struct HouseAd
-{
+struct HouseAd {
     QString Name;
     int Type;
     QString Page;

@@ -80,7 +80,8 @@ int main(int argc, char** argv)
     std::ios::sync_with_stdio(false); // standard input gets a buffer, which tells how much is at hand
     std::istream& input = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
     const int size = args[2].toInt();
-    const PlacementOptions options{args[3] == QLatin1String("dense") ? PlacementStrategy::Dense : PlacementStrategy::Random,
+    const PlacementOptions options{args[3] == QLatin1String("dense") ? PlacementStrategy::Dense
+                                                                     : PlacementStrategy::Random,
                                    args.value(4) == QLatin1String("unique")};
     std::uint32_t seed = 0;
     // On the heap, as the program keeps its grid.
@@ -96,7 +97,8 @@ int main(int argc, char** argv)
             Placement& placement = pending.emplace_back();
             const auto start = std::chrono::steady_clock::now();
             placement.Placed = grid->PlaceWords(options);
-            placement.Micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            placement.Micros =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             placement.Letters = grid->Letters;
             placement.Words = grid->PlacedWords.Items();
         }

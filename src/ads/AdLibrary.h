@@ -18,8 +18,7 @@ public:
     virtual const char* MgmtGetErrorString(CT_RESULT Code) = 0;
     virtual const char* MgmtGetLibError() = 0;
     virtual CT_ALHANDLE MgmtCreateAL3(const uint32_t* Types, uint32_t TypeCount, bool Rotate, uint32_t Delivery,
-                                      uint32_t Number, uint32_t Flags)
-        = 0;
+                                      uint32_t Number, uint32_t Flags) = 0;
     virtual CT_RESULT MgmtSetALCallbacks(CT_ALHANDLE Location, const CT_ALCALLBACKS* Callbacks) = 0;
     virtual uint32_t MgmtGetALStatus(CT_ALHANDLE Location) = 0;
     virtual CT_RESULT MgmtSetALStatus(CT_ALHANDLE Location, uint32_t Status) = 0;

@@ -68,8 +68,7 @@ typedef uint32_t CT_ALHANDLE;
  * A picture source: the bytes of a picture file, valid only during the display
  * callback that received it. CT_UtilReadBMZ turns it into a packed bitmap.
  */
-typedef struct CT_CONTENT
-{
+typedef struct CT_CONTENT {
     const unsigned char* Data;
     size_t Size;
 } CT_CONTENT;
@@ -82,8 +81,7 @@ typedef struct CT_CONTENT
  * to a multiple of 4 bytes. biSizeImage is the size of the rows. Every index
  * is below biClrUsed.
  */
-typedef struct CT_BITMAPINFOHEADER
-{
+typedef struct CT_BITMAPINFOHEADER {
     uint32_t biSize;
     int32_t biWidth;
     int32_t biHeight;
@@ -98,8 +96,7 @@ typedef struct CT_BITMAPINFOHEADER
 } CT_BITMAPINFOHEADER;
 
 /* One colour-table entry: blue, green, red, and a zero byte. */
-typedef struct CT_RGBQUAD
-{
+typedef struct CT_RGBQUAD {
     uint8_t rgbBlue;
     uint8_t rgbGreen;
     uint8_t rgbRed;
@@ -115,8 +112,7 @@ typedef struct CT_RGBQUAD
  * CT_CALLBACK_FAILED.
  */
 typedef int32_t (*CT_DISPLAYCALLBACK)(CT_ALHANDLE Location, uint32_t AdId, const CT_CONTENT* Source, int32_t Kind,
-                                      int32_t Width, int32_t Height, uint32_t Delivery, uint32_t Reserved,
-                                      void* User);
+                                      int32_t Width, int32_t Height, uint32_t Delivery, uint32_t Reserved, void* User);
 
 /* Called after a click on a location showing an ad: the location, the ad's id
  * and the user value. Answers CT_CALLBACK_DONE. */
@@ -145,8 +141,7 @@ typedef void (*CT_RESERVEDCALLBACK)(void);
  *   80  ClickThroughUser
  *   88  Reserved5, Reserved5User: zero
  */
-typedef struct CT_ALCALLBACKS
-{
+typedef struct CT_ALCALLBACKS {
     uint32_t Size;
     uint32_t Mask;
     CT_DISPLAYCALLBACK Display;

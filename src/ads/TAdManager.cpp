@@ -28,8 +28,7 @@ constexpr int ProgressInterval = 50;
 
 const char* const BannerFailure = "Unable to initialize advertising banner space, Advertising Space Creation Error";
 
-struct SpaceEntry
-{
+struct SpaceEntry {
     uint32_t Type;
     uint32_t Number;
     const char* CreationFailure;
@@ -102,8 +101,8 @@ TAdManager::TAdManager(QWidget* Client, const QString& ApplicationId, const QStr
     for (int i = 0; i < SpaceCount; ++i) {
         AdLocation& record = Locations[i];
         record.Owner = this;
-        record.Panel
-            = new AdSpace(i < 3 ? Top : Bottom, [this, &record](QPainter& Painter) { PaintAd(record, Painter); });
+        record.Panel =
+            new AdSpace(i < 3 ? Top : Bottom, [this, &record](QPainter& Painter) { PaintAd(record, Painter); });
         QObject::connect(record.Panel, &AdSpace::clicked, record.Panel, [this, &record] { AdPanelClick(record); });
     }
     Top->show();
@@ -280,7 +279,7 @@ void TAdManager::PaintAd(AdLocation& Record, QPainter& Painter)
     const QRect picture = Record.Image.rect();
     const QRect shown = picture & Record.Panel->rect();
     const int32_t result = !Painter.isActive() || shown.isEmpty() ? CT_DISPLAY_NOT_SHOWN
-        : shown == picture                                        ? CT_DISPLAY_SHOWN
+                           : shown == picture                     ? CT_DISPLAY_SHOWN
                                                                   : CT_DISPLAY_SHOWN_IN_PART;
     Library->MgmtALDisplayResult(Record.Handle, result);
 }

@@ -57,8 +57,7 @@ public:
 
 private:
     // What the manager keeps for each space; the user value of its callbacks.
-    struct AdLocation
-    {
+    struct AdLocation {
         TAdManager* Owner = nullptr;
         AdSpace* Panel = nullptr;
         // 0 before creation is tried, CT_INVALID_ALHANDLE when it failed.

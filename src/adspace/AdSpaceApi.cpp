@@ -22,8 +22,7 @@
 
 namespace {
 
-struct LibraryState
-{
+struct LibraryState {
     bool PushStarted = false;
     std::shared_ptr<const HouseAdCatalogue> PushAds;
     std::unique_ptr<ManagementSystem> Management;
@@ -42,7 +41,8 @@ LibraryState& State()
 // Runs an operation at the C boundary: the detail of a failure is kept for
 // GetLibError until the next failure, and no exception leaves the library.
 // What can still throw here is memory allocation.
-template <typename Operation> CT_RESULT Run(std::string& Detail, Operation&& Perform)
+template <typename Operation>
+CT_RESULT Run(std::string& Detail, Operation&& Perform)
 {
     try {
         const Outcome outcome = Perform();
@@ -56,7 +56,8 @@ template <typename Operation> CT_RESULT Run(std::string& Detail, Operation&& Per
 }
 
 // Runs an operation on the management system, when it is running.
-template <typename Operation> CT_RESULT RunManagement(Operation&& Perform)
+template <typename Operation>
+CT_RESULT RunManagement(Operation&& Perform)
 {
     LibraryState& state = State();
     return Run(state.ManagementDetail, [&]() -> Outcome {
@@ -173,8 +174,8 @@ CT_ALHANDLE CT_MgmtCreateAL3(const uint32_t* Types, uint32_t TypeCount, bool Rot
             return {CT_E_NOT_STARTED, location + "the management system is not started"};
         if (Types == nullptr || TypeCount == 0 || TypeCount > MaxTypes)
             return {CT_E_ARGUMENT, location + "give 1 to 16 location types"};
-        auto [created, outcome]
-            = state.Management->Create(std::span(Types, TypeCount), Rotate, Delivery, Number, Flags);
+        auto [created, outcome] =
+            state.Management->Create(std::span(Types, TypeCount), Rotate, Delivery, Number, Flags);
         handle = created;
         return outcome;
     });

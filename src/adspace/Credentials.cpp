@@ -27,7 +27,7 @@ std::string Malformed(std::string_view Value, size_t Length, std::string_view Ru
 {
     if (Value.size() != Length)
         return ": it has " + std::to_string(Value.size()) + " characters, not " + std::to_string(Length) + " ("
-            + std::string(Rule) + ")";
+               + std::string(Rule) + ")";
     return ": " + std::string(Rule);
 }
 
@@ -49,8 +49,7 @@ Outcome CheckCredentials(const char* ApplicationId, const char* AccessCode, int3
         return {CT_E_ACCESS_CODE, Malformed(code, 9, "an access code is 4 lower-case letters followed by 5 digits")};
 
     if (Version != CT_INTERFACE_VERSION)
-        return {CT_E_VERSION,
-                ": version " + std::to_string(Version) + " asked for, this library has version "
-                    + std::to_string(CT_INTERFACE_VERSION)};
+        return {CT_E_VERSION, ": version " + std::to_string(Version) + " asked for, this library has version "
+                                  + std::to_string(CT_INTERFACE_VERSION)};
     return {};
 }

@@ -73,8 +73,7 @@ bool SameKey(std::string_view Key, std::string_view Name)
     });
 }
 
-struct AdDescription
-{
+struct AdDescription {
     uint32_t Type = 0;
     std::string Url;
 };
@@ -128,8 +127,8 @@ HouseAdCatalogue HouseAdCatalogue::Load(const fs::path& Folder)
         auto file = ReadFile(path, MaxPictureFileSize);
         if (!text || !file)
             continue;
-        const AdDescription description
-            = ParseDescription(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+        const AdDescription description =
+            ParseDescription(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
         const std::optional<PictureSize> size = LocationTypeSize(description.Type);
         const std::optional<PackedBitmap> picture = ReadPackedBitmap(*file);
         if (!size || !picture || PictureSize{picture->Width, picture->Height} != *size)

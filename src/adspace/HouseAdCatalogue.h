@@ -8,8 +8,7 @@
 #include <vector>
 
 // One house ad: a picture file and the text file beside it.
-struct HouseAd
-{
+struct HouseAd {
     uint32_t Id = 0;
     uint32_t Type = 0;
     PictureSize Size;

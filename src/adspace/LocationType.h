@@ -6,8 +6,7 @@
 #include <optional>
 
 // The picture size of each location type; other types are unknown.
-struct PictureSize
-{
+struct PictureSize {
     int32_t Width = 0;
     int32_t Height = 0;
     bool operator==(const PictureSize&) const = default;

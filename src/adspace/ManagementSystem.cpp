@@ -24,7 +24,9 @@ static_assert(sizeof(CT_ALCALLBACKS) == SlotOffset(6));
 
 } // namespace
 
-ManagementSystem::ManagementSystem(std::shared_ptr<const HouseAdCatalogue> Ads) : Ads(std::move(Ads)) { }
+ManagementSystem::ManagementSystem(std::shared_ptr<const HouseAdCatalogue> Ads) : Ads(std::move(Ads))
+{
+}
 
 std::pair<CT_ALHANDLE, Outcome> ManagementSystem::Create(std::span<const uint32_t> Types, bool Rotate,
                                                          uint32_t Delivery, uint32_t Number, uint32_t Flags)
@@ -37,9 +39,8 @@ std::pair<CT_ALHANDLE, Outcome> ManagementSystem::Create(std::span<const uint32_
             return fail(CT_E_LOCATION_TYPE, "unknown location type " + std::to_string(type));
     }
     if (Delivery != CT_DELIVERY_CALLBACK)
-        return fail(CT_E_ARGUMENT,
-                    "delivery " + std::to_string(Delivery) + " is not offered, only "
-                        + std::to_string(CT_DELIVERY_CALLBACK) + " (through the display callback)");
+        return fail(CT_E_ARGUMENT, "delivery " + std::to_string(Delivery) + " is not offered, only "
+                                       + std::to_string(CT_DELIVERY_CALLBACK) + " (through the display callback)");
     if (Flags != 0)
         return fail(CT_E_ARGUMENT, "the flags must be 0");
     if (Locations.size() >= MaxLocations || NextHandle == CT_INVALID_ALHANDLE)
@@ -64,9 +65,8 @@ Outcome ManagementSystem::SetCallbacks(CT_ALHANDLE Handle, const CT_ALCALLBACKS*
         return {CT_E_CALLBACKS,
                 ": its size is " + std::to_string(Callbacks->Size) + ", not " + std::to_string(sizeof(CT_ALCALLBACKS))};
     if ((Callbacks->Mask & ~KnownCallbacks) != 0)
-        return {CT_E_CALLBACKS,
-                ": its mask " + std::to_string(Callbacks->Mask)
-                    + " names callbacks other than display (1) and click-through (16)"};
+        return {CT_E_CALLBACKS, ": its mask " + std::to_string(Callbacks->Mask)
+                                    + " names callbacks other than display (1) and click-through (16)"};
     if (((Callbacks->Mask & CT_CB_DISPLAY) && Callbacks->Display == nullptr)
         || ((Callbacks->Mask & CT_CB_CLICKTHROUGH) && Callbacks->ClickThrough == nullptr))
         return {CT_E_CALLBACKS, ": its mask names a callback the table does not hold"};

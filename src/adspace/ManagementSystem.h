@@ -36,8 +36,7 @@ public:
     const char* ClickThroughUrl(uint32_t AdId) const;
 
 private:
-    struct Location
-    {
+    struct Location {
         std::vector<uint32_t> Types;
         bool Rotate = false;
         uint32_t Number = 0;

@@ -6,8 +6,7 @@
 
 // The result of a library operation: a code and, on failure, the detail that
 // CT_PushGetLibError and CT_MgmtGetLibError hand out.
-struct Outcome
-{
+struct Outcome {
     CT_RESULT Code = CT_OK;
     std::string Detail;
 

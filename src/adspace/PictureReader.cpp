@@ -19,7 +19,7 @@ uint16_t Read16(std::span<const unsigned char> Bytes, size_t Offset)
 uint32_t Read32(std::span<const unsigned char> Bytes, size_t Offset)
 {
     return static_cast<uint32_t>(Bytes[Offset]) | static_cast<uint32_t>(Bytes[Offset + 1]) << 8
-        | static_cast<uint32_t>(Bytes[Offset + 2]) << 16 | static_cast<uint32_t>(Bytes[Offset + 3]) << 24;
+           | static_cast<uint32_t>(Bytes[Offset + 2]) << 16 | static_cast<uint32_t>(Bytes[Offset + 3]) << 24;
 }
 
 int32_t ReadSigned32(std::span<const unsigned char> Bytes, size_t Offset)

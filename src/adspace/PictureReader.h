@@ -7,8 +7,7 @@
 
 // A picture in the packed form the library hands out: the 40-byte bitmap
 // information header, the colour table and the bottom-up rows of indices.
-struct PackedBitmap
-{
+struct PackedBitmap {
     std::vector<unsigned char> Bytes;
     int32_t Width = 0;
     int32_t Height = 0;

@@ -12,7 +12,9 @@ DataPaths::DataPaths() : SearchFolders{QStringLiteral("."), QCoreApplication::ap
 #endif
 }
 
-DataPaths::DataPaths(QStringList SearchFolders) : SearchFolders(std::move(SearchFolders)) { }
+DataPaths::DataPaths(QStringList SearchFolders) : SearchFolders(std::move(SearchFolders))
+{
+}
 
 QString DataPaths::Find(const QString& RelativePath) const
 {

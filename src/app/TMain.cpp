@@ -54,7 +54,8 @@ void TMain::FormCreate()
     // The ad library's identity is a setting, so the settings come first.
     Settings = std::make_unique<TSettings>(QGuiApplication::primaryScreen()->size());
     AdManager = std::make_unique<TAdManager>(
-        Client, Settings->AdApplicationId, Settings->AdAccessCode, [this](TAdManager::MessageKind Kind, const QString& Text) {
+        Client, Settings->AdApplicationId, Settings->AdAccessCode,
+        [this](TAdManager::MessageKind Kind, const QString& Text) {
             static constexpr Dialogs::MessageKind kinds[] = {Dialogs::MessageKind::Error, Dialogs::MessageKind::Warning,
                                                              Dialogs::MessageKind::Information};
             DialogBoxes->Message(kinds[static_cast<int>(Kind)], Text, Dialogs::MessageButtons::OK);
@@ -113,7 +114,8 @@ void TMain::UpdatePlacedWordsState()
     const bool placed = Grid->PlacedWords.Count() > 0;
     for (QAction* item : {mnuPrint, mnuExportPuzzle, mnuNewGame})
         item->setEnabled(placed);
-    for (QWidget* control : std::initializer_list<QWidget*>{cmdPrint, cmdExportPuzzle, ckLetters, ckSolution, cmdNewGame})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmdPrint, cmdExportPuzzle, ckLetters, ckSolution, cmdNewGame})
         control->setEnabled(placed);
 }
 

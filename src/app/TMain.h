@@ -63,9 +63,9 @@ public:
     std::unique_ptr<TSettings> Settings;
     std::unique_ptr<TWSGrid> Grid;
     std::unique_ptr<Dialogs> DialogBoxes; // every message, input, file and print box goes through here
-    std::unique_ptr<SoundOutput> Sounds = std::make_unique<SoundPlayer>(); // the game's sound effects
+    std::unique_ptr<SoundOutput> Sounds = std::make_unique<SoundPlayer>();   // the game's sound effects
     std::unique_ptr<UrlOpener> Links = std::make_unique<DesktopUrlOpener>(); // the help document and the web site
-    DataPaths Data; // where the sounds and the help document are found
+    DataPaths Data;                // where the sounds and the help document are found
     TAboutBox* AboutBox = nullptr; // made by main() after the window; shown by mnuAboutClick
 
     bool Changed = false;
@@ -383,7 +383,7 @@ private:
     // The split of the panel whose left box Moved is now, given to both panels.
     void ShareSplit(const QGroupBox* Moved);
 
-    QString ShownHint; // the status text ApplicationHint wrote last
+    QString ShownHint;         // the status text ApplicationHint wrote last
     QWidget* Client = nullptr; // the client area below the menu bar and above the status bar
     std::unique_ptr<QPrinter> Printer;
 };

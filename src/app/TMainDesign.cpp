@@ -208,11 +208,12 @@ void TMain::udHeightClick(bool)
 
 void TMain::cmdPlaceWordsClick()
 {
-    if (!Grid->PlacedWords.IsEmpty() &&
-        Warn(QStringLiteral("Words are already placed in the grid.  Placing the words again will overwrite all of "
-                            "what is currently in the grid and what is there now will no longer be available.  Are "
-                            "you sure you want to continue?"),
-             Dialogs::MessageButtons::YesNo) == Dialogs::MessageAnswer::No)
+    if (!Grid->PlacedWords.IsEmpty()
+        && Warn(QStringLiteral("Words are already placed in the grid.  Placing the words again will overwrite all of "
+                               "what is currently in the grid and what is there now will no longer be available.  Are "
+                               "you sure you want to continue?"),
+                Dialogs::MessageButtons::YesNo)
+               == Dialogs::MessageAnswer::No)
         return;
     if (!Grid->PlaceWords()) {
         // The usual remedies cannot help a word without letters.
@@ -321,8 +322,8 @@ void TMain::cmdDeleteWordsClick()
 {
     if (lstDesignWords->selectedItems().isEmpty())
         return;
-    if (Warn(QStringLiteral("Are you sure you want to delete the selected word(s)?"), Dialogs::MessageButtons::YesNo) ==
-        Dialogs::MessageAnswer::No)
+    if (Warn(QStringLiteral("Are you sure you want to delete the selected word(s)?"), Dialogs::MessageButtons::YesNo)
+        == Dialogs::MessageAnswer::No)
         return;
     // From the last item down, so the indexes still to visit stay valid.
     for (int index = lstDesignWords->count() - 1; index >= 0; --index) {
@@ -350,7 +351,8 @@ bool TMain::lstDesignWordsKeyDown(QKeyEvent* Key)
 void TMain::cmdClearAllWordsClick()
 {
     if (Warn(QStringLiteral("Are you sure you want to clear all words from the words list?"),
-             Dialogs::MessageButtons::YesNo) != Dialogs::MessageAnswer::Yes)
+             Dialogs::MessageButtons::YesNo)
+        != Dialogs::MessageAnswer::Yes)
         return;
     lstDesignWords->clear();
     Grid->DesignWords.Clear();

@@ -72,8 +72,7 @@ void TMain::cmdExportPuzzleClick()
 {
     Dialogs::FileRequest request;
     request.Title = QStringLiteral("Export");
-    request.Filter =
-        QStringLiteral("Bitmap files (*.bmp)|*.BMP|Text files (*.txt)|*.TXT|All files (*.*)|*.*");
+    request.Filter = QStringLiteral("Bitmap files (*.bmp)|*.BMP|Text files (*.txt)|*.TXT|All files (*.*)|*.*");
     request.FilterIndex = ExportBitmap;
     request.FileName = Grid->Title;
     request.InitialFolder = InitialFolder;
@@ -87,7 +86,8 @@ void TMain::cmdExportPuzzleClick()
     if (!HasExtension(target))
         target += bitmap ? QStringLiteral(".BMP") : QStringLiteral(".TXT");
     if (QFileInfo::exists(target)
-        && Warn(target + QStringLiteral(" already exists.\r\nDo you want to replace it?"), Dialogs::MessageButtons::YesNo)
+        && Warn(target + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
+                Dialogs::MessageButtons::YesNo)
                == Dialogs::MessageAnswer::No)
         return;
 

@@ -305,7 +305,8 @@ void TMain::UpdateGameStatus(bool Reset)
         return;
     }
     const int secondsLeft = prgTimeLeft->value();
-    SetHint(prgTimeLeft, QStringLiteral("|Time Left: %1:%2").arg(secondsLeft / 60).arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
+    SetHint(prgTimeLeft,
+            QStringLiteral("|Time Left: %1:%2").arg(secondsLeft / 60).arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
     const int total = prgWordsLeft->maximum();
     const int toFind = prgWordsLeft->value();
     SetHint(prgWordsLeft, QStringLiteral("|Word(s) Found: %1, Word(s) to Find: %2, Total Word(s): %3")

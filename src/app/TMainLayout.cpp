@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int PanelMargin = 8;        // the panels keep this much from the client's sides
+constexpr int PanelMargin = 8; // the panels keep this much from the client's sides
 constexpr int TopAdBarHeight = 68;
 constexpr int BottomAdBarHeight = 39;
 constexpr int SplitterWidth = 3;
@@ -98,8 +98,7 @@ void TMain::PlaceStatusPanels()
     }
 }
 
-void TMain::PlaceGroupBoxes(QWidget* Panel, QGroupBox* Left, SplitterHandle* Splitter, QGroupBox* Right,
-                            int LeftWidth)
+void TMain::PlaceGroupBoxes(QWidget* Panel, QGroupBox* Left, SplitterHandle* Splitter, QGroupBox* Right, int LeftWidth)
 {
     const int height = Panel->height();
     Place(Left, 0, 0, LeftWidth, height);

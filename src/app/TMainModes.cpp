@@ -62,7 +62,7 @@ void TMain::cmdDesignClick()
 
     // The tool chosen before play mode: the first tool button that is down.
     const std::pair<QToolButton*, GridTool> tools[] = {
-        {cmdPencil, ToolPencil}, {cmdLine, ToolLine}, {cmdRectangle, ToolRectangle},
+        {cmdPencil, ToolPencil},   {cmdLine, ToolLine}, {cmdRectangle, ToolRectangle},
         {cmdEllipse, ToolEllipse}, {cmdFill, ToolFill},
     };
     for (const auto& [button, tool] : tools) {

@@ -86,7 +86,8 @@ int CommandLine::Execute(const QStringList& arguments) const
     } catch (const CliError& error) {
         QString line = error.Message();
         if (error.ExitCode() == CliError::UsageExitCode)
-            line += QStringLiteral(" See '%1 %2--help'.").arg(ProgramName, command ? command->Name() + QLatin1Char(' ') : QString());
+            line += QStringLiteral(" See '%1 %2--help'.")
+                        .arg(ProgramName, command ? command->Name() + QLatin1Char(' ') : QString());
         Diagnostic::WriteLine(line);
         return error.ExitCode();
     }
@@ -149,7 +150,8 @@ const Command* CommandLine::FindOrThrow(const QString& name) const
 
 QString CommandLine::OverviewText() const
 {
-    QString text = QStringLiteral("Usage: %1 COMMAND [options] [arguments]\n%2\n\nCommands:\n").arg(ProgramName, Summary);
+    QString text =
+        QStringLiteral("Usage: %1 COMMAND [options] [arguments]\n%2\n\nCommands:\n").arg(ProgramName, Summary);
     for (const auto& command : Commands)
         text += QStringLiteral("  %1  %2\n").arg(command->Name(), -6).arg(command->Description());
     text += QStringLiteral("  %1  Shows a command's options and examples.\n").arg(HelpCommand, -6);

@@ -48,10 +48,12 @@ std::uint8_t DirectionBits(const QString& text)
     std::uint8_t bits = 0;
     for (const QString& name : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         int index = 0;
-        while (index < DirectionCount && name.trimmed().compare(QLatin1String(DirectionNames[index]), Qt::CaseInsensitive) != 0)
+        while (index < DirectionCount
+               && name.trimmed().compare(QLatin1String(DirectionNames[index]), Qt::CaseInsensitive) != 0)
             ++index;
         if (index == DirectionCount)
-            throw CliError::Usage(QStringLiteral("Unknown direction '%1' (use N, NE, E, SE, S, SW, W, NW or all).").arg(name));
+            throw CliError::Usage(
+                QStringLiteral("Unknown direction '%1' (use N, NE, E, SE, S, SW, W, NW or all).").arg(name));
         bits |= static_cast<std::uint8_t>(1u << index);
     }
     return bits;
@@ -62,15 +64,19 @@ std::uint8_t DirectionBits(const QString& text)
 void DesignOptions::AddOptions(QCommandLineParser& parser)
 {
     parser.addOptions({
-        {WidthOption, QStringLiteral("Columns of the grid, 5 to 50 (default 20, or the shape's)."), QStringLiteral("N")},
+        {WidthOption, QStringLiteral("Columns of the grid, 5 to 50 (default 20, or the shape's)."),
+         QStringLiteral("N")},
         {HeightOption, QStringLiteral("Rows of the grid, 5 to 50 (default 20, or the shape's)."), QStringLiteral("N")},
-        {TitleOption, QStringLiteral("Puzzle title: up to 32 of A-Z, 0-9, space, '-' and '!' (letters become capitals)."),
+        {TitleOption,
+         QStringLiteral("Puzzle title: up to 32 of A-Z, 0-9, space, '-' and '!' (letters become capitals)."),
          QStringLiteral("T")},
-        {DirectionsOption, QStringLiteral("Directions words may run in, as a comma-separated list of N, NE, E, SE, S, SW, W, NW, "
-                                          "or 'all' (default)."),
+        {DirectionsOption,
+         QStringLiteral("Directions words may run in, as a comma-separated list of N, NE, E, SE, S, SW, W, NW, "
+                        "or 'all' (default)."),
          QStringLiteral("LIST")},
-        {ShapeOption, QStringLiteral("Outline of the grid: a text file of rows of 1 or # (set cell) and 0 or . (clear cell), "
-                                     "or a PNG or BMP image whose non-black pixels are set cells. Its size is the grid's."),
+        {ShapeOption,
+         QStringLiteral("Outline of the grid: a text file of rows of 1 or # (set cell) and 0 or . (clear cell), "
+                        "or a PNG or BMP image whose non-black pixels are set cells. Its size is the grid's."),
          QStringLiteral("SHAPE")},
     });
 }

@@ -96,7 +96,8 @@ QString AllowedNames(std::uint8_t allowed)
 void WriteSummary(QTextStream& out, const TWSGrid& grid)
 {
     out << "Title:      " << grid.Title << '\n'
-        << "Size:       " << grid.GridWidth << " x " << grid.GridHeight << " (" << grid.SetCellCount() << " set cells)\n"
+        << "Size:       " << grid.GridWidth << " x " << grid.GridHeight << " (" << grid.SetCellCount()
+        << " set cells)\n"
         << "Directions: " << AllowedNames(grid.AllowedDirections) << '\n'
         << "Mode:       " << (grid.PlayMode ? "play" : "design") << '\n';
 
@@ -107,7 +108,8 @@ void WriteSummary(QTextStream& out, const TWSGrid& grid)
     for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = grid.PlacedWordTable[i];
         out << "  " << grid.PlacedWords[i].leftJustified(wordWidth) << "  " << DirectionName(entry.Dir).leftJustified(2)
-            << "  (" << entry.StartCol << ", " << entry.StartRow << ") to (" << entry.EndCol << ", " << entry.EndRow << ")\n";
+            << "  (" << entry.StartCol << ", " << entry.StartRow << ") to (" << entry.EndCol << ", " << entry.EndRow
+            << ")\n";
     }
     out << "Design words (" << grid.DesignWords.Count() << "): " << grid.DesignWords.Items().join(QStringLiteral(", "))
         << "\n\n";
@@ -141,8 +143,9 @@ QString WriteReadings(QTextStream& out, const TWSGrid& grid)
         repeated = repeated || readings[i] != 1;
     }
     if (outside)
-        return repeated ? QStringLiteral("Some words lie outside the grid, and some can be read in more than one place.")
-                        : QStringLiteral("Some words lie outside the grid.");
+        return repeated
+                   ? QStringLiteral("Some words lie outside the grid, and some can be read in more than one place.")
+                   : QStringLiteral("Some words lie outside the grid.");
     return repeated ? QStringLiteral("Some words can be read in more than one place.") : QString();
 }
 
@@ -151,8 +154,9 @@ QString WriteReadings(QTextStream& out, const TWSGrid& grid)
 void InfoCommand::AddOptions(QCommandLineParser& parser) const
 {
     parser.addOption({JsonOption, QStringLiteral("Print one JSON object instead of the summary.")});
-    parser.addOption({CheckOption, QStringLiteral("List every placed word with the number of places it can be read from; "
-                                                  "exit code 1 when one is not read exactly once or lies outside the grid.")});
+    parser.addOption(
+        {CheckOption, QStringLiteral("List every placed word with the number of places it can be read from; "
+                                     "exit code 1 when one is not read exactly once or lies outside the grid.")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file; - reads standard input."),
                                  QStringLiteral("FILE.wsp"));
 }

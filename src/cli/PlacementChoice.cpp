@@ -38,13 +38,15 @@ QString Advice(const TWSGrid& grid, const PlacementChoice& choice)
 
 void PlacementChoice::AddOptions(QCommandLineParser& parser)
 {
-    parser.addOption({SeedOption, QStringLiteral("Seed of the random placement (0 to 4294967295), for a reproducible puzzle."),
+    parser.addOption({SeedOption,
+                      QStringLiteral("Seed of the random placement (0 to 4294967295), for a reproducible puzzle."),
                       QStringLiteral("N")});
     parser.addOption({StrategyOption,
                       QStringLiteral("'random' (default): random positions, as the window places words; "
                                      "'dense': every fitting position, long words first, crossings preferred."),
                       QStringLiteral("random|dense")});
-    parser.addOption({UniqueOption, QStringLiteral("A fair puzzle: no listed word can be read anywhere but where it lies.")});
+    parser.addOption(
+        {UniqueOption, QStringLiteral("A fair puzzle: no listed word can be read anywhere but where it lies.")});
 }
 
 PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
@@ -54,7 +56,8 @@ PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
         bool ok = false;
         const uint seed = parser.value(SeedOption).toUInt(&ok);
         if (!ok)
-            throw CliError::Usage(QStringLiteral("The seed must be a number from 0 to 4294967295, not '%1'.").arg(parser.value(SeedOption)));
+            throw CliError::Usage(QStringLiteral("The seed must be a number from 0 to 4294967295, not '%1'.")
+                                      .arg(parser.value(SeedOption)));
         choice.Seed = seed;
     }
     if (parser.isSet(StrategyOption)) {

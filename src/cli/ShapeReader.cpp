@@ -65,16 +65,19 @@ std::optional<CellShape> ShapeReader::ReadText(const QByteArray& text)
             if (c == '1' || c == '#')
                 shape.Mask[col][row] = 1;
             else if (c != '0' && c != '.')
-                return Fail(QStringLiteral("row %1, column %2: %3 is not a cell (use 1 or # for a set cell, 0 or . for a clear cell).")
-                                .arg(row + 1)
-                                .arg(col + 1)
-                                .arg(Describe(c)));
+                return Fail(
+                    QStringLiteral(
+                        "row %1, column %2: %3 is not a cell (use 1 or # for a set cell, 0 or . for a clear cell).")
+                        .arg(row + 1)
+                        .arg(col + 1)
+                        .arg(Describe(c)));
         }
         if (line.size() != shape.Width)
-            return Fail(QStringLiteral("row %1 has %2 cells but row 1 has %3; every row must have as many cells as the first.")
-                            .arg(row + 1)
-                            .arg(line.size())
-                            .arg(shape.Width));
+            return Fail(
+                QStringLiteral("row %1 has %2 cells but row 1 has %3; every row must have as many cells as the first.")
+                    .arg(row + 1)
+                    .arg(line.size())
+                    .arg(shape.Width));
     }
     return shape;
 }

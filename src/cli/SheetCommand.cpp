@@ -55,7 +55,8 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
                       QStringLiteral("A word list, one word per line, in UTF-8 or Latin-1 (required; may be repeated; "
                                      "- reads standard input). With several lists the puzzles take them in turn."),
                       QStringLiteral("LIST.txt")});
-    parser.addOption({CountOption, QStringLiteral("How many puzzles, 1 to %1 (required).").arg(MostPuzzles), QStringLiteral("N")});
+    parser.addOption(
+        {CountOption, QStringLiteral("How many puzzles, 1 to %1 (required).").arg(MostPuzzles), QStringLiteral("N")});
     WordListImport::AddOptions(parser);
     DesignOptions::AddOptions(parser);
     PlacementChoice::AddOptions(parser);
@@ -64,7 +65,8 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
     parser.addOption({WspDirOption,
                       QStringLiteral("Also save every puzzle as DIR/puzzle-001.wsp, ... to play in the window."),
                       QStringLiteral("DIR")});
-    parser.addPositionalArgument(QStringLiteral("lists"), QStringLiteral("More word lists."), QStringLiteral("[LIST2.txt ...]"));
+    parser.addPositionalArgument(QStringLiteral("lists"), QStringLiteral("More word lists."),
+                                 QStringLiteral("[LIST2.txt ...]"));
 }
 
 void SheetCommand::Run(const QCommandLineParser& parser) const

@@ -76,7 +76,8 @@ bool DensePlacer::PlaceAll(std::span<const QByteArrayView> Words, const QList<in
     return std::all_of(Order.cbegin(), Order.cend(), [&](int i) {
         if (Words[i].isEmpty() || Words[i].size() > MaxGridSize)
             return false;
-        const bool placed = Guard ? PlaceBestAllowed(i, Words[i], Letters, Places[i]) : PlaceBest(Words[i], Letters, Places[i]);
+        const bool placed =
+            Guard ? PlaceBestAllowed(i, Words[i], Letters, Places[i]) : PlaceBest(Words[i], Letters, Places[i]);
         if (placed)
             Write(Letters, Words[i], Places[i]);
         return placed;

@@ -15,7 +15,10 @@ inline constexpr std::array<int, DirectionCount> DirectionDeltaRow{-1, -1, 0, 1,
 inline constexpr std::array<const char*, DirectionCount> DirectionNames{"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
 
 // The number of D, 0 to 7.
-constexpr int DirectionIndex(Direction d) { return static_cast<int>(d); }
+constexpr int DirectionIndex(Direction d)
+{
+    return static_cast<int>(d);
+}
 
 // The direction numbered n; any n outside 0 to 7 gives N.
 constexpr Direction DirectionFromIndex(int n)

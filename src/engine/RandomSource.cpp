@@ -7,8 +7,8 @@ namespace {
 // Two draws of Bound from each of the next Pairs outputs after State, the low
 // half first as Next() takes them. The result is nonzero when some draw came
 // near the rejection zone, where Draw would have taken another output.
-[[gnu::always_inline]] inline std::uint32_t DrawPairsLoop(std::uint64_t State, std::uint32_t Bound,
-                                                         std::uint8_t* Out, std::size_t Pairs)
+[[gnu::always_inline]] inline std::uint32_t DrawPairsLoop(std::uint64_t State, std::uint32_t Bound, std::uint8_t* Out,
+                                                          std::size_t Pairs)
 {
     std::uint32_t nearRejection = 0;
     for (std::size_t j = 0; j < Pairs; ++j) {
@@ -27,8 +27,7 @@ namespace {
 // The same loop for processors that multiply 64-bit vector lanes (AVX-512DQ):
 // it computes four outputs at a time, twice as fast as the plain one.
 __attribute__((target("avx512f,avx512dq,avx512vl"))) std::uint32_t DrawPairsWide(std::uint64_t State,
-                                                                                 std::uint32_t Bound,
-                                                                                 std::uint8_t* Out,
+                                                                                 std::uint32_t Bound, std::uint8_t* Out,
                                                                                  std::size_t Pairs)
 {
     return DrawPairsLoop(State, Bound, Out, Pairs);

@@ -10,7 +10,8 @@
 
 QColor ToQColor(Color color)
 {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF), static_cast<int>((color >> 16) & 0xFF));
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
 }
 
 TWSGrid::TWSGrid(GridView* PaintBox, int GridWidth, int GridHeight, GridEvent OnChange, GridEvent OnSelectWord)

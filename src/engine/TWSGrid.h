@@ -266,7 +266,7 @@ public:
     GridStyle ExportStyle() const;
     // The same with cells of CellSize pixels, the letters scaled with them.
     GridStyle ExportStyle(int CellSize) const;
-    void Render();                   // into Picture, at the paint box's size and pixel ratio
+    void Render(); // into Picture, at the paint box's size and pixel ratio
     void Render(QImage& Bitmap, qreal DevicePixelRatio = 1.0) const; // the screen's look
     // The whole grid into Bitmap, which takes the paint box's size.
     void Render(QImage& Bitmap, const GridStyle& Style, qreal DevicePixelRatio) const;
@@ -278,7 +278,7 @@ public:
     void DrawHighlightLines(QImage& Bitmap) const;
     void DrawWordLine(QImage& Bitmap, const QString& Word) const;
     void DrawSelectionLine(QPainter& Painter) const;
-    void PaintBoxPaint();                        // asks the paint box to paint
+    void PaintBoxPaint();                             // asks the paint box to paint
     void PaintBoxPaintEvent(QPainter& Painter) const; // the paint box's paint event: Picture, then the selection line
 
     // ---- Bitmap export (TWSGridRender.cpp) --------------------------------

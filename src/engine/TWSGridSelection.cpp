@@ -214,8 +214,8 @@ int TWSGrid::MatchSelection(int StartCol, int StartRow, int EndCol, int EndRow) 
     // letters under the selection are never compared.
     for (int i = 0; i < PlacedWords.Count(); ++i) {
         const PlacedWord& entry = PlacedWordTable[i];
-        if (!entry.Found && entry.StartCol == StartCol && entry.StartRow == StartRow && entry.EndCol == EndCol &&
-            entry.EndRow == EndRow)
+        if (!entry.Found && entry.StartCol == StartCol && entry.StartRow == StartRow && entry.EndCol == EndCol
+            && entry.EndRow == EndRow)
             return i;
     }
     return -1;

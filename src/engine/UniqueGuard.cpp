@@ -67,9 +67,9 @@ bool UniqueGuard::StillOnePlace(const Reading& Seen) const
 {
     // The reading is new (it passes through a letter just written); with one
     // seen before, or another new one elsewhere, the word would read twice.
-    return SeenAt[Seen.Id].empty()
-        && std::all_of(Pending.begin(), Pending.end(),
-                       [&](const Reading& other) { return other.Id != Seen.Id || other.Where == Seen.Where; });
+    return SeenAt[Seen.Id].empty() && std::all_of(Pending.begin(), Pending.end(), [&](const Reading& other) {
+               return other.Id != Seen.Id || other.Where == Seen.Where;
+           });
 }
 
 bool UniqueGuard::InnerWordsReadOnce(int Id, const WordPlace& Place) const

@@ -19,7 +19,8 @@ QString ToCapitals(const QString& text)
 
 bool IsAllowedCharacter(QChar c)
 {
-    return c.unicode() != 0 && c.unicode() < 128 && std::strchr(AllowedCharacters, static_cast<char>(c.unicode())) != nullptr;
+    return c.unicode() != 0 && c.unicode() < 128
+           && std::strchr(AllowedCharacters, static_cast<char>(c.unicode())) != nullptr;
 }
 
 QString StripWord(const QString& word)

@@ -60,7 +60,7 @@ inline bool WalkFits(const WordPlace& Place, qsizetype Length, int Width, int He
     const auto inside = [&](int col, int row) { return col >= 0 && col < Width && row >= 0 && row < Height; };
     // Walks are straight lines, so both ends inside means every cell is.
     return inside(Place.StartCol, Place.StartRow) && inside(endCol, endRow) && endCol == Place.EndCol
-        && endRow == Place.EndRow;
+           && endRow == Place.EndRow;
 }
 
 // How many letters already in the cells Word would share when written from

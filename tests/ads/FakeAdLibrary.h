@@ -17,8 +17,7 @@ class FakeAdLibrary final : public AdLibrary
 public:
     // The script and the record, kept by the test so that they outlive the
     // manager that owns the library.
-    struct State
-    {
+    struct State {
         CT_RESULT PushInitResult = 0;
         CT_RESULT MgmtInitResult = 0;
         // The location numbers whose creation, or registration of callbacks, fails.
@@ -43,7 +42,7 @@ public:
 
     static CT_ALHANDLE HandleOf(uint32_t Number) { return 10 + Number; }
 
-    explicit FakeAdLibrary(State& Scene) : S(Scene) { }
+    explicit FakeAdLibrary(State& Scene) : S(Scene) {}
 
     CT_RESULT PushInit(const char* ApplicationId, const char* AccessCode, int32_t Version) override;
     const char* PushGetErrorString(CT_RESULT Code) override;

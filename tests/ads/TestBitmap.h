@@ -22,8 +22,7 @@ inline void Put32(QByteArray& Bytes, uint32_t Value)
         Bytes.append(char((Value >> shift) & 0xFF));
 }
 
-struct FileLayout
-{
+struct FileLayout {
     int Width = 5;
     int Height = 3;
     QList<QRgb> Table = {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90)};

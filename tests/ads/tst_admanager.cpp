@@ -28,8 +28,7 @@ QString Handle(int Space)
 }
 
 // A client area with the ad manager on it, and what the manager showed and opened.
-struct Harness
-{
+struct Harness {
     FakeAdLibrary::State Library;
     QWidget Client;
     QStringList Messages;
@@ -199,9 +198,9 @@ private slots:
         QStringList destroyed;
         for (int space = 1; space <= 7; ++space)
             destroyed << "MgmtDestroyAL "
-                    + (space < lastTried        ? Handle(space)
-                           : space == lastTried ? QString::number(CT_INVALID_ALHANDLE)
-                                                : "0");
+                             + (space < lastTried    ? Handle(space)
+                                : space == lastTried ? QString::number(CT_INVALID_ALHANDLE)
+                                                     : "0");
         QCOMPARE(harness.Library.Calls.filter("MgmtDestroyAL"), destroyed);
         QCOMPARE(harness.Library.Calls.mid(harness.Library.Calls.size() - 2),
                  (QStringList{"MgmtShutdown", "PushShutdown"}));
@@ -315,9 +314,9 @@ private slots:
         harness.Manager->LayoutAds(632, 400);
         QCOMPARE(harness.Manager->TopBar()->geometry(), QRect(0, 0, 632, 68));
         QCOMPARE(harness.Manager->BottomBar()->geometry(), QRect(0, 361, 632, 39));
-        const QList<QRect> spaces
-            = {QRect(45, 4, 468, 60), QRect(531, 4, 55, 25), QRect(531, 39, 55, 25), QRect(50, 4, 88, 31),
-               QRect(198, 4, 88, 31), QRect(346, 4, 88, 31), QRect(494, 4, 88, 31)};
+        const QList<QRect> spaces = {QRect(45, 4, 468, 60), QRect(531, 4, 55, 25), QRect(531, 39, 55, 25),
+                                     QRect(50, 4, 88, 31),  QRect(198, 4, 88, 31), QRect(346, 4, 88, 31),
+                                     QRect(494, 4, 88, 31)};
         for (int space = 1; space <= 7; ++space) {
             QWidget* const widget = harness.Manager->Space(space);
             QCOMPARE(widget->geometry(), spaces[space - 1]);

@@ -24,8 +24,7 @@ constexpr QSize Banner(468, 60);
 constexpr QSize Box(55, 25);
 constexpr QSize Button(88, 31);
 
-struct Delivery
-{
+struct Delivery {
     CT_ALHANDLE Location;
     uint32_t AdId;
     int32_t Kind;

@@ -18,8 +18,7 @@ namespace {
 
 constexpr uint32_t AnHour = 3600 * 1000;
 
-struct HouseAd
-{
+struct HouseAd {
     const char* Name;
     QSize Size;
     const char* Type;
@@ -46,8 +45,7 @@ const HouseAd Ads[] = {
 };
 
 // A shown client area of the smallest window size with the ad manager on it.
-struct Harness
-{
+struct Harness {
     QTemporaryDir Folder;
     QWidget Client;
     QStringList Messages;
@@ -84,7 +82,7 @@ struct Harness
         const QImage image = Manager->Space(Space)->grab().toImage();
         const QRgb colour = image.pixel(0, 0);
         const bool filled = image.pixel(image.width() - 1, 0) == colour && image.pixel(0, image.height() - 1) == colour
-            && image.pixel(image.width() - 1, image.height() - 1) == colour;
+                            && image.pixel(image.width() - 1, image.height() - 1) == colour;
         return filled ? colour : 0;
     }
 

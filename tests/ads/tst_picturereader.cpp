@@ -10,8 +10,7 @@
 
 namespace {
 
-struct FreePicture
-{
+struct FreePicture {
     void operator()(CT_BITMAPINFOHEADER* Picture) const { CT_UtilFreeBMZ(Picture); }
 };
 using Picture = std::unique_ptr<CT_BITMAPINFOHEADER, FreePicture>;

@@ -9,7 +9,6 @@
 
 #include <deque>
 #include <functional>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,12 +25,12 @@ public:
 
     struct Shown {
         Kind BoxKind;
-        QString Title;  // message title ("Warning"...), input or file dialog title
-        QString Text;   // message text, input prompt
+        QString Title; // message title ("Warning"...), input or file dialog title
+        QString Text;  // message text, input prompt
         MessageButtons Buttons = MessageButtons::OK;
-        QString InitialText;     // input box text
-        FileRequest Request;     // file dialogs: the request as the window made it
-        QPageLayout Paper{};     // print and printer setup: the printer's paper as the box opened
+        QString InitialText; // input box text
+        FileRequest Request; // file dialogs: the request as the window made it
+        QPageLayout Paper{}; // print and printer setup: the printer's paper as the box opened
     };
 
     // ---- Scripting ----------------------------------------------------------
@@ -189,7 +188,7 @@ private:
         case Kind::Message: {
             static constexpr MessageAnswer choices[] = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
             const MessageButtons buttons = Boxes.back().Buttons;
-            answer.Button = buttons == MessageButtons::OK       ? MessageAnswer::OK
+            answer.Button = buttons == MessageButtons::OK      ? MessageAnswer::OK
                             : buttons == MessageButtons::YesNo ? choices[Draw(2)]
                                                                : choices[Draw(3)];
             break;

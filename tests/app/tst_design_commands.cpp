@@ -36,7 +36,8 @@ QStringList DesignWords(const TMain& Window)
 {
     const QStringList shown = ListBoxWords(Window.lstDesignWords);
     if (shown != Window.Grid->DesignWords.Items())
-        return QStringList{QStringLiteral("list box and DesignWords differ:")} + shown + Window.Grid->DesignWords.Items();
+        return QStringList{QStringLiteral("list box and DesignWords differ:")} + shown
+               + Window.Grid->DesignWords.Items();
     return shown;
 }
 
@@ -137,14 +138,13 @@ void DesignCommandsTest::refusals_data()
     QTest::newRow("empty width") << Target::Width << "" << width;
     QTest::newRow("width 05") << Target::Width << "05" << QString();
     QTest::newRow("width 50") << Target::Width << "50" << QString();
-    QTest::newRow("height 4") << Target::Height << "4"
-                              << QStringLiteral("Grid height must be between 5 and 50.");
+    QTest::newRow("height 4") << Target::Height << "4" << QStringLiteral("Grid height must be between 5 and 50.");
     QTest::newRow("height 5") << Target::Height << "5" << QString();
     QTest::newRow("word with apostrophe") << Target::WordBox << "don't" << InvalidCharacterText.arg('\'');
     QTest::newRow("word of 33 letters") << Target::WordBox << QString(33, 'w') << LengthText;
     QTest::newRow("word of 32 letters") << Target::WordBox << QString(32, 'w') << QString();
-    QTest::newRow("duplicate in another case") << Target::WordBox << "cAt"
-                                               << QStringLiteral("'CAT' is already in the words list.");
+    QTest::newRow("duplicate in another case")
+        << Target::WordBox << "cAt" << QStringLiteral("'CAT' is already in the words list.");
     QTest::newRow("spaces and hyphens only") << Target::WordBox << " - -!" << NoLettersText;
     QTest::newRow("word with space, hyphen and !") << Target::WordBox << "ice-cream now!" << QString();
     QTest::newRow("title with comma") << Target::TitleEdit << "cats, dogs" << InvalidCharacterText.arg(',');
@@ -172,8 +172,8 @@ void DesignCommandsTest::refusals()
         const int size = target == Target::Width ? window.Grid->GridWidth : window.Grid->GridHeight;
         QCOMPARE(size, accepted ? input.toInt() : 20);
         QCOMPARE(edit->text(), accepted ? input : QStringLiteral("20"));
-        QCOMPARE(window.pntDesign->width(), window.Grid->CellRect(window.Grid->GridWidth, 0).left() +
-                                                window.Grid->BorderWidth - window.Grid->GridLineWidth);
+        QCOMPARE(window.pntDesign->width(), window.Grid->CellRect(window.Grid->GridWidth, 0).left()
+                                                + window.Grid->BorderWidth - window.Grid->GridLineWidth);
         break;
     }
     case Target::WordBox:
@@ -296,10 +296,9 @@ void DesignCommandsTest::editWord_data()
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QString>("message");
     const QStringList unchanged{"CAT", "DOG", "EMU"};
-    QTest::newRow("renamed to the front") << std::optional<QString>("ant") << QStringList{"ANT", "CAT", "DOG"}
-                                          << QString();
-    QTest::newRow("renamed in place") << std::optional<QString>("elk") << QStringList{"CAT", "DOG", "ELK"}
-                                      << QString();
+    QTest::newRow("renamed to the front")
+        << std::optional<QString>("ant") << QStringList{"ANT", "CAT", "DOG"} << QString();
+    QTest::newRow("renamed in place") << std::optional<QString>("elk") << QStringList{"CAT", "DOG", "ELK"} << QString();
     QTest::newRow("duplicate") << std::optional<QString>("dog") << unchanged
                                << QStringLiteral("'DOG' is already in the words list.");
     QTest::newRow("same in lower case") << std::optional<QString>("emu") << unchanged << QString();
@@ -420,7 +419,8 @@ void DesignCommandsTest::toolSelection()
     QVERIFY(button && item);
     const auto selected = [&window] {
         QStringList names;
-        for (QToolButton* b : {window.cmdPencil, window.cmdLine, window.cmdRectangle, window.cmdEllipse, window.cmdFill})
+        for (QToolButton* b :
+             {window.cmdPencil, window.cmdLine, window.cmdRectangle, window.cmdEllipse, window.cmdFill})
             if (b->isChecked())
                 names << b->objectName();
         for (QAction* a : {window.mnuPencil, window.mnuLine, window.mnuRectangle, window.mnuEllipse, window.mnuFill})

@@ -303,7 +303,8 @@ void TestExportPrint::exportFailuresAreReported()
     Script->AnswerMessage(Answer::OK);
 
     {
-        const std::optional<FileSizeLimit> limit = diskFull ? std::optional<FileSizeLimit>(std::in_place, 16) : std::nullopt;
+        const std::optional<FileSizeLimit> limit =
+            diskFull ? std::optional<FileSizeLimit>(std::in_place, 16) : std::nullopt;
         Window->cmdExportPuzzleClick();
     }
 

@@ -20,8 +20,7 @@ namespace {
 using Answer = Dialogs::MessageAnswer;
 using Kind = ScriptedDialogs::Kind;
 
-const QString SaveQuestion =
-    QStringLiteral("The word search puzzle has changed.  Do you want to save the changes?");
+const QString SaveQuestion = QStringLiteral("The word search puzzle has changed.  Do you want to save the changes?");
 const QString PuzzleFilter = QStringLiteral("Word Search Puzzle files (*.wsp)|*.WSP|All files (*.*)|*.*");
 
 QString TestData(const char* Name)
@@ -407,9 +406,10 @@ void FileCommandsTest::wordWithoutLettersOpensAndIsNamedByPlaceWords()
     const QString path = fixture.Path(QStringLiteral("letterless.wsp"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Lexigrove\r\n1\r\n\r\n5\r\n5\r\n" + QByteArray(25, '1') + "\r\nCATXXXXXXXXXXXXXXXXXXXXXX\r\n"
-               "11111111\r\n2\r\n- !\r\n0\r\n4\r\n-1\r\n4\r\n2\r\nCAT\r\n0\r\n0\r\n2\r\n0\r\n2\r\n"
-               "2\r\n- !\r\nCAT\r\n0\r\n");
+    file.write("Lexigrove\r\n1\r\n\r\n5\r\n5\r\n" + QByteArray(25, '1')
+               + "\r\nCATXXXXXXXXXXXXXXXXXXXXXX\r\n"
+                 "11111111\r\n2\r\n- !\r\n0\r\n4\r\n-1\r\n4\r\n2\r\nCAT\r\n0\r\n0\r\n2\r\n0\r\n2\r\n"
+                 "2\r\n- !\r\nCAT\r\n0\r\n");
     file.close();
     script.AnswerOpen(path);
     QVERIFY(window.OpenPuzzle());

@@ -243,7 +243,8 @@ void TestGame::wholeGameByDragging()
     QCOMPARE(main.grpPlay2->title(), QStringLiteral("Play (Word(s) Found: 1/3)"));
     QCOMPARE(main.prgWordsLeft->statusTip(), QStringLiteral("Word(s) Found: 1, Word(s) to Find: 2, Total Word(s): 3"));
     QCOMPARE(w.Sounds->Names().size(), 1);
-    QVERIFY(QRegularExpression(QRegularExpression::anchoredPattern(WordFound)).match(w.Sounds->Names().last()).hasMatch());
+    QVERIFY(
+        QRegularExpression(QRegularExpression::anchoredPattern(WordFound)).match(w.Sounds->Names().last()).hasMatch());
 
     // A found word cannot be found again.
     w.Drag({0, 0}, {2, 0});
@@ -279,8 +280,7 @@ void TestGame::wholeGameByDragging()
     QCOMPARE(firstTick, shown);
     QCOMPARE(secondTick, empty);
     QCOMPARE(thirdTick, shown);
-    QCOMPARE(w.Script->MessageTexts(),
-             QStringList{"Congratulations! - You have completed this word search puzzle."});
+    QCOMPARE(w.Script->MessageTexts(), QStringList{"Congratulations! - You have completed this word search puzzle."});
     QCOMPARE(w.Script->Boxes.back().Title, QStringLiteral("Information"));
     QCOMPARE(w.Sounds->Names().size(), 3);
     QCOMPARE(w.Sounds->Names().last(), QStringLiteral("Puzzle Completed.wav"));

@@ -33,10 +33,18 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("statusTip");
-        QTest::newRow("both") << "Open Puzzle|Opens an existing puzzle" << "Open Puzzle" << "Opens an existing puzzle";
-        QTest::newRow("status only") << "|Shows the words to find" << "" << "Shows the words to find";
-        QTest::newRow("no bar: its own status text") << "Fills an area" << "" << "Fills an area";
-        QTest::newRow("second bar belongs to the status text") << "a|b|c" << "a" << "b|c";
+        QTest::newRow("both") << "Open Puzzle|Opens an existing puzzle"
+                              << "Open Puzzle"
+                              << "Opens an existing puzzle";
+        QTest::newRow("status only") << "|Shows the words to find"
+                                     << ""
+                                     << "Shows the words to find";
+        QTest::newRow("no bar: its own status text") << "Fills an area"
+                                                     << ""
+                                                     << "Fills an area";
+        QTest::newRow("second bar belongs to the status text") << "a|b|c"
+                                                               << "a"
+                                                               << "b|c";
     }
 
     void setHintSplitsToolTipFromStatusText()

@@ -90,12 +90,12 @@ private slots:
             QVERIFY(view->isChecked());
             QVERIFY(!view->isEnabled());
         }
-        for (QAction* item : {w.mnuPrint, w.mnuExportPuzzle, w.mnuNewGame, w.mnuDeleteWords, w.mnuClearAllWords,
-                              w.mnuPlaceWords})
+        for (QAction* item :
+             {w.mnuPrint, w.mnuExportPuzzle, w.mnuNewGame, w.mnuDeleteWords, w.mnuClearAllWords, w.mnuPlaceWords})
             QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
-        for (QWidget* control : std::initializer_list<QWidget*>{w.cmdPrint, w.cmdExportPuzzle, w.cmdNewGame,
-                                                                w.cmdDeleteWords, w.cmdClearAllWords,
-                                                                w.cmdPlaceWords, w.cmdAddWord})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{w.cmdPrint, w.cmdExportPuzzle, w.cmdNewGame, w.cmdDeleteWords,
+                                             w.cmdClearAllWords, w.cmdPlaceWords, w.cmdAddWord})
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
         for (QAction* item : {w.mnuImportWords, w.mnuAddWord})
             QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
@@ -259,11 +259,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("bare") << "a.wsp" << "a.wsp";
-        QTest::newRow("slash") << "/tmp/a.b.wsp" << "a.b.wsp";
-        QTest::newRow("trailing separator") << "/tmp/" << "";
-        QTest::newRow("backslash after slash") << "/x\\y.wsp" << "y.wsp";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("bare") << "a.wsp"
+                              << "a.wsp";
+        QTest::newRow("slash") << "/tmp/a.b.wsp"
+                               << "a.b.wsp";
+        QTest::newRow("trailing separator") << "/tmp/"
+                                            << "";
+        QTest::newRow("backslash after slash") << "/x\\y.wsp"
+                                               << "y.wsp";
     }
 
     void displayFileNameKeepsWhatFollowsTheLastSeparator()

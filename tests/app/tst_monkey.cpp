@@ -16,9 +16,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -92,8 +92,8 @@ QString BrokenInvariant(const TMain& Window, const StepOutcome& Step)
         int row = entry.StartRow;
         for (qsizetype k = 0; k < letters.size(); ++k) {
             // The grid may have been made smaller since; the block always holds the walk.
-            const bool inside = fresh ? grid.InGrid(col, row)
-                                      : col >= 0 && col < MaxGridSize && row >= 0 && row < MaxGridSize;
+            const bool inside =
+                fresh ? grid.InGrid(col, row) : col >= 0 && col < MaxGridSize && row >= 0 && row < MaxGridSize;
             if (!inside)
                 return QStringLiteral("'%1' leaves the grid at (%2, %3)").arg(grid.PlacedWords[i]).arg(col).arg(row);
             if (fresh && grid.Letters[col][row] != letters[k].toLatin1())
@@ -104,14 +104,20 @@ QString BrokenInvariant(const TMain& Window, const StepOutcome& Step)
             }
         }
         if (!letters.isEmpty() && (col != entry.EndCol || row != entry.EndRow))
-            return QStringLiteral("'%1' ends at (%2, %3), not at its end cell").arg(grid.PlacedWords[i]).arg(col).arg(row);
+            return QStringLiteral("'%1' ends at (%2, %3), not at its end cell")
+                .arg(grid.PlacedWords[i])
+                .arg(col)
+                .arg(row);
     }
     if (Step.Placed) {
         for (int col = 0; col < MaxGridSize; ++col) {
             for (int row = 0; row < MaxGridSize; ++row) {
                 const char letter = grid.Letters[col][row];
                 if (grid.CellMask[col][row] ? letter == 0 : letter != 0)
-                    return QStringLiteral("cell (%1, %2) after placement holds code %3").arg(col).arg(row).arg(int(letter));
+                    return QStringLiteral("cell (%1, %2) after placement holds code %3")
+                        .arg(col)
+                        .arg(row)
+                        .arg(int(letter));
             }
         }
     }
@@ -119,7 +125,9 @@ QString BrokenInvariant(const TMain& Window, const StepOutcome& Step)
         return QStringLiteral("HighlightLayer differs from what SetHighlight computes");
     const QListWidget* list = Window.lstDesignWords;
     if (list->count() != grid.DesignWords.Count())
-        return QStringLiteral("lstDesignWords has %1 items, DesignWords %2").arg(list->count()).arg(grid.DesignWords.Count());
+        return QStringLiteral("lstDesignWords has %1 items, DesignWords %2")
+            .arg(list->count())
+            .arg(grid.DesignWords.Count());
     for (int i = 0; i < list->count(); ++i) {
         if (list->item(i)->text() != grid.DesignWords[i])
             return QStringLiteral("lstDesignWords item %1 is '%2', DesignWords has '%3'")
@@ -204,7 +212,8 @@ private:
         GridPaintBox* box = CurrentPaintBox();
         if (!box->isVisible())
             return;
-        static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        static constexpr Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                                      Qt::MiddleButton};
         const Qt::MouseButton button = buttons[Draw(4)];
         const Qt::KeyboardModifiers modifiers = RandomModifiers();
         QTest::mousePress(box, button, modifiers, RandomPoint(box));
@@ -246,7 +255,8 @@ private:
     void ClickButton()
     {
         if (QAbstractButton* button = AnyVisible<QAbstractButton>())
-            QTest::mouseClick(button, Qt::LeftButton, RandomModifiers(), RandomPoint(button) / 2 + button->rect().center() / 2);
+            QTest::mouseClick(button, Qt::LeftButton, RandomModifiers(),
+                              RandomPoint(button) / 2 + button->rect().center() / 2);
     }
 
     // An item is reachable when it and every menu above it are enabled and shown.
@@ -298,10 +308,10 @@ private:
     // Half the time a word that can be placed, else anything, often refused.
     QString RandomText()
     {
-        static const QStringList words = {QStringLiteral("cat"), QStringLiteral("DOG"), QStringLiteral("Horse"),
-                                          QStringLiteral("MUD-PIE!"), QStringLiteral("ICE CREAM"), QStringLiteral("OWL"),
-                                          QStringLiteral("EMU"), QStringLiteral("ZEBRA"), QStringLiteral("LEMUR"),
-                                          QStringLiteral("R2D2"), QStringLiteral("ANTELOPE"), QStringLiteral("YAK")};
+        static const QStringList words = {
+            QStringLiteral("cat"),       QStringLiteral("DOG"),  QStringLiteral("Horse"),    QStringLiteral("MUD-PIE!"),
+            QStringLiteral("ICE CREAM"), QStringLiteral("OWL"),  QStringLiteral("EMU"),      QStringLiteral("ZEBRA"),
+            QStringLiteral("LEMUR"),     QStringLiteral("R2D2"), QStringLiteral("ANTELOPE"), QStringLiteral("YAK")};
         if (Draw(2) == 0)
             return words[Draw(static_cast<int>(words.size()))];
         static const QString alphabet = QStringLiteral("ABCDEIORSTNabeiou0123456789 -!?*.");
@@ -328,8 +338,9 @@ private:
         if (Draw(3) == 0)
             edit->selectAll();
         // The size edits mostly get numbers, from below 5 to above 50.
-        const QString text =
-            (edit == Window.txtWidth || edit == Window.txtHeight) && Draw(4) > 0 ? QString::number(Draw(60)) : RandomText();
+        const QString text = (edit == Window.txtWidth || edit == Window.txtHeight) && Draw(4) > 0
+                                 ? QString::number(Draw(60))
+                                 : RandomText();
         QTest::keyClicks(edit, text);
         if (Draw(3) > 0)
             QTest::keyClick(edit, Qt::Key_Return);
@@ -337,9 +348,9 @@ private:
 
     void FocusControl()
     {
-        QWidget* const controls[] = {Window.txtAddWord,   Window.txtDesignPuzzleTitle, Window.txtWidth,
-                                     Window.txtHeight,    Window.lstDesignWords,       Window.lstPlayWords,
-                                     Window.txtPlayPuzzleTitle, CurrentPaintBox()};
+        QWidget* const controls[] = {
+            Window.txtAddWord,     Window.txtDesignPuzzleTitle, Window.txtWidth,           Window.txtHeight,
+            Window.lstDesignWords, Window.lstPlayWords,         Window.txtPlayPuzzleTitle, CurrentPaintBox()};
         QWidget* control = controls[Draw(static_cast<int>(std::size(controls)))];
         if (control->isVisible())
             control->setFocus(Qt::MouseFocusReason);
@@ -377,7 +388,8 @@ private:
     // The way to a game that random clicks take too seldom: Play Mode, then New Game.
     void StartGame()
     {
-        for (QAbstractButton* button : {static_cast<QAbstractButton*>(Window.cmdPlay), static_cast<QAbstractButton*>(Window.cmdNewGame)}) {
+        for (QAbstractButton* button :
+             {static_cast<QAbstractButton*>(Window.cmdPlay), static_cast<QAbstractButton*>(Window.cmdNewGame)}) {
             if (button->isVisible())
                 QTest::mouseClick(button, Qt::LeftButton);
         }
@@ -439,7 +451,8 @@ void TestMonkey::randomUseKeepsTheInvariants()
         file.write(Content);
     };
     write("words.txt", "CAT\r\nDOG\r\nHORSE\r\nMUD-PIE!\r\nICE CREAM\r\nOWL\r\nEMU\r\nZEBRA\r\n");
-    write("odd.txt", "lower\r\n\r\nTOO-LONG-FOR-A-WORD-IN-THIS-PUZZLE-LIST\r\nBAD?WORD\r\n---\r\n42\r\n\x1a" "AFTER\r\n");
+    write("odd.txt", "lower\r\n\r\nTOO-LONG-FOR-A-WORD-IN-THIS-PUZZLE-LIST\r\nBAD?WORD\r\n---\r\n42\r\n\x1a"
+                     "AFTER\r\n");
     write("garbage.wsp", QByteArray("Lexigrove\r\n50\r\n-3\r\n\x01\x02\xff", 20));
 
     MainWindowFixture fixture;
@@ -494,8 +507,12 @@ void TestMonkey::randomUseKeepsTheInvariants()
         figures.Placements += outcome.Placed ? 1 : 0;
         figures.Loads += outcome.Loaded ? 1 : 0;
         const QString broken = BrokenInvariant(window, outcome);
-        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(step).arg(monkey.LastAction + QStringLiteral(" (boxes: ") + shown.join(QStringLiteral(", "))
-                                                                                           + QStringLiteral("): ") + broken)));
+        QVERIFY2(broken.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1, step %2: %3")
+                                .arg(seed)
+                                .arg(step)
+                                .arg(monkey.LastAction + QStringLiteral(" (boxes: ") + shown.join(QStringLiteral(", "))
+                                     + QStringLiteral("): ") + broken)));
         // Keep the record of boxes from growing without end over a long run.
         if (script.Boxes.size() > 1000)
             script.Boxes.clear();

@@ -55,15 +55,15 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<int>("answer");
-        QTest::newRow("warning OK, Escape") << int(Kind::Warning) << int(Buttons::OK) << int(Qt::Key_Escape)
-                                            << "Warning" << int(QMessageBox::Warning) << QStringList{"OK"}
-                                            << int(Answer::OK);
-        QTest::newRow("Yes/No, Enter takes Yes") << int(Kind::Warning) << int(Buttons::YesNo) << int(Qt::Key_Return)
-                                                 << "Warning" << int(QMessageBox::Warning)
-                                                 << QStringList{"&No", "&Yes"} << int(Answer::Yes);
-        QTest::newRow("Yes/No, Escape answers No") << int(Kind::Warning) << int(Buttons::YesNo)
-                                                   << int(Qt::Key_Escape) << "Warning" << int(QMessageBox::Warning)
-                                                   << QStringList{"&No", "&Yes"} << int(Answer::No);
+        QTest::newRow("warning OK, Escape")
+            << int(Kind::Warning) << int(Buttons::OK) << int(Qt::Key_Escape) << "Warning" << int(QMessageBox::Warning)
+            << QStringList{"OK"} << int(Answer::OK);
+        QTest::newRow("Yes/No, Enter takes Yes")
+            << int(Kind::Warning) << int(Buttons::YesNo) << int(Qt::Key_Return) << "Warning"
+            << int(QMessageBox::Warning) << QStringList{"&No", "&Yes"} << int(Answer::Yes);
+        QTest::newRow("Yes/No, Escape answers No")
+            << int(Kind::Warning) << int(Buttons::YesNo) << int(Qt::Key_Escape) << "Warning"
+            << int(QMessageBox::Warning) << QStringList{"&No", "&Yes"} << int(Answer::No);
         QTest::newRow("Yes/No/Cancel, Escape answers Cancel")
             << int(Kind::Warning) << int(Buttons::YesNoCancel) << int(Qt::Key_Escape) << "Warning"
             << int(QMessageBox::Warning) << QStringList{"&No", "&Yes", "Cancel"} << int(Answer::Cancel);
@@ -97,8 +97,8 @@ private slots:
             QTest::keyClick(box, static_cast<Qt::Key>(key));
         });
         QtDialogs dialogs;
-        const Answer given = dialogs.Message(static_cast<Kind>(kind), QStringLiteral("Go on?"),
-                                             static_cast<Buttons>(buttons));
+        const Answer given =
+            dialogs.Message(static_cast<Kind>(kind), QStringLiteral("Go on?"), static_cast<Buttons>(buttons));
         QCOMPARE(int(given), answer);
         QCOMPARE(shownTitle, title);
         QCOMPARE(shownText, QStringLiteral("Go on?"));

@@ -30,12 +30,11 @@ const QByteArray OldContents = "the old file\r\n";
 QByteArray PuzzleFile(const QByteArray& Title)
 {
     QByteArray file;
-    for (const QByteArray& line : {QByteArray("Lexigrove"), QByteArray(" 1.00000000000000E+0000"), Title,
-                                   QByteArray("5"), QByteArray("5"), QByteArray(25, '1'),
-                                   QByteArray("CATQWERTYUIOPASDFGHJKLZXC"), QByteArray("11111111"), QByteArray("1"),
-                                   QByteArray("CAT"), QByteArray("0"), QByteArray("0"), QByteArray("2"),
-                                   QByteArray("0"), QByteArray("2"), QByteArray("1"), QByteArray("CAT"),
-                                   QByteArray("0")})
+    for (const QByteArray& line :
+         {QByteArray("Lexigrove"), QByteArray(" 1.00000000000000E+0000"), Title, QByteArray("5"), QByteArray("5"),
+          QByteArray(25, '1'), QByteArray("CATQWERTYUIOPASDFGHJKLZXC"), QByteArray("11111111"), QByteArray("1"),
+          QByteArray("CAT"), QByteArray("0"), QByteArray("0"), QByteArray("2"), QByteArray("0"), QByteArray("2"),
+          QByteArray("1"), QByteArray("CAT"), QByteArray("0")})
         file += line + "\r\n";
     return file;
 }
@@ -135,7 +134,8 @@ void TestSaveFaults::failedWriteKeepsTheOldFile()
         Script->AnswerMessage(Answer::Yes); // replace the file that is there
         Script->AnswerMessage(Answer::OK);
         Window->cmdExportPuzzleClick();
-        message = text ? QStringLiteral("Error exporting to text file.") : QStringLiteral("Error exporting to bitmap file.");
+        message =
+            text ? QStringLiteral("Error exporting to text file.") : QStringLiteral("Error exporting to bitmap file.");
     }
 
     QVERIFY2(!Script->MessageTexts().isEmpty(), "the failure was not reported");

@@ -81,7 +81,8 @@ bool CliRunner::Succeed(const QStringList& arguments, QByteArray* out) const
 {
     const Result result = Run(arguments);
     if (result.ExitCode != 0)
-        qWarning("lexigrove-cli %s failed (%d): %s", qPrintable(arguments.join(' ')), result.ExitCode, result.Err.constData());
+        qWarning("lexigrove-cli %s failed (%d): %s", qPrintable(arguments.join(' ')), result.ExitCode,
+                 result.Err.constData());
     if (out)
         *out = result.Out;
     return result.ExitCode == 0;

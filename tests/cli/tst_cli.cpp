@@ -41,8 +41,8 @@ QString Spelled(const QJsonObject& puzzle, const QJsonObject& placed)
 QByteArray CatPuzzle(const QByteArray& signature = "Lexigrove", const QByteArray& mode = "0")
 {
     const QByteArray letters("CATQWERT\0UIOPASDFGHJKLZXc", 25);
-    return signature + "\r\n 1.00000000000000E+0000\r\nANIMALS\r\n5\r\n5\r\n" + "1111111101111111111111111" + "\r\n" + letters
-        + "\r\n00100001\r\n1\r\nCAT\r\n0\r\n0\r\n2\r\n0\r\n2\r\n2\r\nCAT\r\nDOG\r\n" + mode + "\r\n";
+    return signature + "\r\n 1.00000000000000E+0000\r\nANIMALS\r\n5\r\n5\r\n" + "1111111101111111111111111" + "\r\n"
+           + letters + "\r\n00100001\r\n1\r\nCAT\r\n0\r\n0\r\n2\r\n0\r\n2\r\n2\r\nCAT\r\nDOG\r\n" + mode + "\r\n";
 }
 
 QString Stripped(QString word)
@@ -78,8 +78,8 @@ private slots:
     void makeThenInfo()
     {
         const QString puzzle = Cli.Path("farm.wsp");
-        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("animals.txt"), "--width", "12", "--height", "10", "--title", "farm-yard animals!",
-                 "--seed", "7", "-o", puzzle}));
+        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("animals.txt"), "--width", "12", "--height", "10", "--title",
+                             "farm-yard animals!", "--seed", "7", "-o", puzzle}));
         QJsonObject info;
         QVERIFY(Cli.Info(puzzle, info));
         QCOMPARE(info["title"].toString(), QString("FARM-YARD ANIMALS!"));
@@ -126,7 +126,8 @@ private slots:
             "letters": ["CATQW", "ERT.U", "IOPAS", "DFGHJ", "KLZX?"],
             "allowed": 132,
             "placed": [{"word": "CAT", "start": [0, 0], "end": [2, 0], "direction": "E"}],
-            "design": ["CAT", "DOG"]})").object();
+            "design": ["CAT", "DOG"]})")
+                                         .object();
         for (auto field = expected.begin(); field != expected.end(); ++field)
             QCOMPARE(info[field.key()], field.value());
         QCOMPARE(info["mode"].toInt(), mode.toInt());
@@ -203,7 +204,8 @@ private slots:
         QFETCH(int, allowed);
         QFETCH(QStringList, used);
         const QString puzzle = Cli.Path("directions.wsp");
-        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("animals.txt"), "--directions", directions, "--seed", "3", "-o", puzzle}));
+        QVERIFY(Cli.Succeed(
+            {"make", "--words", Cli.Path("animals.txt"), "--directions", directions, "--seed", "3", "-o", puzzle}));
         QJsonObject info;
         QVERIFY(Cli.Info(puzzle, info));
         QCOMPARE(info["allowed"].toInt(), allowed);
@@ -243,7 +245,8 @@ private slots:
         }
         Cli.Write("pets.txt", "CAT\r\nDOG\r\nEMU\r\n");
         const QString puzzle = Cli.Path("shaped.wsp");
-        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("pets.txt"), "--shape", shape, "--width", "8", "--seed", "5", "-o", puzzle}));
+        QVERIFY(Cli.Succeed(
+            {"make", "--words", Cli.Path("pets.txt"), "--shape", shape, "--width", "8", "--seed", "5", "-o", puzzle}));
         QJsonObject info;
         QVERIFY(Cli.Info(puzzle, info));
         QCOMPARE(info["width"].toInt(), 8);
@@ -264,8 +267,9 @@ private slots:
     void denseFitsWhatRandomCannot()
     {
         Cli.Write("tight.txt", "A\r\nB\r\nCACCB\r\nDDDDD\r\nEEEEE\r\nFFFFF\r\nGGGGG\r\n");
-        const QStringList make = {"make", "--words", Cli.Path("tight.txt"), "--width", "5", "--height", "5", "--directions", "E",
-                                  "--seed", "1", "-o", Cli.Path("tight.wsp"), "--strategy"};
+        const QStringList make = {"make",     "--words", Cli.Path("tight.txt"), "--width",   "5",
+                                  "--height", "5",       "--directions",        "E",         "--seed",
+                                  "1",        "-o",      Cli.Path("tight.wsp"), "--strategy"};
         const CliRunner::Result random = Cli.Run(make + QStringList{"random"});
         QCOMPARE(random.ExitCode, 1);
         QVERIFY(!QFile::exists(Cli.Path("tight.wsp")));
@@ -334,7 +338,8 @@ private slots:
     void placeAgain()
     {
         const QString puzzle = Cli.Path("again.wsp");
-        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("animals.txt"), "--title", "again", "--directions", "E,S", "--seed", "1", "-o", puzzle}));
+        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("animals.txt"), "--title", "again", "--directions", "E,S",
+                             "--seed", "1", "-o", puzzle}));
         const QByteArray before = Cli.Read(puzzle);
 
         // With -o the source stays as it was.
@@ -431,32 +436,42 @@ private slots:
         const QString out = "-o" + Cli.Path("out.wsp");
         QTest::newRow("no command") << QStringList{} << 2 << "Missing command.";
         QTest::newRow("unknown command") << QStringList{"solve"} << 2 << "Unknown command 'solve'.";
-        QTest::newRow("unknown option") << QStringList{"make", words, out, "--colour", "red"} << 2 << "Unknown option 'colour'.";
+        QTest::newRow("unknown option") << QStringList{"make", words, out, "--colour", "red"} << 2
+                                        << "Unknown option 'colour'.";
         // Qt's own options are no exception: the application never sees them.
         QTest::newRow("Qt's -reverse") << QStringList{"make", words, out, "--reverse"} << 2
                                        << "Unknown option 'reverse'.";
         QTest::newRow("Qt's -style") << QStringList{"make", words, out, "--style", "fusion"} << 2
                                      << "Unknown option 'style'.";
-        QTest::newRow("missing value") << QStringList{"make", out, words, "--width"} << 2 << "Missing value after '--width'.";
+        QTest::newRow("missing value") << QStringList{"make", out, words, "--width"} << 2
+                                       << "Missing value after '--width'.";
         QTest::newRow("missing --words") << QStringList{"make", out} << 2 << "Missing option '--words'.";
         QTest::newRow("missing -o") << QStringList{"make", words} << 2 << "Missing option '-o'.";
         QTest::newRow("info without file") << QStringList{"info", "--json"} << 2 << "Missing argument FILE.wsp.";
-        QTest::newRow("two files") << QStringList{"info", Cli.Path("a.wsp"), Cli.Path("b.wsp")} << 2 << "Unexpected argument";
-        QTest::newRow("bad seed") << QStringList{"make", words, out, "--seed", "-1"} << 2 << "The seed must be a number";
-        QTest::newRow("bad strategy") << QStringList{"make", words, out, "--strategy", "clever"} << 2 << "Unknown strategy 'clever'";
-        QTest::newRow("bad direction") << QStringList{"make", words, out, "--directions", "E,UP"} << 2 << "Unknown direction 'UP'";
+        QTest::newRow("two files") << QStringList{"info", Cli.Path("a.wsp"), Cli.Path("b.wsp")} << 2
+                                   << "Unexpected argument";
+        QTest::newRow("bad seed") << QStringList{"make", words, out, "--seed", "-1"} << 2
+                                  << "The seed must be a number";
+        QTest::newRow("bad strategy") << QStringList{"make", words, out, "--strategy", "clever"} << 2
+                                      << "Unknown strategy 'clever'";
+        QTest::newRow("bad direction") << QStringList{"make", words, out, "--directions", "E,UP"} << 2
+                                       << "Unknown direction 'UP'";
 
-        QTest::newRow("missing puzzle") << QStringList{"info", Cli.Path("missing.wsp")} << 1 << "Error opening word search puzzle.";
-        QTest::newRow("wrong signature") << QStringList{"info", Cli.Path("wrong.wsp")} << 1 << "Error opening word search puzzle.";
-        QTest::newRow("place missing puzzle") << QStringList{"place", Cli.Path("missing.wsp"), out} << 1
-                                              << "Error opening word search puzzle.";
+        QTest::newRow("missing puzzle") << QStringList{"info", Cli.Path("missing.wsp")} << 1
+                                        << "Error opening word search puzzle.";
+        QTest::newRow("wrong signature") << QStringList{"info", Cli.Path("wrong.wsp")} << 1
+                                         << "Error opening word search puzzle.";
+        QTest::newRow("place missing puzzle")
+            << QStringList{"place", Cli.Path("missing.wsp"), out} << 1 << "Error opening word search puzzle.";
         // The system's own words: "No such file or directory" here, Windows' "File not found." there.
         QFile missing(Cli.Path("missing.txt"));
         missing.open(QIODevice::ReadOnly);
-        const QString notFound = missing.errorString().endsWith('.') ? missing.errorString() : missing.errorString() + '.';
+        const QString notFound =
+            missing.errorString().endsWith('.') ? missing.errorString() : missing.errorString() + '.';
         QTest::newRow("missing words") << QStringList{"make", "--words", Cli.Path("missing.txt"), out} << 1
                                        << "missing.txt: Error importing from file. " + notFound;
-        QTest::newRow("unplaceable") << QStringList{"make", "--words", Cli.Path("long.txt"), "--width", "5", "--height", "5", out}
+        QTest::newRow("unplaceable") << QStringList{"make", "--words", Cli.Path("long.txt"), "--width", "5", "--height",
+                                                    "5",    out}
                                      << 1 << "Unable to place word(s) in puzzle.";
         QTest::newRow("no directions") << QStringList{"make", words, "--directions", "", out} << 1
                                        << "Unable to place word(s) in puzzle.";
@@ -484,9 +499,11 @@ private slots:
                                       << "row 2 has 4 cells but row 1 has 5";
         QTest::newRow("shape size") << QStringList{"make", words, "--shape", Cli.Path("small.txt"), out} << 1
                                     << "the shape is 5 x 3 cells";
-        QTest::newRow("shape and width") << QStringList{"make", words, "--shape", Cli.Path("square.txt"), "--width", "6", out}
+        QTest::newRow("shape and width") << QStringList{"make",    words, "--shape", Cli.Path("square.txt"),
+                                                        "--width", "6",   out}
                                          << 1 << "the shape is 5 x 5 cells, but --width is 6.";
-        QTest::newRow("missing shape") << QStringList{"make", words, "--shape", Cli.Path("missing.txt"), out} << 1 << "missing.txt";
+        QTest::newRow("missing shape") << QStringList{"make", words, "--shape", Cli.Path("missing.txt"), out} << 1
+                                       << "missing.txt";
         QTest::newRow("unwritable output") << QStringList{"make", words, "-o", Cli.Path("no/such/folder/out.wsp")} << 1
                                            << "Error saving word search puzzle.";
     }
@@ -675,8 +692,8 @@ private slots:
         QFETCH(QString, message);
         Cli.Write("five.txt", "HORSE\r\n");
         const QString puzzle = Cli.Path("five.wsp");
-        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("five.txt"), "--width", "5", "--height", "5", "--directions", "E", "--seed", "1",
-                 "-o", puzzle}));
+        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("five.txt"), "--width", "5", "--height", "5", "--directions",
+                             "E", "--seed", "1", "-o", puzzle}));
         QByteArray content = Cli.Read(puzzle);
         QVERIFY(content.endsWith("\r\nHORSE\r\n0\r\n"));
         content.replace(content.size() - 10, 5, designWord);

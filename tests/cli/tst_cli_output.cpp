@@ -115,8 +115,8 @@ private slots:
         Cli.Write("wild.txt", WildWords);
         Cli.Write("shape.txt", Shape);
         Puzzle = Cli.Path("farm.wsp");
-        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("farm.txt"), "--shape", Cli.Path("shape.txt"), "--title", "farm",
-                             "--seed", "11", "-o", Puzzle}));
+        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("farm.txt"), "--shape", Cli.Path("shape.txt"), "--title",
+                             "farm", "--seed", "11", "-o", Puzzle}));
         QVERIFY(Cli.Info(Puzzle, PuzzleInfo));
     }
 
@@ -240,8 +240,21 @@ private slots:
     {
         if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
             QSKIP(qPrintable(missing));
-        const QStringList sheet = {"sheet", "--words", Cli.Path("farm.txt"), Cli.Path("wild.txt"), "--count", "3",
-                                   "--seed", "20", "--width", "12", "--height", "12", "--title", "zoo", "--pdf"};
+        const QStringList sheet = {"sheet",
+                                   "--words",
+                                   Cli.Path("farm.txt"),
+                                   Cli.Path("wild.txt"),
+                                   "--count",
+                                   "3",
+                                   "--seed",
+                                   "20",
+                                   "--width",
+                                   "12",
+                                   "--height",
+                                   "12",
+                                   "--title",
+                                   "zoo",
+                                   "--pdf"};
         const QString pdf = Cli.Path("sheet.pdf");
         const CliRunner::Result result = Cli.Run(sheet + QStringList{pdf});
         QCOMPARE(result.ExitCode, 0);
@@ -426,18 +439,24 @@ private slots:
         const QString puzzle = Cli.Path("farm.wsp");
         const QString nowhere = Cli.Path("no/such/folder/out");
         const QString out = Cli.Path("out");
-        QTest::newRow("no format") << QStringList{"export", puzzle} << 2 << "Missing one of --bmp, --png, --svg and --text.";
-        QTest::newRow("two formats") << QStringList{"export", puzzle, "--png", out, "--svg", out} << 2 << "Choose only one";
+        QTest::newRow("no format") << QStringList{"export", puzzle} << 2
+                                   << "Missing one of --bmp, --png, --svg and --text.";
+        QTest::newRow("two formats") << QStringList{"export", puzzle, "--png", out, "--svg", out} << 2
+                                     << "Choose only one";
         QTest::newRow("text solution") << QStringList{"export", puzzle, "--text", out, "--solution"} << 2
                                        << "--solution does not go with --text";
         QTest::newRow("not placed") << QStringList{"export", Cli.Path("design.wsp"), "--png", out} << 1
                                     << "the puzzle has no placed words.";
-        QTest::newRow("print not placed") << QStringList{"print", Cli.Path("design.wsp"), "--pdf", out} << 1
-                                          << "the puzzle has no placed words.";
-        QTest::newRow("bmp nowhere") << QStringList{"export", puzzle, "--bmp", nowhere} << 1 << "Error exporting to bitmap file.";
-        QTest::newRow("png nowhere") << QStringList{"export", puzzle, "--png", nowhere} << 1 << "Error exporting to PNG file.";
-        QTest::newRow("svg nowhere") << QStringList{"export", puzzle, "--svg", nowhere} << 1 << "Error exporting to SVG file.";
-        QTest::newRow("text nowhere") << QStringList{"export", puzzle, "--text", nowhere} << 1 << "Error exporting to text file.";
+        QTest::newRow("print not placed")
+            << QStringList{"print", Cli.Path("design.wsp"), "--pdf", out} << 1 << "the puzzle has no placed words.";
+        QTest::newRow("bmp nowhere") << QStringList{"export", puzzle, "--bmp", nowhere} << 1
+                                     << "Error exporting to bitmap file.";
+        QTest::newRow("png nowhere") << QStringList{"export", puzzle, "--png", nowhere} << 1
+                                     << "Error exporting to PNG file.";
+        QTest::newRow("svg nowhere") << QStringList{"export", puzzle, "--svg", nowhere} << 1
+                                     << "Error exporting to SVG file.";
+        QTest::newRow("text nowhere") << QStringList{"export", puzzle, "--text", nowhere} << 1
+                                      << "Error exporting to text file.";
         QTest::newRow("print nowhere") << QStringList{"print", puzzle, "--pdf", nowhere} << 1
                                        << "Error printing word search puzzle.";
         QTest::newRow("print no pdf") << QStringList{"print", puzzle} << 2 << "Missing option '--pdf'.";
@@ -446,10 +465,12 @@ private slots:
         const QString farm = Cli.Path("farm.txt");
         QTest::newRow("sheet nowhere") << QStringList{"sheet", "--words", farm, "--count", "2", "--pdf", nowhere} << 1
                                        << "Error printing word search puzzle.";
-        QTest::newRow("sheet no count") << QStringList{"sheet", "--words", farm, "--pdf", out} << 2 << "Missing option '--count'.";
+        QTest::newRow("sheet no count") << QStringList{"sheet", "--words", farm, "--pdf", out} << 2
+                                        << "Missing option '--count'.";
         QTest::newRow("sheet count 0") << QStringList{"sheet", "--words", farm, "--count", "0", "--pdf", out} << 2
                                        << "The count must be a whole number from 1 to 1000";
-        QTest::newRow("sheet no words") << QStringList{"sheet", "--count", "2", "--pdf", out} << 2 << "Missing option '--words'.";
+        QTest::newRow("sheet no words") << QStringList{"sheet", "--count", "2", "--pdf", out} << 2
+                                        << "Missing option '--words'.";
         QTest::newRow("bad style") << QStringList{"export", puzzle, "--png", out, "--style", "fancy"} << 2
                                    << "Unknown style 'fancy' (use screen or print).";
         QTest::newRow("cell size too small")
@@ -491,9 +512,10 @@ private slots:
 #else
             << 1 << "the folder cannot be made. Not a directory.";
 #endif
-        QTest::newRow("sheet unplaceable") << QStringList{"sheet", "--words", farm, "--count", "2", "--width", "5", "--height",
-                                                          "5", "--directions", "E", "--pdf", out}
-                                           << 1 << "Unable to place word(s) in puzzle.";
+        QTest::newRow("sheet unplaceable")
+            << QStringList{"sheet",    "--words", farm,           "--count", "2",     "--width", "5",
+                           "--height", "5",       "--directions", "E",       "--pdf", out}
+            << 1 << "Unable to place word(s) in puzzle.";
     }
 
     // A failure ends with one line on standard error and leaves no file.
@@ -515,7 +537,8 @@ private slots:
         QCOMPARE(result.ExitCode, exitCode);
         const QStringList lines = QString::fromUtf8(result.Err).split('\n', Qt::SkipEmptyParts);
         QVERIFY(!lines.isEmpty());
-        QVERIFY2(lines.last().startsWith("lexigrove-cli: ") && lines.last().contains(message), qPrintable(lines.last()));
+        QVERIFY2(lines.last().startsWith("lexigrove-cli: ") && lines.last().contains(message),
+                 qPrintable(lines.last()));
         QVERIFY(!QFile::exists(Cli.Path("out")));
     }
 };

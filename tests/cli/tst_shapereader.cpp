@@ -126,14 +126,22 @@ private slots:
         QTest::newRow("4 rows") << QByteArray("11111\n").repeated(4) << "the shape is 5 x 4 cells";
         QTest::newRow("51 columns") << (QByteArray(51, '1') + '\n').repeated(5) << "the shape is 51 x 5 cells";
         QTest::newRow("51 rows") << QByteArray("11111\n").repeated(51) << "the shape is 5 x 51 cells";
-        QTest::newRow("short row") << QByteArray("11111\n1111\n11111\n11111\n11111\n") << "row 2 has 4 cells but row 1 has 5";
+        QTest::newRow("short row") << QByteArray("11111\n1111\n11111\n11111\n11111\n")
+                                   << "row 2 has 4 cells but row 1 has 5";
         QTest::newRow("long row") << QByteArray("11111\n11111\n11111\n111111\n11111\n") << "row 4 has 6 cells";
         QTest::newRow("empty row inside") << QByteArray("11111\n11111\n\n11111\n11111\n11111\n") << "row 3 has 0 cells";
-        QTest::newRow("letter") << QByteArray("11111\n11x11\n11111\n11111\n11111\n") << "row 2, column 3: 'x' is not a cell";
+        QTest::newRow("letter") << QByteArray("11111\n11x11\n11111\n11111\n11111\n")
+                                << "row 2, column 3: 'x' is not a cell";
         QTest::newRow("space") << QByteArray("11111\n11111\n11111\n11111\n1111 \n") << "row 5, column 5: byte 0x20";
-        QTest::newRow("lone CR") << QByteArray("11111\r11111\n11111\n11111\n11111\n11111\n") << "row 1, column 6: byte 0x0d";
-        QTest::newRow("NUL") << QByteArray("11111\n11111\n11\0" "11\n11111\n11111\n", 30) << "row 3, column 3: byte 0x00";
-        QTest::newRow("UTF-8") << QByteArray("11111\n11111\n1\xc3\xa9" "11\n11111\n11111\n") << "row 3, column 2: byte 0xc3";
+        QTest::newRow("lone CR") << QByteArray("11111\r11111\n11111\n11111\n11111\n11111\n")
+                                 << "row 1, column 6: byte 0x0d";
+        QTest::newRow("NUL") << QByteArray("11111\n11111\n11\0"
+                                           "11\n11111\n11111\n",
+                                           30)
+                             << "row 3, column 3: byte 0x00";
+        QTest::newRow("UTF-8") << QByteArray("11111\n11111\n1\xc3\xa9"
+                                             "11\n11111\n11111\n")
+                               << "row 3, column 2: byte 0xc3";
     }
 
     void refusesBadText()
@@ -176,7 +184,8 @@ private slots:
         const QByteArray png = Encoded(ImageOf(Ring), "PNG");
         QTest::newRow("4 x 5") << Encoded(QImage(4, 5, QImage::Format_RGB32), "PNG") << "the shape is 4 x 5 cells";
         QTest::newRow("51 x 5") << Encoded(QImage(51, 5, QImage::Format_RGB32), "BMP") << "the shape is 51 x 5 cells";
-        QTest::newRow("huge") << Encoded(QImage(4000, 3000, QImage::Format_Mono), "PNG") << "the shape is 4000 x 3000 cells";
+        QTest::newRow("huge") << Encoded(QImage(4000, 3000, QImage::Format_Mono), "PNG")
+                              << "the shape is 4000 x 3000 cells";
         QTest::newRow("truncated PNG") << png.left(png.size() / 2) << "cannot read the image";
         QTest::newRow("PNG header only") << png.left(8) << "cannot read the image";
         QTest::newRow("JPEG") << Encoded(ImageOf(Ring), "JPG") << "not a PNG or BMP image";

@@ -39,8 +39,8 @@ inline void PlaceByHand(TWSGrid& Grid, const QString& Word, int Col, int Row, Di
     const int d = DirectionIndex(D);
     for (int k = 0; k < length; ++k)
         Grid.Letters[Col + k * DirectionDeltaCol[d]][Row + k * DirectionDeltaRow[d]] = letters[k].toLatin1();
-    Grid.PlacedWordTable[i] = {Col, Row, Col + (length - 1) * DirectionDeltaCol[d],
-                               Row + (length - 1) * DirectionDeltaRow[d], D, Found};
+    Grid.PlacedWordTable[i] = {
+        Col, Row, Col + (length - 1) * DirectionDeltaCol[d], Row + (length - 1) * DirectionDeltaRow[d], D, Found};
 }
 
 // The 5 x 5 puzzle ANIMALS: CAT placed along row 0 going east among filler

@@ -64,10 +64,10 @@ void VerifyFair(const TWSGrid& grid)
 
 // 25 words of 5 to 9 letters, several sharing letter runs (ANT in PANTRY and
 // GIANT, EAR in BEARD and PEARL), which a fair puzzle must keep apart.
-const QStringList DenseList{"ANCHOR", "BALCONY", "BEARD", "CARPET", "DOLPHIN", "EMERALD", "FALCON", "GARDENER",
-                            "GIANT", "HARBOUR", "ISLAND", "JUNGLE", "KETTLE", "LANTERN", "MEADOW", "NUTMEG",
-                            "ORCHARD", "PANTRY", "PEARL", "QUARTZ", "RAINBOW", "SADDLE", "TORNADO", "UMBRELLA",
-                            "WALRUS"};
+const QStringList DenseList{"ANCHOR",   "BALCONY", "BEARD",    "CARPET", "DOLPHIN", "EMERALD", "FALCON",
+                            "GARDENER", "GIANT",   "HARBOUR",  "ISLAND", "JUNGLE",  "KETTLE",  "LANTERN",
+                            "MEADOW",   "NUTMEG",  "ORCHARD",  "PANTRY", "PEARL",   "QUARTZ",  "RAINBOW",
+                            "SADDLE",   "TORNADO", "UMBRELLA", "WALRUS"};
 
 // The same with palindromes, which read from either end over their own cells.
 const QStringList PalindromeList = DenseList + QStringList{"KAYAK", "LEVEL", "NOON", "REFER", "ROTOR"};

@@ -167,9 +167,12 @@ private slots:
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("stripped");
-        QTest::newRow("hyphen and bang") << "MUD-PIE!" << "MUDPIE";
-        QTest::newRow("space and digits") << "R2 D2" << "R2D2";
-        QTest::newRow("nothing left") << " -!" << "";
+        QTest::newRow("hyphen and bang") << "MUD-PIE!"
+                                         << "MUDPIE";
+        QTest::newRow("space and digits") << "R2 D2"
+                                          << "R2D2";
+        QTest::newRow("nothing left") << " -!"
+                                      << "";
     }
 
     void stripWord()

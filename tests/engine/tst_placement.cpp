@@ -12,16 +12,17 @@ CellBlock<bool> WordCells(const TWSGrid& grid)
         const PlacedWord& entry = grid.PlacedWordTable[i];
         const qsizetype length = TWSGrid::StripWord(grid.PlacedWords[i]).size();
         for (qsizetype k = 0; k < length; ++k)
-            cells[entry.StartCol + k * grid.DeltaCol[DirectionIndex(entry.Dir)]][entry.StartRow + k * grid.DeltaRow[DirectionIndex(entry.Dir)]] = true;
+            cells[entry.StartCol + k * grid.DeltaCol[DirectionIndex(entry.Dir)]]
+                 [entry.StartRow + k * grid.DeltaRow[DirectionIndex(entry.Dir)]] = true;
     }
     return cells;
 }
 
 // 25 words of 5 to 9 letters: about 78% of a 15 x 15 grid.
-const QStringList DenseList{"ANCHOR", "BALCONY", "CARPET", "DOLPHIN", "EMERALD", "FALCON", "GARDENER", "HARBOUR",
-                            "ISLAND", "JUNGLE", "KETTLE", "LANTERN", "MEADOW", "NUTMEG", "ORCHARD", "PILGRIM",
-                            "QUARTZ", "RAINBOW", "SADDLE", "TORNADO", "UMBRELLA", "VOLCANO", "WALRUS", "YOGHURT",
-                            "ZEPPELIN"};
+const QStringList DenseList{"ANCHOR",  "BALCONY", "CARPET",  "DOLPHIN", "EMERALD", "FALCON",  "GARDENER",
+                            "HARBOUR", "ISLAND",  "JUNGLE",  "KETTLE",  "LANTERN", "MEADOW",  "NUTMEG",
+                            "ORCHARD", "PILGRIM", "QUARTZ",  "RAINBOW", "SADDLE",  "TORNADO", "UMBRELLA",
+                            "VOLCANO", "WALRUS",  "YOGHURT", "ZEPPELIN"};
 
 } // namespace
 
@@ -172,8 +173,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QString>("message");
-        QTest::newRow("hyphens and a bang") << QStringList{"CAT", "-!-", "DOG"}
-                                            << "Unable to place '-!-' in puzzle: the word has no letters.";
+        QTest::newRow("hyphens and a bang")
+            << QStringList{"CAT", "-!-", "DOG"} << "Unable to place '-!-' in puzzle: the word has no letters.";
         QTest::newRow("spaces, behind words that fit")
             << QStringList{"ZEBRA", "   "} << "Unable to place '   ' in puzzle: the word has no letters.";
         QTest::newRow("every word has letters, too long to fit") << QStringList{"CAT", "ABCDEFGHIJKLMNOPQRSTU"} << "";

@@ -58,7 +58,8 @@ QList<PdfText> PageLines(const QList<PdfText>& texts, int page)
     for (const PdfText& text : texts) {
         if (text.Page != page)
             continue;
-        auto line = std::find_if(lines.begin(), lines.end(), [&](const PdfText& l) { return qAbs(l.Top - text.Top) < 2; });
+        auto line =
+            std::find_if(lines.begin(), lines.end(), [&](const PdfText& l) { return qAbs(l.Top - text.Top) < 2; });
         if (line == lines.end()) {
             lines.append(text);
         } else if (text.Left < line->Left) {
@@ -155,8 +156,8 @@ QPdfWriter& TestPrint::Writer()
 bool TestPrint::Print(QPdfWriter& writer, int marginRight, int marginBottom, bool title, bool grid, bool list,
                       bool highlighted)
 {
-    const bool printed = Grid->PrintPuzzle(writer, Margin, Margin, marginRight, marginBottom, GridFont, ListFont, title, grid,
-                                           list, highlighted, Black, Red);
+    const bool printed = Grid->PrintPuzzle(writer, Margin, Margin, marginRight, marginBottom, GridFont, ListFont, title,
+                                           grid, list, highlighted, Black, Red);
     PdfWriter.reset(); // closes the file
     return printed;
 }
@@ -356,7 +357,8 @@ void TestPrint::refusesLayoutsThatCannotBePrinted()
     QCOMPARE(cell, metrics.height()); // cells and text lines are equally high in this font
     const int areaHeight = areaLines > 0 ? areaLines * cell : -areaLines * cell - 1;
     const int marginBottom = writer.height() - Margin - areaHeight;
-    const int pitch = metrics.horizontalAdvance(QStringLiteral("WORD00")) + 2 * TWSGrid::MeasureCharCell(metrics).width();
+    const int pitch =
+        metrics.horizontalAdvance(QStringLiteral("WORD00")) + 2 * TWSGrid::MeasureCharCell(metrics).width();
     const int marginRight = wideEnough ? Margin : writer.width() - Margin - (pitch - 1);
 
     QCOMPARE(Print(writer, marginRight, marginBottom, title, grid, list), printed);
@@ -369,7 +371,8 @@ void TestPrint::reportsADeviceThatCannotStart()
     MakePuzzle(10, 10, 3);
     QPdfWriter writer(Dir.filePath(QStringLiteral("no such folder/puzzle.pdf")));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!Grid->PrintPuzzle(writer, Margin, Margin, Margin, Margin, GridFont, ListFont, true, true, true, false, Black, Red));
+    QVERIFY(!Grid->PrintPuzzle(writer, Margin, Margin, Margin, Margin, GridFont, ListFont, true, true, true, false,
+                               Black, Red));
 }
 
 // A sheet of puzzles: one job, each puzzle from a new page, in its own layout.

@@ -13,8 +13,24 @@ const QString Signature = QStringLiteral("Lexigrove");
 
 QList<QByteArray> ExampleLines()
 {
-    return {"Lexigrove", " 1.00000000000000E+0000", "ANIMALS", "5", "5", QByteArray(25, '1'),
-            "CATQWERTYUIOPASDFGHJKLZXC", "11111111", "1", "CAT", "0", "0", "2", "0", "2", "1", "CAT", "0"};
+    return {"Lexigrove",
+            " 1.00000000000000E+0000",
+            "ANIMALS",
+            "5",
+            "5",
+            QByteArray(25, '1'),
+            "CATQWERTYUIOPASDFGHJKLZXC",
+            "11111111",
+            "1",
+            "CAT",
+            "0",
+            "0",
+            "2",
+            "0",
+            "2",
+            "1",
+            "CAT",
+            "0"};
 }
 
 QByteArray JoinLines(const QList<QByteArray>& lines)
@@ -159,7 +175,10 @@ private slots:
         QTest::newRow("record starts left of the block") << ExampleWith({{11, "-1"}, {13, "1"}}) << false;
         QTest::newRow("record of a word without letters") << ExampleWith(10, "-!-") << true;
         QTest::newRow("file ends after the directions") << JoinLines(ExampleLines().mid(0, 8)) << true;
-        QTest::newRow("code 26 after the directions") << JoinLines(ExampleLines().mid(0, 8)) + "\x1A" "garbage" << true;
+        QTest::newRow("code 26 after the directions") << JoinLines(ExampleLines().mid(0, 8))
+                                                             + "\x1A"
+                                                               "garbage"
+                                                      << true;
     }
 
     void acceptsOrRefuses()
@@ -262,9 +281,35 @@ private slots:
     {
         // Listed out of order, and CAT twice: the first CAT record is kept.
         auto grid = DistinctGrid();
-        QVERIFY(Load(*grid, JoinLines({"Lexigrove", "1", "", "5", "5", QByteArray(25, '1'), "DOGXXCATXXCATXXXXXXXXXXXX",
-                                       "11111111", "3", "DOG", "0", "0", "2", "0", "2", "CAT", "0", "1", "2", "1", "2",
-                                       "cat", "0", "2", "2", "2", "2", "0", "0"})));
+        QVERIFY(Load(*grid, JoinLines({"Lexigrove",
+                                       "1",
+                                       "",
+                                       "5",
+                                       "5",
+                                       QByteArray(25, '1'),
+                                       "DOGXXCATXXCATXXXXXXXXXXXX",
+                                       "11111111",
+                                       "3",
+                                       "DOG",
+                                       "0",
+                                       "0",
+                                       "2",
+                                       "0",
+                                       "2",
+                                       "CAT",
+                                       "0",
+                                       "1",
+                                       "2",
+                                       "1",
+                                       "2",
+                                       "cat",
+                                       "0",
+                                       "2",
+                                       "2",
+                                       "2",
+                                       "2",
+                                       "0",
+                                       "0"})));
         QCOMPARE(grid->PlacedWords.Items(), QStringList({"CAT", "DOG"}));
         QCOMPARE(grid->PlacedWordTable[0].StartRow, 1);
         QCOMPARE(grid->PlacedWordTable[1].StartRow, 0);
@@ -307,9 +352,31 @@ private slots:
     void letterlessRecordDroppedDesignWordKept()
     {
         auto grid = DistinctGrid();
-        QVERIFY(Load(*grid, JoinLines({"Lexigrove", "1", "", "5", "5", QByteArray(25, '1'), "CATXXXXXXXXXXXXXXXXXXXXXX",
-                                       "11111111", "2", "- -", "4", "4", "3", "4", "2", "CAT", "0", "0", "2", "0", "2",
-                                       "2", "- -", "CAT", "0"})));
+        QVERIFY(Load(*grid, JoinLines({"Lexigrove",
+                                       "1",
+                                       "",
+                                       "5",
+                                       "5",
+                                       QByteArray(25, '1'),
+                                       "CATXXXXXXXXXXXXXXXXXXXXXX",
+                                       "11111111",
+                                       "2",
+                                       "- -",
+                                       "4",
+                                       "4",
+                                       "3",
+                                       "4",
+                                       "2",
+                                       "CAT",
+                                       "0",
+                                       "0",
+                                       "2",
+                                       "0",
+                                       "2",
+                                       "2",
+                                       "- -",
+                                       "CAT",
+                                       "0"})));
         QCOMPARE(grid->PlacedWords.Items(), QStringList({"CAT"}));
         QCOMPARE(grid->PlacedWordTable[0].EndCol, 2);
         QCOMPARE(grid->DesignWords.Count(), 2);
@@ -378,7 +445,8 @@ private slots:
             saved = grid->SaveToFile(path, Signature);
         }
         QVERIFY(!saved);
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"puzzle.wsp"});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"puzzle.wsp"});
         if (how != "folder")
             QCOMPARE(ReadAll(path), old);
     }

@@ -10,8 +10,14 @@ const QColor Teal(0, 128, 128);
 const QColor Yellow(255, 255, 0);
 const QColor Green(0, 128, 0);
 
-bool IsReddish(QColor c) { return c.red() - c.green() > 100 && c.blue() < 60; }
-bool IsDark(QColor c) { return c.red() < 128 && c.green() < 128; }
+bool IsReddish(QColor c)
+{
+    return c.red() - c.green() > 100 && c.blue() < 60;
+}
+bool IsDark(QColor c)
+{
+    return c.red() < 128 && c.green() < 128;
+}
 } // namespace
 
 class TestRender : public QObject
@@ -39,7 +45,8 @@ private slots:
         QTest::newRow("default widths") << 4 << 1 << 2 << 1 << QRect(38, 21, 16, 16) << Grey << 347;
         QTest::newRow("first cell") << 4 << 1 << 0 << 0 << QRect(4, 4, 16, 16) << Blue << 347;
         QTest::newRow("no grid lines: cells touch") << 4 << 0 << 2 << 1 << QRect(36, 20, 16, 16) << Yellow << 328;
-        QTest::newRow("no border: cell (0,0) at the origin") << 0 << 1 << 0 << 0 << QRect(0, 0, 16, 16) << QColor() << 339;
+        QTest::newRow("no border: cell (0,0) at the origin")
+            << 0 << 1 << 0 << 0 << QRect(0, 0, 16, 16) << QColor() << 339;
         QTest::newRow("wide lines") << 2 << 3 << 1 << 1 << QRect(21, 21, 16, 16) << Grey << 381;
     }
 
@@ -202,8 +209,7 @@ private slots:
         QCOMPARE(image.pixelColor(start - step), Yellow);
         QCOMPARE(image.pixelColor(end + step), Yellow);
         const auto blue = [](QColor c) { return c == Blue; };
-        QCOMPARE(CountPixels(image, f.Grid.CellRect(0, 0).united(f.Grid.CellRect(6, 6)), blue),
-                 (length - 1) * 17 + 1);
+        QCOMPARE(CountPixels(image, f.Grid.CellRect(0, 0).united(f.Grid.CellRect(6, 6)), blue), (length - 1) * 17 + 1);
     }
 
     // Printing and the SVG export draw with a painter, the screen without one:

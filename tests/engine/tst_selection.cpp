@@ -10,7 +10,9 @@ struct DragFixture : GridFixture {
         View.SetViewportSize({100, 100});
         Grid.PositionPanel = [this](const QString& text) { Position = text; };
         Grid.SizePanel = [this](const QString& text) { Size = text; };
-        Grid.OnSelectWord = [this](int c1, int r1, int c2, int r2) { Selections.append(QRect(QPoint(c1, r1), QPoint(c2, r2))); };
+        Grid.OnSelectWord = [this](int c1, int r1, int c2, int r2) {
+            Selections.append(QRect(QPoint(c1, r1), QPoint(c2, r2)));
+        };
         Grid.OnChange = [this](int, int, int, int) { ++Changes; };
         Grid.FillMask(0);
         Grid.Render();
@@ -164,8 +166,10 @@ private slots:
         QTest::addColumn<QPoint>("endMoves");
         const QSize view(100, 100);
         QTest::newRow("up") << view << QPoint(0, 170) << QPoint(50, 5) << QPoint(0, 153) << QPoint(0, -1);
-        QTest::newRow("up, zone is 17 deep") << view << QPoint(0, 170) << QPoint(50, 16) << QPoint(0, 153) << QPoint(0, -1);
-        QTest::newRow("below the up zone") << view << QPoint(0, 170) << QPoint(50, 17) << QPoint(0, 170) << QPoint(0, 0);
+        QTest::newRow("up, zone is 17 deep")
+            << view << QPoint(0, 170) << QPoint(50, 16) << QPoint(0, 153) << QPoint(0, -1);
+        QTest::newRow("below the up zone")
+            << view << QPoint(0, 170) << QPoint(50, 17) << QPoint(0, 170) << QPoint(0, 0);
         QTest::newRow("up at the top") << view << QPoint(0, 0) << QPoint(50, 5) << QPoint(0, 0) << QPoint(0, 0);
         QTest::newRow("right") << view << QPoint(0, 0) << QPoint(83, 50) << QPoint(17, 0) << QPoint(1, 0);
         QTest::newRow("right at the end") << view << QPoint(247, 0) << QPoint(95, 50) << QPoint(247, 0) << QPoint(0, 0);
@@ -174,7 +178,8 @@ private slots:
         QTest::newRow("corner") << view << QPoint(0, 0) << QPoint(95, 95) << QPoint(17, 17) << QPoint(1, 1);
         QTest::newRow("middle") << view << QPoint(100, 100) << QPoint(50, 50) << QPoint(100, 100) << QPoint(0, 0);
         // Less than two pitches high: the pointer is in both zones and down wins.
-        QTest::newRow("top and bottom zone") << QSize(100, 30) << QPoint(0, 100) << QPoint(50, 15) << QPoint(0, 117) << QPoint(0, 0);
+        QTest::newRow("top and bottom zone")
+            << QSize(100, 30) << QPoint(0, 100) << QPoint(50, 15) << QPoint(0, 117) << QPoint(0, 0);
     }
 
     void autoScrollByOnePitchPerTick()

@@ -14,12 +14,16 @@ private slots:
         QTest::newRow("crlf") << QByteArray("AB\r\nCD\r\n") << QList<QByteArray>{"AB", "CD"};
         QTest::newRow("cr only") << QByteArray("AB\rCD\r") << QList<QByteArray>{"AB", "CD"};
         QTest::newRow("lf alone stays in the line") << QByteArray("AB\nCD\r\n") << QList<QByteArray>{"AB\nCD"};
-        QTest::newRow("only one lf belongs to the line end") << QByteArray("AB\r\n\nCD") << QList<QByteArray>{"AB", "\nCD"};
+        QTest::newRow("only one lf belongs to the line end")
+            << QByteArray("AB\r\n\nCD") << QList<QByteArray>{"AB", "\nCD"};
         QTest::newRow("last line without line end") << QByteArray("AB\r\nCD") << QList<QByteArray>{"AB", "CD"};
         QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nX") << QList<QByteArray>{"", "", "X"};
-        QTest::newRow("code 26 ends the file") << QByteArray("AB\r\nC\x1A" "D\r\nEF") << QList<QByteArray>{"AB", "C"};
+        QTest::newRow("code 26 ends the file") << QByteArray("AB\r\nC\x1A"
+                                                             "D\r\nEF")
+                                               << QList<QByteArray>{"AB", "C"};
         QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{};
-        QTest::newRow("nul bytes are characters") << QByteArray("A\0B\r\n", 5) << QList<QByteArray>{QByteArray("A\0B", 3)};
+        QTest::newRow("nul bytes are characters")
+            << QByteArray("A\0B\r\n", 5) << QList<QByteArray>{QByteArray("A\0B", 3)};
     }
 
     void readsLines()
@@ -44,9 +48,14 @@ private slots:
         QTest::newRow("negative") << QByteArray("-7") << true << -7;
         QTest::newRow("plus sign") << QByteArray("+7") << true << 7;
         QTest::newRow("leading blanks and line ends") << QByteArray(" \t\r\n\r\n  42 rest") << true << 42;
-        QTest::newRow("leading nul bytes") << QByteArray("\0\0" "5", 3) << true << 5;
+        QTest::newRow("leading nul bytes") << QByteArray("\0\0"
+                                                         "5",
+                                                         3)
+                                           << true << 5;
         QTest::newRow("past the end") << QByteArray("  \r\n") << true << 0;
-        QTest::newRow("code 26 before the number") << QByteArray(" \x1A" "5") << true << 0;
+        QTest::newRow("code 26 before the number") << QByteArray(" \x1A"
+                                                                 "5")
+                                                   << true << 0;
         QTest::newRow("letters") << QByteArray("abc") << false << 0;
         QTest::newRow("trailing letters") << QByteArray("12x") << false << 0;
         QTest::newRow("real") << QByteArray("1.5") << false << 0;

@@ -110,7 +110,8 @@ private slots:
             const int frame = 2 * box.width() + 2 * box.height() - 4;
             QCOMPARE(int(set.size()), frame);
             for (const QPoint& cell : set)
-                QVERIFY(cell.x() == box.left() || cell.x() == box.right() || cell.y() == box.top() || cell.y() == box.bottom());
+                QVERIFY(cell.x() == box.left() || cell.x() == box.right() || cell.y() == box.top()
+                        || cell.y() == box.bottom());
         }
         QCOMPARE(BoundingBox(set), box);
         QCOMPARE(f.Grid.CellMask[box.center().x()][box.center().y()], 0); // an outline, not filled

@@ -66,10 +66,7 @@ private slots:
                  int(WordRules::Verdict::ListFull));
     }
 
-    void capitalsOnlyChangeAtoZ()
-    {
-        QCOMPARE(WordRules::ToCapitals("abc-xyz é!"), QString("ABC-XYZ é!"));
-    }
+    void capitalsOnlyChangeAtoZ() { QCOMPARE(WordRules::ToCapitals("abc-xyz é!"), QString("ABC-XYZ é!")); }
 };
 
 QTEST_GUILESS_MAIN(TestWordList)

@@ -1,5 +1,5 @@
-#include "WordListFile.h"
 #include "WordList.h"
+#include "WordListFile.h"
 #include "WordRules.h"
 
 #include <QFile>
@@ -86,7 +86,10 @@ void TestWordListFile::importAddsAcceptableLines_data()
         << 0 << (QByteArray(32, 'a') + "\r\n" + QByteArray(33, 'b') + "\r\n") << QStringList{QString(32, 'A')};
     QTest::newRow("leading space kept") << 0 << QByteArray(" owl\r\n") << QStringList{" OWL"};
     QTest::newRow("LF line ends") << 0 << QByteArray("cat\ndog\n") << QStringList{"CAT", "DOG"};
-    QTest::newRow("code 26 in the middle") << 0 << QByteArray("cat\r\n\x1A""dog\r\n") << QStringList{"CAT"};
+    QTest::newRow("code 26 in the middle") << 0
+                                           << QByteArray("cat\r\n\x1A"
+                                                         "dog\r\n")
+                                           << QStringList{"CAT"};
 }
 
 // What AddWord with messages off does with each line.

@@ -90,9 +90,9 @@ void TestInstall::initTestCase()
     QSKIP("installs with cmake and inspects with ldd, programs of the Linux side");
 #endif
     QVERIFY(Prefix.isValid() && Elsewhere.isValid());
-    const Run install = RunIn(Elsewhere.path(), QStringLiteral(LEXIGROVE_CMAKE_COMMAND),
-                              {QStringLiteral("--install"), QStringLiteral(LEXIGROVE_BUILD_DIR), QStringLiteral("--prefix"),
-                               Prefix.path()});
+    const Run install = RunIn(
+        Elsewhere.path(), QStringLiteral(LEXIGROVE_CMAKE_COMMAND),
+        {QStringLiteral("--install"), QStringLiteral(LEXIGROVE_BUILD_DIR), QStringLiteral("--prefix"), Prefix.path()});
     QVERIFY2(install.ExitCode == 0, qPrintable(install.Output));
 }
 
@@ -100,8 +100,9 @@ void TestInstall::layoutHasEveryPart_data()
 {
     QTest::addColumn<QString>("path");
 
-    for (const char* path : {"bin/lexigrove", "bin/lexigrove-cli", "lib/libadspace.so.1", "share/lexigrove/Lexigrove.html",
-                             "share/applications/lexigrove.desktop", "share/icons/hicolor/scalable/apps/lexigrove.svg"})
+    for (const char* path :
+         {"bin/lexigrove", "bin/lexigrove-cli", "lib/libadspace.so.1", "share/lexigrove/Lexigrove.html",
+          "share/applications/lexigrove.desktop", "share/icons/hicolor/scalable/apps/lexigrove.svg"})
         QTest::newRow(path) << QString::fromLatin1(path);
 }
 
@@ -145,12 +146,15 @@ void TestInstall::installedProgramFindsItsData()
     if (soundsHere)
         QVERIFY(QDir(current.path()).mkdir(QStringLiteral("Sounds")));
 
-    const Run check = RunIn(current.path(), Installed(QStringLiteral("bin/lexigrove")), {QStringLiteral("--check-data")});
+    const Run check =
+        RunIn(current.path(), Installed(QStringLiteral("bin/lexigrove")), {QStringLiteral("--check-data")});
     QVERIFY2(check.ExitCode == 0, qPrintable(check.Output));
     const QString data = QDir::cleanPath(Installed(QStringLiteral("share/lexigrove")));
-    const QString sounds = soundsHere ? QDir(current.path()).filePath(QStringLiteral("Sounds")) : data + QStringLiteral("/Sounds");
+    const QString sounds =
+        soundsHere ? QDir(current.path()).filePath(QStringLiteral("Sounds")) : data + QStringLiteral("/Sounds");
     QCOMPARE(check.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-             (QStringList{QStringLiteral("Sounds: ") + sounds, QStringLiteral("Help: ") + data + QStringLiteral("/Lexigrove.html"),
+             (QStringList{QStringLiteral("Sounds: ") + sounds,
+                          QStringLiteral("Help: ") + data + QStringLiteral("/Lexigrove.html"),
                           QStringLiteral("Ads: ") + data + QStringLiteral("/Ads")}));
 }
 
@@ -158,14 +162,17 @@ void TestInstall::adLibraryLoadedFromPrefix()
 {
     const Run ldd = RunIn(Elsewhere.path(), QStringLiteral("ldd"), {Installed(QStringLiteral("bin/lexigrove"))});
     QCOMPARE(ldd.ExitCode, 0);
-    QVERIFY2(ldd.Output.contains(QStringLiteral("libadspace.so.1 => ") + Installed(QStringLiteral("bin/../lib/libadspace.so.1")))
-                 || ldd.Output.contains(QStringLiteral("libadspace.so.1 => ") + Installed(QStringLiteral("lib/libadspace.so.1"))),
+    QVERIFY2(ldd.Output.contains(QStringLiteral("libadspace.so.1 => ")
+                                 + Installed(QStringLiteral("bin/../lib/libadspace.so.1")))
+                 || ldd.Output.contains(QStringLiteral("libadspace.so.1 => ")
+                                        + Installed(QStringLiteral("lib/libadspace.so.1"))),
              qPrintable(ldd.Output));
 }
 
 void TestInstall::installedCliStarts()
 {
-    const Run version = RunIn(Elsewhere.path(), Installed(QStringLiteral("bin/lexigrove-cli")), {QStringLiteral("--version")});
+    const Run version =
+        RunIn(Elsewhere.path(), Installed(QStringLiteral("bin/lexigrove-cli")), {QStringLiteral("--version")});
     QCOMPARE(version.ExitCode, 0);
     QVERIFY(version.Output.contains(QStringLiteral("lexigrove-cli 1.0")));
 }
@@ -213,8 +220,9 @@ void TestInstall::puzzleFilesHaveTheirMimeType()
     const QString mime = Installed(QStringLiteral("share/mime"));
     const Run update = RunIn(Elsewhere.path(), QStringLiteral("update-mime-database"), {mime});
     QVERIFY2(update.ExitCode == 0 && !update.Output.contains(QStringLiteral("rror")), qPrintable(update.Output));
-    QVERIFY(ReadText(mime + QStringLiteral("/globs2")).split(QLatin1Char('\n')).contains(
-        QStringLiteral("50:application/x-lexigrove-puzzle:*.wsp")));
+    QVERIFY(ReadText(mime + QStringLiteral("/globs2"))
+                .split(QLatin1Char('\n'))
+                .contains(QStringLiteral("50:application/x-lexigrove-puzzle:*.wsp")));
     QVERIFY(ReadText(mime + QStringLiteral("/magic")).contains(QStringLiteral("Lexigrove\r\n")));
     QVERIFY(QFileInfo::exists(mime + QStringLiteral("/application/x-lexigrove-puzzle.xml")));
 }
@@ -262,8 +270,9 @@ void TestInstall::desktopOpensAPuzzleInTheProgram()
     };
     const QString caption = QStringLiteral("^Lexigrove Free 1\\.0 - DESIGN Mode - animals\\.wsp$");
     QString window;
-    QTRY_VERIFY2_WITH_TIMEOUT(!(window = xdotool({QStringLiteral("search"), QStringLiteral("--name"), caption})).isEmpty(),
-                              qPrintable(ReadText(log)), 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(window = xdotool({QStringLiteral("search"), QStringLiteral("--name"), caption})).isEmpty(),
+        qPrintable(ReadText(log)), 30000);
     const QString pid = xdotool({QStringLiteral("getwindowpid"), window});
     const QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
     QCOMPARE(RunIn(home.path(), QStringLiteral("kill"), {pid}).ExitCode, 0);

@@ -15,8 +15,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool play = args.value(1) == "play";
-    const QMap<QString, std::uint8_t> tools{{"pencil", ToolPencil}, {"line", ToolLine}, {"rectangle", ToolRectangle},
-                                            {"ellipse", ToolEllipse}, {"fill", ToolFill}};
+    const QMap<QString, std::uint8_t> tools{{"pencil", ToolPencil},
+                                            {"line", ToolLine},
+                                            {"rectangle", ToolRectangle},
+                                            {"ellipse", ToolEllipse},
+                                            {"fill", ToolFill}};
 
     QWidget window;
     window.setWindowTitle("grid-harness");
@@ -31,9 +34,16 @@ int main(int argc, char** argv)
     QString position;
     QString size;
     const auto showStatus = [&] { status->setText(position + "    " + size); };
-    TWSGrid grid(box, 50, 50, [](int, int, int, int) {}, [](int, int, int, int) {});
-    grid.PositionPanel = [&](const QString& text) { position = text; showStatus(); };
-    grid.SizePanel = [&](const QString& text) { size = text; showStatus(); };
+    TWSGrid grid(
+        box, 50, 50, [](int, int, int, int) {}, [](int, int, int, int) {});
+    grid.PositionPanel = [&](const QString& text) {
+        position = text;
+        showStatus();
+    };
+    grid.SizePanel = [&](const QString& text) {
+        size = text;
+        showStatus();
+    };
 
     // A shape with clear corners and a clear hole, words placed into the rest.
     for (int col = 0; col < 50; ++col) {
@@ -43,11 +53,12 @@ int main(int argc, char** argv)
             grid.CellMask[col][row] = (dx * dx + dy * dy < 27 * 27 && dx * dx + dy * dy > 16) ? 1 : 0;
         }
     }
-    const QStringList words{"ACORN", "BIRCH", "CEDAR", "DOGWOOD", "ELDER", "FIR", "GINKGO", "HAZEL", "IVY",
-                            "JUNIPER", "KAPOK", "LARCH", "MAPLE", "NUTMEG", "OAK", "PINE", "QUINCE", "ROWAN",
-                            "SPRUCE", "TEAK", "UPAS", "VINE", "WILLOW", "YEW", "ZELKOVA", "ALDER", "BEECH", "CHERRY",
-                            "DATE", "EBONY", "FIG", "GUM", "HOLLY", "IROKO", "JARRAH", "KOA", "LIME", "MYRTLE",
-                            "NEEM", "OLIVE", "PLUM", "REDWOOD", "SAGE", "THUJA", "WALNUT", "A", "I", "MUD-PIE!"};
+    const QStringList words{"ACORN",   "BIRCH",   "CEDAR",  "DOGWOOD", "ELDER",  "FIR",    "GINKGO", "HAZEL",
+                            "IVY",     "JUNIPER", "KAPOK",  "LARCH",   "MAPLE",  "NUTMEG", "OAK",    "PINE",
+                            "QUINCE",  "ROWAN",   "SPRUCE", "TEAK",    "UPAS",   "VINE",   "WILLOW", "YEW",
+                            "ZELKOVA", "ALDER",   "BEECH",  "CHERRY",  "DATE",   "EBONY",  "FIG",    "GUM",
+                            "HOLLY",   "IROKO",   "JARRAH", "KOA",     "LIME",   "MYRTLE", "NEEM",   "OLIVE",
+                            "PLUM",    "REDWOOD", "SAGE",   "THUJA",   "WALNUT", "A",      "I",      "MUD-PIE!"};
     for (const QString& word : words)
         grid.DesignWords.Add(word);
     grid.Random.SetFixedSeed(20261218);
