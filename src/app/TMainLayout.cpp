@@ -57,6 +57,14 @@ int BesideCaption(int Left, const QWidget* Caption)
     return std::max(Left, RightEdge(Caption) + 4);
 }
 
+// The puzzle title's caption and edit along the top of a words group box Width wide.
+void PlaceTitle(QLabel* Caption, QLineEdit* Title, int Width)
+{
+    Place(Caption, 8, 16);
+    const int titleLeft = BesideCaption(72, Caption);
+    Place(Title, titleLeft, 16, Width - 8 - titleLeft, Title->height());
+}
+
 // Shown only while the button ends above the list's bottom edge.
 void PlaceIfRoom(QPushButton* Button, int Left, int Top, const QWidget* List)
 {
@@ -138,9 +146,7 @@ void TMain::pnlDesignResize()
     Place(lblAllowableDirections, 8, h2 - 72);
     Place(cmdPlaceWords, 112, ckN->y(), w2 - 120, h2 - ckN->y() - 8);
 
-    Place(lblDesignPuzzleTitle, 8, 16);
-    const int titleLeft = BesideCaption(72, lblDesignPuzzleTitle);
-    Place(txtDesignPuzzleTitle, titleLeft, 16, w2 - 8 - titleLeft, txtDesignPuzzleTitle->height());
+    PlaceTitle(lblDesignPuzzleTitle, txtDesignPuzzleTitle, w2);
     Place(lstDesignWords, 8, 48, w2 - 24 - cmdDeleteWords->width(), h2 - 160);
     const int x = RightEdge(lstDesignWords) + 7;
     Place(cmdDeleteWords, x, 48);
@@ -166,9 +172,7 @@ void TMain::pnlPlayResize()
     Place(prgTimeLeft, barLeft, h1 - 48, w1 - 8 - barLeft, prgTimeLeft->height());
     Place(prgWordsLeft, barLeft, h1 - 24, w1 - 8 - barLeft, prgWordsLeft->height());
 
-    Place(lblPlayPuzzleTitle, 8, 16);
-    const int titleLeft = BesideCaption(72, lblPlayPuzzleTitle);
-    Place(txtPlayPuzzleTitle, titleLeft, 16, w2 - 8 - titleLeft, txtPlayPuzzleTitle->height());
+    PlaceTitle(lblPlayPuzzleTitle, txtPlayPuzzleTitle, w2);
     Place(lstPlayWords, 8, 48, w2 - 24 - cmdNewGame->width(), h2 - 56);
     const int x = RightEdge(lstPlayWords) + 7;
     Place(cmdNewGame, x, 48);
