@@ -1,11 +1,11 @@
 #pragma once
 
+#include "FileBytes.h"
 #include "ScriptedDialogs.h"
 #include "TMain.h"
 #include "TWSGrid.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -75,17 +75,4 @@ inline QStringList ListBoxWords(const QListWidget* List)
     for (int i = 0; i < List->count(); ++i)
         words << List->item(i)->text();
     return words;
-}
-
-// The bytes of a file, or "<unreadable>".
-inline QByteArray ReadFile(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-inline bool WriteFile(const QString& Path, const QByteArray& Contents)
-{
-    QFile file(Path);
-    return file.open(QIODevice::WriteOnly) && file.write(Contents) == Contents.size();
 }

@@ -404,13 +404,10 @@ void FileCommandsTest::wordWithoutLettersOpensAndIsNamedByPlaceWords()
     ScriptedDialogs& script = *fixture.Script;
     // A placed record and a design word of only a hyphen, a space and a bang.
     const QString path = fixture.Path(QStringLiteral("letterless.wsp"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Lexigrove\r\n1\r\n\r\n5\r\n5\r\n" + QByteArray(25, '1')
-               + "\r\nCATXXXXXXXXXXXXXXXXXXXXXX\r\n"
-                 "11111111\r\n2\r\n- !\r\n0\r\n4\r\n-1\r\n4\r\n2\r\nCAT\r\n0\r\n0\r\n2\r\n0\r\n2\r\n"
-                 "2\r\n- !\r\nCAT\r\n0\r\n");
-    file.close();
+    QVERIFY(WriteFile(path, "Lexigrove\r\n1\r\n\r\n5\r\n5\r\n" + QByteArray(25, '1')
+                                + "\r\nCATXXXXXXXXXXXXXXXXXXXXXX\r\n"
+                                  "11111111\r\n2\r\n- !\r\n0\r\n4\r\n-1\r\n4\r\n2\r\nCAT\r\n0\r\n0\r\n2\r\n0\r\n2\r\n"
+                                  "2\r\n- !\r\nCAT\r\n0\r\n"));
     script.AnswerOpen(path);
     QVERIFY(window.OpenPuzzle());
     QCOMPARE(window.Grid->PlacedWords.Items(), QStringList{"CAT"});

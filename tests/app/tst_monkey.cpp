@@ -445,15 +445,12 @@ void TestMonkey::randomUseKeepsTheInvariants()
 
     const QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const auto write = [&folder](const char* Name, const QByteArray& Content) {
-        QFile file(folder.filePath(QLatin1String(Name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(Content);
-    };
-    write("words.txt", "CAT\r\nDOG\r\nHORSE\r\nMUD-PIE!\r\nICE CREAM\r\nOWL\r\nEMU\r\nZEBRA\r\n");
-    write("odd.txt", "lower\r\n\r\nTOO-LONG-FOR-A-WORD-IN-THIS-PUZZLE-LIST\r\nBAD?WORD\r\n---\r\n42\r\n\x1a"
-                     "AFTER\r\n");
-    write("garbage.wsp", QByteArray("Lexigrove\r\n50\r\n-3\r\n\x01\x02\xff", 20));
+    QVERIFY(WriteFile(folder.filePath("words.txt"),
+                      "CAT\r\nDOG\r\nHORSE\r\nMUD-PIE!\r\nICE CREAM\r\nOWL\r\nEMU\r\nZEBRA\r\n"));
+    QVERIFY(WriteFile(folder.filePath("odd.txt"),
+                      "lower\r\n\r\nTOO-LONG-FOR-A-WORD-IN-THIS-PUZZLE-LIST\r\nBAD?WORD\r\n---\r\n42\r\n\x1a"
+                      "AFTER\r\n"));
+    QVERIFY(WriteFile(folder.filePath("garbage.wsp"), QByteArray("Lexigrove\r\n50\r\n-3\r\n\x01\x02\xff", 20)));
 
     MainWindowFixture fixture;
     TMain& window = *fixture.Window;

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "GridFixture.h"
 
@@ -70,18 +71,6 @@ std::unique_ptr<TWSGrid> DistinctGrid()
     return grid;
 }
 
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class TestPuzzleFile : public QObject
@@ -96,7 +85,7 @@ private:
     bool Load(TWSGrid& grid, const QByteArray& bytes)
     {
         const QString path = PathOf("load.wsp");
-        return WriteAll(path, bytes) && grid.LoadFromFile(path, Signature);
+        return WriteFile(path, bytes) && grid.LoadFromFile(path, Signature);
     }
 
 private slots:
@@ -107,7 +96,7 @@ private slots:
     {
         const QString path = PathOf("animals.wsp");
         QVERIFY(ExampleGrid()->SaveToFile(path, Signature));
-        QCOMPARE(ReadAll(path), JoinLines(ExampleLines()));
+        QCOMPARE(ReadFile(path), JoinLines(ExampleLines()));
     }
 
     void neverPlacedPuzzleWritesNulLetters()
@@ -115,8 +104,8 @@ private slots:
         const QString path = PathOf("new.wsp");
         const auto grid = MakeGrid(5, 6);
         QVERIFY(grid->SaveToFile(path, Signature));
-        QCOMPARE(ReadAll(path), JoinLines({"Lexigrove", " 1.00000000000000E+0000", "", "5", "6", QByteArray(30, '1'),
-                                           QByteArray(30, '\0'), "11111111", "0", "0", "0"}));
+        QCOMPARE(ReadFile(path), JoinLines({"Lexigrove", " 1.00000000000000E+0000", "", "5", "6", QByteArray(30, '1'),
+                                            QByteArray(30, '\0'), "11111111", "0", "0", "0"}));
         auto loaded = DistinctGrid();
         QVERIFY(loaded->LoadFromFile(path, Signature));
         VerifySameModel(*loaded, *grid);
@@ -144,7 +133,7 @@ private slots:
         VerifySameModel(*loaded, *grid);
         QCOMPARE(loaded->PlayMode, std::uint8_t(0));
         QVERIFY(loaded->PlacedWordTable[2].Found);
-        QCOMPARE(ReadAll(path).count("\r\n"), 11 + 6 * 4 + 5);
+        QCOMPARE(ReadFile(path).count("\r\n"), 11 + 6 * 4 + 5);
     }
 
     void acceptsOrRefuses_data()
@@ -423,7 +412,7 @@ private slots:
         if (how == "folder")
             QVERIFY(QDir().mkpath(path));
         else
-            QVERIFY(WriteAll(path, old));
+            QVERIFY(WriteFile(path, old));
 
         auto grid = MakeGrid(50, 50); // a file of some 5 kB
         bool saved = true;
@@ -448,15 +437,15 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"puzzle.wsp"});
         if (how != "folder")
-            QCOMPARE(ReadAll(path), old);
+            QCOMPARE(ReadFile(path), old);
     }
 
     void saveReplacesAnExistingFile()
     {
         const QString path = PathOf("replace.wsp");
-        QVERIFY(WriteAll(path, QByteArray(10000, 'x')));
+        QVERIFY(WriteFile(path, QByteArray(10000, 'x')));
         QVERIFY(ExampleGrid()->SaveToFile(path, Signature));
-        QCOMPARE(ReadAll(path), JoinLines(ExampleLines()));
+        QCOMPARE(ReadFile(path), JoinLines(ExampleLines()));
     }
 };
 

@@ -1,6 +1,7 @@
 // The one writer and reader of outside files: what each kind of target gets
 // under each caller's policy, the permissions a written file ends with, and the
 // limit on what is read.
+#include "FileBytes.h"
 #include "SafeFile.h"
 #include "SystemFaults.h"
 
@@ -26,18 +27,6 @@ enum class Target { Missing, Regular, LinkToRegular, DanglingLink, Folder, Fifo,
 
 const QByteArray OldContent = "old content\r\n";
 const QByteArray NewContent = "new content, longer than the old\r\n";
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -90,7 +79,7 @@ private slots:
         case Target::Missing:
             break;
         case Target::Regular:
-            QVERIFY(WriteAll(path, OldContent));
+            QVERIFY(WriteFile(path, OldContent));
             break;
         case Target::LinkToRegular:
         case Target::DanglingLink:
@@ -98,7 +87,7 @@ private slots:
             QSKIP("QFile::link makes a shortcut on Windows, which the file system does not follow");
 #endif
             if (target == Target::LinkToRegular)
-                QVERIFY(WriteAll(linked, OldContent));
+                QVERIFY(WriteFile(linked, OldContent));
             QVERIFY(QFile::link(linked, path));
             break;
         case Target::Folder:
@@ -131,18 +120,18 @@ private slots:
         const QStringList entriesAfter = Entries(Folder->path());
         switch (target) {
         case Target::Missing:
-            QCOMPARE(ReadAll(path), NewContent);
+            QCOMPARE(ReadFile(path), NewContent);
             QCOMPARE(entriesAfter, QStringList{"out.wsp"});
             break;
         case Target::Regular:
-            QCOMPARE(ReadAll(path), NewContent);
+            QCOMPARE(ReadFile(path), NewContent);
             QCOMPARE(entriesAfter, entriesBefore);
             break;
         case Target::LinkToRegular:
         case Target::DanglingLink:
             // The link stays a link, now to the new file.
             QVERIFY(QFileInfo(path).isSymLink());
-            QCOMPARE(ReadAll(linked), NewContent);
+            QCOMPARE(ReadFile(linked), NewContent);
             QCOMPARE(entriesAfter, (QStringList{"linked.wsp", "out.wsp"}));
             break;
         case Target::Folder:
@@ -192,7 +181,7 @@ private slots:
         QFETCH(int, mode);
         const QByteArray path = QFile::encodeName(PathOf("out.wsp"));
         if (oldMode) {
-            QVERIFY(WriteAll(path, OldContent));
+            QVERIFY(WriteFile(path, OldContent));
             QCOMPARE(::chmod(path.constData(), static_cast<mode_t>(oldMode)), 0);
         }
         const mode_t saved = ::umask(static_cast<mode_t>(mask));

@@ -1,8 +1,8 @@
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "GridFixture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,8 +21,6 @@ private slots:
     void failedExportKeepsTheOldFile();
 
 private:
-    static QByteArray ReadFile(const QString& path);
-
     std::unique_ptr<QTemporaryDir> Dir;
     std::unique_ptr<TWSGrid> Grid;
 };
@@ -32,12 +30,6 @@ void TestTextExport::init()
     Dir = std::make_unique<QTemporaryDir>();
     QVERIFY(Dir->isValid());
     Grid = ExampleGrid();
-}
-
-QByteArray TestTextExport::ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 void TestTextExport::writesTitleGridAndPlacedWords()
@@ -74,11 +66,7 @@ void TestTextExport::failedExportKeepsTheOldFile()
 {
     QFETCH(bool, failWhileWriting);
     const QString path = Dir->filePath(QStringLiteral("old.txt"));
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old contents\r\n");
-    }
+    QVERIFY(WriteFile(path, "old contents\r\n"));
 
     bool exported = true;
     if (failWhileWriting) {

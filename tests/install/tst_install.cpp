@@ -5,6 +5,8 @@
 // desktop entry and the MIME type of puzzle files are checked with the
 // freedesktop tools; on an X server of its own (tst_install_x11), the desktop
 // opens a puzzle file in the installed program.
+#include "FileBytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,12 +43,6 @@ Run RunIn(const QString& Folder, const QString& Program, const QStringList& Argu
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
-}
-
-QString ReadText(const QString& Path)
-{
-    QFile file(Path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QStringList FileNames(const QString& Folder)
@@ -206,7 +202,7 @@ void TestInstall::desktopEntryOpensPuzzleFiles()
     const QString entry = Installed(QStringLiteral("share/applications/lexigrove.desktop"));
     const Run validate = RunIn(Elsewhere.path(), QStringLiteral("desktop-file-validate"), {entry});
     QVERIFY2(validate.ExitCode == 0 && validate.Output.isEmpty(), qPrintable(validate.Output));
-    const QStringList lines = ReadText(entry).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(ReadFile(entry)).split(QLatin1Char('\n'));
     QVERIFY(lines.contains(QStringLiteral("Exec=lexigrove %f")));
     QVERIFY(lines.contains(QStringLiteral("MimeType=application/x-lexigrove-puzzle;")));
 }
@@ -220,10 +216,10 @@ void TestInstall::puzzleFilesHaveTheirMimeType()
     const QString mime = Installed(QStringLiteral("share/mime"));
     const Run update = RunIn(Elsewhere.path(), QStringLiteral("update-mime-database"), {mime});
     QVERIFY2(update.ExitCode == 0 && !update.Output.contains(QStringLiteral("rror")), qPrintable(update.Output));
-    QVERIFY(ReadText(mime + QStringLiteral("/globs2"))
+    QVERIFY(QString::fromUtf8(ReadFile(mime + QStringLiteral("/globs2")))
                 .split(QLatin1Char('\n'))
                 .contains(QStringLiteral("50:application/x-lexigrove-puzzle:*.wsp")));
-    QVERIFY(ReadText(mime + QStringLiteral("/magic")).contains(QStringLiteral("Lexigrove\r\n")));
+    QVERIFY(QString::fromUtf8(ReadFile(mime + QStringLiteral("/magic"))).contains(QStringLiteral("Lexigrove\r\n")));
     QVERIFY(QFileInfo::exists(mime + QStringLiteral("/application/x-lexigrove-puzzle.xml")));
 }
 
@@ -261,7 +257,7 @@ void TestInstall::desktopOpensAPuzzleInTheProgram()
     open.setStandardOutputFile(log);
     open.start(QStringLiteral("gio"), {QStringLiteral("open"), puzzle});
     QVERIFY(open.waitForFinished(-1));
-    QVERIFY2(open.exitCode() == 0, qPrintable(ReadText(log)));
+    QVERIFY2(open.exitCode() == 0, ReadFile(log).constData());
 
     // The window of the opened puzzle, and the program behind it.
     const auto xdotool = [&](const QStringList& Arguments) {
@@ -272,7 +268,7 @@ void TestInstall::desktopOpensAPuzzleInTheProgram()
     QString window;
     QTRY_VERIFY2_WITH_TIMEOUT(
         !(window = xdotool({QStringLiteral("search"), QStringLiteral("--name"), caption})).isEmpty(),
-        qPrintable(ReadText(log)), 30000);
+        ReadFile(log).constData(), 30000);
     const QString pid = xdotool({QStringLiteral("getwindowpid"), window});
     const QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
     QCOMPARE(RunIn(home.path(), QStringLiteral("kill"), {pid}).ExitCode, 0);
