@@ -157,8 +157,10 @@ private slots:
         if (target == "old file") {
             Cli.Write("targets/out", OldContent);
         } else if (target == "FIFO") {
-            if (!MakeFifo(path))
-                QSKIP("Windows has no FIFOs in its folders");
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no FIFOs in its folders");
+#endif
+            QVERIFY(MakeFifo(path));
             fifoReader.emplace();
             fifoReader->setStandardOutputFile(Cli.Path("from-fifo"));
             fifoReader->start("cat", {path});

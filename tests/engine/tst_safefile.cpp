@@ -227,9 +227,11 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(fileSize));
         } else if (source == "FIFO") {
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no FIFOs in its folders");
+#endif
             path = PathOf("pipe.txt");
-            if (!MakeFifo(path))
-                QSKIP("Windows has no FIFOs in its folders");
+            QVERIFY(MakeFifo(path));
         } else if (source == "folder") {
             path = PathOf(source);
             QVERIFY(QDir().mkpath(path));
