@@ -63,9 +63,14 @@ inline QList<Word> Words(const QString& pdf)
         }
         const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
         const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-        // pdftotext writes &amp; and its kin for the characters of HTML.
+        // pdftotext writes &amp; and its kin for the characters of HTML; &amp;
+        // goes last, so that "&amp;lt;" stays the text "&lt;".
         QString text = match.captured(5);
-        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
         words.append({page, text, QRectF(topLeft, bottomRight)});
     }
     return words;
@@ -90,10 +95,11 @@ inline QString PageText(const QString& pdf, int page)
         Run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), p, QStringLiteral("-l"), p, pdf, QStringLiteral("-")}));
 }
 
-// What pdfinfo says of the document; empty when it cannot read it.
+// What pdfinfo says of the document, its dates in ISO 8601 as the file holds
+// them (not in the local time zone); empty when it cannot read it.
 inline QString Info(const QString& pdf)
 {
-    return QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {pdf}));
+    return QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), pdf}));
 }
 
 inline int PageCount(const QString& pdf)

@@ -2,6 +2,7 @@
 #include "MainWindowTest.h"
 
 #include "FileSizeLimit.h"
+#include "PopplerTools.h"
 
 #include "GridPaintBox.h"
 #include "TAboutBox.h"
@@ -19,9 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -91,11 +90,8 @@ void TestExportPrint::init()
 
 QString TestExportPrint::PdfText(const QString& Pdf)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    return QString::fromUtf8(
+        PopplerTools::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Pdf, QStringLiteral("-")}));
 }
 
 void TestExportPrint::importAddsAcceptableLinesSilently_data()
@@ -315,8 +311,8 @@ void TestExportPrint::exportFailuresAreReported()
 
 void TestExportPrint::printSendsThePuzzleWithOneCopy()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     Fixture->PlacePuzzle();
     QPrinter& printer = Window->CurrentPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -342,8 +338,8 @@ void TestExportPrint::printSendsThePuzzleWithOneCopy()
 // With the default settings the whole of the largest grid fits the width of A4.
 void TestExportPrint::printFitsAFiftyColumnGridOnA4()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
+    if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     Fixture->PlacePuzzle(50);
     QPrinter& printer = Window->CurrentPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -388,8 +384,8 @@ void TestExportPrint::printStartsFromThePrinterSetUp()
 {
     QFETCH(bool, accepted);
     QFETCH(QString, pageSize);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        QSKIP("pdfinfo (poppler-utils) is not installed");
+    if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     Fixture->PlacePuzzle();
     QPrinter& printer = Window->CurrentPrinter();
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -405,10 +401,7 @@ void TestExportPrint::printStartsFromThePrinterSetUp()
     const QPageLayout& offered = Script->Boxes.back().Paper;
     QCOMPARE(offered.pageSize().id(), accepted ? QPageSize::A5 : QPageSize::A4);
     QCOMPARE(offered.orientation(), accepted ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {Fixture->Path("puzzle.pdf")});
-    QVERIFY(pdfinfo.waitForFinished(30000));
-    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    const QString info = PopplerTools::Info(Fixture->Path("puzzle.pdf"));
     QVERIFY2(info.contains(QStringLiteral("Page size:       ") + pageSize), qPrintable(info));
 }
 

@@ -346,7 +346,7 @@ private slots:
         QVERIFY(first.contains("/CreationDate (D:20231114221320Z)"));
         if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
             QSKIP(qPrintable(missing));
-        const QString info = QString::fromUtf8(PopplerTools::Run("pdfinfo", {"-isodates", Cli.Path("second.pdf")}));
+        const QString info = PopplerTools::Info(Cli.Path("second.pdf"));
         QVERIFY2(info.contains(QRegularExpression("CreationDate:\\s+2023-11-14T22:13:20Z")), qPrintable(info));
         QCOMPARE(PopplerTools::PageCount(Cli.Path("second.pdf")), 4);
     }

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "PopplerTools.h"
 #include "ReproduciblePdf.h"
 
@@ -100,14 +101,11 @@ private slots:
             QSKIP(qPrintable(PopplerTools::MissingReason()));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("dated.pdf"));
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size());
-        out.close();
-        const QString info =
-            QString::fromUtf8(PopplerTools::Run(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), file}));
+        QVERIFY(WriteFile(file, pdf));
+        const QString info = PopplerTools::Info(file);
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("CreationDate:\\s+1970-01-01T00:00:00Z"))),
                  qPrintable(info));
-        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        QCOMPARE(PopplerTools::PageCount(file), 1);
     }
 
     // Files made at different times, with dates of different lengths, become the same.
