@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -73,13 +74,18 @@ private:
     QString WordsFile;
     QString PuzzleFile;
 
-    // What Arguments write into a regular file.
-    QByteArray Reference(const QStringList& arguments) const
+    QHash<QStringList, QByteArray> References;
+
+    // What Arguments write into a regular file, run once for all the rows of a command.
+    QByteArray Reference(const QStringList& arguments)
     {
+        if (const auto known = References.constFind(arguments); known != References.cend())
+            return *known;
         const QString reference = Cli.Path("reference.out");
         QFile::remove(reference);
-        return Cli.Succeed(WithOutput(arguments, reference)) ? WithoutCreationDate(CliRunner::Read(reference))
-                                                             : QByteArray();
+        if (!Cli.Succeed(WithOutput(arguments, reference)))
+            return {};
+        return References[arguments] = WithoutCreationDate(CliRunner::Read(reference));
     }
 
     void AddOutputRows() const
