@@ -27,13 +27,6 @@ CliRunner::Result CliRunner::Run(const QStringList& arguments) const
     return Run(arguments, Streams{});
 }
 
-CliRunner::Result CliRunner::Run(const QStringList& arguments, const QProcessEnvironment& environment) const
-{
-    Streams streams;
-    streams.Environment = environment;
-    return Run(arguments, streams);
-}
-
 CliRunner::Result CliRunner::Run(const QStringList& arguments, const Streams& streams) const
 {
     QProcess process;

@@ -26,7 +26,8 @@ public:
         QString OutputFile;       // standard output written into this file instead of read
         bool CloseOutput = false; // standard output is a pipe whose reader is gone (POSIX only)
         QStringList Wrapper;      // a program and its arguments that run lexigrove-cli (strace, say)
-        std::optional<QProcessEnvironment> Environment; // none: the system's with a runtime folder of its own
+        // None: the system's, with a runtime folder of its own; given: just that one.
+        std::optional<QProcessEnvironment> Environment;
     };
 
     bool IsValid() const { return Dir.isValid() && RuntimeDir.isValid(); }
@@ -36,8 +37,6 @@ public:
     static QByteArray Read(const QString& fileName);
 
     Result Run(const QStringList& arguments) const;
-    // The same with the environment given, which the runtime folder is not added to.
-    Result Run(const QStringList& arguments, const QProcessEnvironment& environment) const;
     Result Run(const QStringList& arguments, const Streams& streams) const;
     // Runs a command that must succeed; warns with its error output when it does not.
     bool Succeed(const QStringList& arguments, QByteArray* out = nullptr) const;

@@ -598,12 +598,13 @@ private slots:
     void noRuntimeFolderWarnings()
     {
         QFETCH(QString, runtimeFolder);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("XDG_RUNTIME_DIR");
+        CliRunner::Streams streams;
+        streams.Environment = QProcessEnvironment::systemEnvironment();
+        streams.Environment->remove("XDG_RUNTIME_DIR");
         if (!runtimeFolder.isEmpty())
-            environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
+            streams.Environment->insert("XDG_RUNTIME_DIR", runtimeFolder);
         const CliRunner::Result result = Cli.Run(
-            {"make", "--words", Cli.Write("pets.txt", "cat\ndog\n"), "--seed", "1", "-o", "quiet.wsp"}, environment);
+            {"make", "--words", Cli.Write("pets.txt", "cat\ndog\n"), "--seed", "1", "-o", "quiet.wsp"}, streams);
         QCOMPARE(result.ExitCode, 0);
         QCOMPARE(result.Err, QByteArray());
     }

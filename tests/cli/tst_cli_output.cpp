@@ -334,12 +334,13 @@ private slots:
     void sheetIsReproducible()
     {
         const QStringList sheet = {"sheet", "--words", Cli.Path("farm.txt"), "--count", "2", "--seed", "5", "--pdf"};
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("SOURCE_DATE_EPOCH", "1700000000");
-        environment.insert("TZ", "UTC");
-        QCOMPARE(Cli.Run(sheet + QStringList{Cli.Path("first.pdf")}, environment).ExitCode, 0);
-        environment.insert("TZ", "Europe/Berlin"); // Qt writes a longer date there
-        QCOMPARE(Cli.Run(sheet + QStringList{Cli.Path("second.pdf")}, environment).ExitCode, 0);
+        CliRunner::Streams streams;
+        streams.Environment = QProcessEnvironment::systemEnvironment();
+        streams.Environment->insert("SOURCE_DATE_EPOCH", "1700000000");
+        streams.Environment->insert("TZ", "UTC");
+        QCOMPARE(Cli.Run(sheet + QStringList{Cli.Path("first.pdf")}, streams).ExitCode, 0);
+        streams.Environment->insert("TZ", "Europe/Berlin"); // Qt writes a longer date there
+        QCOMPARE(Cli.Run(sheet + QStringList{Cli.Path("second.pdf")}, streams).ExitCode, 0);
         const QByteArray first = CliRunner::Read(Cli.Path("first.pdf"));
         QVERIFY(first.startsWith("%PDF-"));
         QCOMPARE(CliRunner::Read(Cli.Path("second.pdf")), first);
