@@ -7,9 +7,7 @@
 #include <QImageReader>
 #include <QJsonArray>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -33,41 +31,36 @@ struct GridGeometry {
     QRect CellRect(int col, int row) const { return {4 + col * (Cell + 1), 4 + row * (Cell + 1), Cell, Cell}; }
 };
 
-int CountPixels(const QImage& image, const QColor& color, const QRect& area)
+// The pixels of Area (a null one: all of the image) whose colour Wanted takes.
+template <typename Predicate>
+int CountPixels(const QImage& image, Predicate wanted, QRect area = {})
 {
+    if (area.isNull())
+        area = image.rect();
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == color ? 1 : 0;
+            count += wanted(image.pixelColor(x, y)) ? 1 : 0;
     }
     return count;
 }
 
-// Pixels that are clearly red, for anti-aliased PDF renderings.
-int CountReddish(const QImage& image)
+auto Exactly(const QColor& color)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += (c.red() > 180 && c.green() < 100 && c.blue() < 100) ? 1 : 0;
-        }
-    }
-    return count;
+    return [color](const QColor& c) { return c == color; };
 }
 
-// Pixels of an answer key's bands: light and coloured, neither the paper, the
-// grid lines nor the letters.
-int CountBanded(const QImage& image)
+// Clearly red, for anti-aliased PDF renderings.
+bool Reddish(const QColor& c)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.hsvSaturation() > 60 && c.value() > 150 ? 1 : 0;
-        }
-    }
-    return count;
+    return c.red() > 180 && c.green() < 100 && c.blue() < 100;
+}
+
+// An answer key's band: light and coloured, neither the paper, the grid lines
+// nor the letters.
+bool Banded(const QColor& c)
+{
+    return c.hsvSaturation() > 60 && c.value() > 150;
 }
 
 // The labels of a page's puzzles in reading order: P3 for "Puzzle 3", K3 for its answer key.
@@ -154,8 +147,8 @@ private slots:
         QCOMPARE(image.pixelColor(grid.CellRect(3, 5).left() + 2, grid.CellRect(3, 5).bottom() + 1), Grey);
 
         const QRect inside = image.rect().adjusted(4, 4, -4, -4);
-        QCOMPARE(CountPixels(image, Red, inside) > 0, solution);
-        QCOMPARE(CountPixels(image, Blue, inside) > 0, solution);
+        QCOMPARE(CountPixels(image, Exactly(Red), inside) > 0, solution);
+        QCOMPARE(CountPixels(image, Exactly(Blue), inside) > 0, solution);
     }
 
     // The SVG draws what the bitmap shows, with every letter as text.
@@ -232,7 +225,7 @@ private slots:
         QVERIFY(text.contains("FARM"));
         for (const QString& word : PlacedWords(PuzzleInfo))
             QVERIFY2(text.contains(word), qPrintable(word));
-        QCOMPARE(CountReddish(PopplerTools::PageImage(pdf, 1, 50)) > 0, solution);
+        QCOMPARE(CountPixels(PopplerTools::PageImage(pdf, 1, 50), Reddish) > 0, solution);
     }
 
     // Three puzzles from two lists taken in turn, then their answer keys.
@@ -274,7 +267,7 @@ private slots:
             const bool key = page > 3;
             QCOMPARE(PageLabels(pdf, page), QString(key ? "K%1" : "P%1").arg((page - 1) % 3 + 1));
             QCOMPARE(text.contains("Name"), !key);
-            QCOMPARE(CountBanded(PopplerTools::PageImage(pdf, page, 50)) > 0, key);
+            QCOMPARE(CountPixels(PopplerTools::PageImage(pdf, page, 50), Banded) > 0, key);
         }
 
         // A sheet of one puzzle: its page and its key are the worksheet pages
@@ -409,10 +402,10 @@ private slots:
         QCOMPARE(plain.size(), QSize(12 * 40 + 13, 10 * 40 + 11));
         QCOMPARE(key.size(), plain.size());
         // Rows 0 and 1 are clear: white, without lines; set cells have grey sides.
-        QCOMPARE(CountPixels(plain, Qt::white, QRect(0, 0, plain.width(), 2 * 41)), plain.width() * 2 * 41);
+        QCOMPARE(CountPixels(plain, Exactly(Qt::white), QRect(0, 0, plain.width(), 2 * 41)), plain.width() * 2 * 41);
         QCOMPARE(plain.pixelColor(0, 3 * 41 + 20), QColor(0x99, 0x99, 0x99));
-        QCOMPARE(CountBanded(plain), 0);
-        QVERIFY(CountBanded(key) > 0);
+        QCOMPARE(CountPixels(plain, Banded), 0);
+        QVERIFY(CountPixels(key, Banded) > 0);
 
         // The screen look stays the bitmap export's at its own size, and scales with --cell-size.
         QVERIFY(Cli.Succeed({"export", Puzzle, "--png", Cli.Path("screen.png"), "--cell-size", "40"}));
