@@ -9,9 +9,9 @@
 #include "SoundPlayer.h"
 #include "TWSGrid.h"
 #include "UrlOpener.h"
+#include "engine/GridFixture.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -57,13 +57,9 @@ CellBlock<std::uint8_t> ExpectedHighlight(const TWSGrid& Grid)
         const PlacedWord& entry = Grid.PlacedWordTable[i];
         if (Grid.Highlight == HighlightMode::FoundWords && !entry.Found)
             continue;
-        const int d = DirectionIndex(entry.Dir);
-        const qsizetype length = TWSGrid::StripWord(Grid.PlacedWords[i]).size();
-        for (qsizetype k = 0; k < length; ++k) {
-            const int col = entry.StartCol + static_cast<int>(k) * DirectionDeltaCol[d];
-            const int row = entry.StartRow + static_cast<int>(k) * DirectionDeltaRow[d];
-            if (col >= 0 && col < MaxGridSize && row >= 0 && row < MaxGridSize)
-                layer[col][row] = 1;
+        for (const QPoint& cell : PlacedWordCells(Grid, i)) {
+            if (cell.x() >= 0 && cell.x() < MaxGridSize && cell.y() >= 0 && cell.y() < MaxGridSize)
+                layer[cell.x()][cell.y()] = 1;
         }
     }
     return layer;
@@ -87,10 +83,10 @@ QString BrokenInvariant(const TMain& Window, const StepOutcome& Step)
     for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = grid.PlacedWordTable[i];
         const QString letters = TWSGrid::StripWord(grid.PlacedWords[i]);
-        const int d = DirectionIndex(entry.Dir);
-        int col = entry.StartCol;
-        int row = entry.StartRow;
-        for (qsizetype k = 0; k < letters.size(); ++k) {
+        const QList<QPoint> cells = PlacedWordCells(grid, i);
+        for (qsizetype k = 0; k < cells.size(); ++k) {
+            const int col = cells[k].x();
+            const int row = cells[k].y();
             // The grid may have been made smaller since; the block always holds the walk.
             const bool inside =
                 fresh ? grid.InGrid(col, row) : col >= 0 && col < MaxGridSize && row >= 0 && row < MaxGridSize;
@@ -98,16 +94,12 @@ QString BrokenInvariant(const TMain& Window, const StepOutcome& Step)
                 return QStringLiteral("'%1' leaves the grid at (%2, %3)").arg(grid.PlacedWords[i]).arg(col).arg(row);
             if (fresh && grid.Letters[col][row] != letters[k].toLatin1())
                 return QStringLiteral("'%1' is not spelled at (%2, %3)").arg(grid.PlacedWords[i]).arg(col).arg(row);
-            if (k + 1 < letters.size()) {
-                col += DirectionDeltaCol[d];
-                row += DirectionDeltaRow[d];
-            }
         }
-        if (!letters.isEmpty() && (col != entry.EndCol || row != entry.EndRow))
+        if (!cells.isEmpty() && cells.constLast() != QPoint(entry.EndCol, entry.EndRow))
             return QStringLiteral("'%1' ends at (%2, %3), not at its end cell")
                 .arg(grid.PlacedWords[i])
-                .arg(col)
-                .arg(row);
+                .arg(cells.constLast().x())
+                .arg(cells.constLast().y());
     }
     if (Step.Placed) {
         for (int col = 0; col < MaxGridSize; ++col) {

@@ -4,6 +4,8 @@
 #include "TWSGrid.h"
 
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QStringList>
 #include <QTest>
 
@@ -23,6 +25,19 @@ inline std::unique_ptr<TWSGrid> MakeGrid(int Width, int Height, const QStringLis
     return grid;
 }
 
+// The cells placed word Index covers, first letter first: a walk from its
+// start cell in its direction, a cell for each letter.
+inline QList<QPoint> PlacedWordCells(const TWSGrid& Grid, int Index)
+{
+    const PlacedWord& entry = Grid.PlacedWordTable[Index];
+    const int d = DirectionIndex(entry.Dir);
+    const qsizetype length = TWSGrid::StripWord(Grid.PlacedWords[Index]).size();
+    QList<QPoint> cells;
+    for (int k = 0; k < length; ++k)
+        cells.append({entry.StartCol + k * DirectionDeltaCol[d], entry.StartRow + k * DirectionDeltaRow[d]});
+    return cells;
+}
+
 // Enters Word in PlacedWords and the placed-word table as lying from (Col, Row)
 // in direction D, and writes its letters there. A word already placed is left
 // as it is.
@@ -34,13 +49,15 @@ inline void PlaceByHand(TWSGrid& Grid, const QString& Word, int Col, int Row, Di
     // A word sorted in before others moves their entries along with them.
     const auto table = Grid.PlacedWordTable.begin();
     std::move_backward(table + i, table + Grid.PlacedWords.Count() - 1, table + Grid.PlacedWords.Count());
+    Grid.PlacedWordTable[i] = {Col, Row, Col, Row, D, Found};
+    const QList<QPoint> cells = PlacedWordCells(Grid, i);
     const QString letters = TWSGrid::StripWord(Word);
-    const int length = static_cast<int>(letters.size());
-    const int d = DirectionIndex(D);
-    for (int k = 0; k < length; ++k)
-        Grid.Letters[Col + k * DirectionDeltaCol[d]][Row + k * DirectionDeltaRow[d]] = letters[k].toLatin1();
-    Grid.PlacedWordTable[i] = {
-        Col, Row, Col + (length - 1) * DirectionDeltaCol[d], Row + (length - 1) * DirectionDeltaRow[d], D, Found};
+    for (qsizetype k = 0; k < cells.size(); ++k)
+        Grid.Letters[cells[k].x()][cells[k].y()] = letters[k].toLatin1();
+    if (!cells.isEmpty()) {
+        Grid.PlacedWordTable[i].EndCol = cells.constLast().x();
+        Grid.PlacedWordTable[i].EndRow = cells.constLast().y();
+    }
 }
 
 // The 5 x 5 puzzle ANIMALS: CAT placed along row 0 going east among filler
@@ -77,19 +94,16 @@ inline void VerifyPlacedPuzzle(const TWSGrid& Grid)
         const QByteArray stripped = TWSGrid::StripWord(Grid.PlacedWords[i]).toLatin1();
         const PlacedWord& entry = Grid.PlacedWordTable[i];
         QVERIFY(Grid.AllowedDirections & (1u << DirectionIndex(entry.Dir)));
-        int col = entry.StartCol;
-        int row = entry.StartRow;
-        for (qsizetype k = 0; k < stripped.size(); ++k) {
-            if (k > 0) {
-                col += Grid.DeltaCol[DirectionIndex(entry.Dir)];
-                row += Grid.DeltaRow[DirectionIndex(entry.Dir)];
-            }
+        const QList<QPoint> cells = PlacedWordCells(Grid, i);
+        for (qsizetype k = 0; k < cells.size(); ++k) {
+            const int col = cells[k].x();
+            const int row = cells[k].y();
             QVERIFY(Grid.InGrid(col, row));
             QVERIFY(Grid.CellMask[col][row]);
             QCOMPARE(Grid.Letters[col][row], stripped[k]);
         }
-        QCOMPARE(col, entry.EndCol);
-        QCOMPARE(row, entry.EndRow);
+        const QPoint last = cells.isEmpty() ? QPoint(entry.StartCol, entry.StartRow) : cells.constLast();
+        QCOMPARE(last, QPoint(entry.EndCol, entry.EndRow));
     }
 }
 

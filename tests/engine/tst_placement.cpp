@@ -9,11 +9,8 @@ CellBlock<bool> WordCells(const TWSGrid& grid)
 {
     CellBlock<bool> cells{};
     for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
-        const PlacedWord& entry = grid.PlacedWordTable[i];
-        const qsizetype length = TWSGrid::StripWord(grid.PlacedWords[i]).size();
-        for (qsizetype k = 0; k < length; ++k)
-            cells[entry.StartCol + k * grid.DeltaCol[DirectionIndex(entry.Dir)]]
-                 [entry.StartRow + k * grid.DeltaRow[DirectionIndex(entry.Dir)]] = true;
+        for (const QPoint& cell : PlacedWordCells(grid, i))
+            cells[cell.x()][cell.y()] = true;
     }
     return cells;
 }

@@ -355,15 +355,12 @@ private slots:
         const QColor lineGrey(0x99, 0x99, 0x99);
         const auto banded = [](QColor c) { return qGray(c.rgb()) > 150 && qGray(c.rgb()) < 245; };
         for (int i = 0; i < f.Grid.PlacedWords.Count(); ++i) {
-            const PlacedWord& word = f.Grid.PlacedWordTable[i];
-            const int d = DirectionIndex(word.Dir);
+            const QList<QPoint> cells = PlacedWordCells(f.Grid, i);
             const QString stripped = TWSGrid::StripWord(f.Grid.PlacedWords[i]);
             // Between each letter and the next, over the grid line, lies the band.
-            for (int k = 0; k + 1 < stripped.size(); ++k) {
-                const QRectF from =
-                    g.CellRect(word.StartCol + k * DirectionDeltaCol[d], word.StartRow + k * DirectionDeltaRow[d]);
-                const QRectF to = g.CellRect(word.StartCol + (k + 1) * DirectionDeltaCol[d],
-                                             word.StartRow + (k + 1) * DirectionDeltaRow[d]);
+            for (int k = 0; k + 1 < cells.size(); ++k) {
+                const QRectF from = g.CellRect(cells[k].x(), cells[k].y());
+                const QRectF to = g.CellRect(cells[k + 1].x(), cells[k + 1].y());
                 const QPoint between = ((from.center() + to.center()) / 2).toPoint();
                 QVERIFY2(banded(key.pixelColor(between)), qPrintable(stripped + QString::number(k)));
                 QCOMPARE(puzzle.pixelColor(between), lineGrey);

@@ -310,17 +310,16 @@ private slots:
             const auto grey = [&](QPointF at) { return qGray(image.pixel(at.toPoint())); };
             CellBlock<std::uint8_t> nearWord{};
             for (int i = 0; i < grid->PlacedWords.Count(); ++i) {
-                const PlacedWord& word = grid->PlacedWordTable[i];
-                const int d = DirectionIndex(word.Dir);
-                const auto length = TWSGrid::StripWord(grid->PlacedWords[i]).size();
-                for (int k = 0; k < length; ++k) {
-                    const int col = word.StartCol + k * DirectionDeltaCol[d];
-                    const int row = word.StartRow + k * DirectionDeltaRow[d];
+                const int d = DirectionIndex(grid->PlacedWordTable[i].Dir);
+                const QList<QPoint> cells = PlacedWordCells(*grid, i);
+                for (qsizetype k = 0; k < cells.size(); ++k) {
+                    const int col = cells[k].x();
+                    const int row = cells[k].y();
                     for (int c = std::max(0, col - 1); c <= std::min(9, col + 1); ++c) {
                         for (int r = std::max(0, row - 1); r <= std::min(9, row + 1); ++r)
                             nearWord[c][r] = 1;
                     }
-                    if (k + 1 == length)
+                    if (k + 1 == cells.size())
                         continue;
                     // Just past halfway to the next letter: off both letters and off the grid line.
                     const QPointF between =
