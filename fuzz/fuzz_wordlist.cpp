@@ -9,7 +9,6 @@
 #include "WordRules.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 namespace {
 

@@ -60,6 +60,16 @@ struct MainWindowFixture {
         QVERIFY2(Script->Mismatches.isEmpty(), qPrintable(Script->Mismatches.join(QLatin1Char('\n'))));
     }
 
+    // Makes the window the active one, as under a desktop, so that keys and
+    // shortcuts reach it: the platform is asked and Qt is told. False when it
+    // does not become active.
+    [[nodiscard]] bool Activate() const
+    {
+        Window->activateWindow();
+        QApplication::setActiveWindow(Window.get());
+        return QTest::qWaitForWindowActive(Window.get());
+    }
+
     // A file in the scratch folder.
     QString Path(const QString& Name) const { return Folder.filePath(Name); }
 

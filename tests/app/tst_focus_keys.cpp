@@ -36,13 +36,6 @@ class TestFocusKeys : public MainWindowTest
     Q_OBJECT
 
 private:
-    // The window active, as under a desktop, so that keys and shortcuts reach it.
-    void Activate()
-    {
-        QApplication::setActiveWindow(Window);
-        QVERIFY(QTest::qWaitForWindowActive(Window));
-    }
-
     void Enter(Situation Where)
     {
         if (Where != Situation::DesignNoWords)
@@ -59,7 +52,7 @@ private slots:
     void init()
     {
         MainWindowTest::init();
-        Activate();
+        QVERIFY(Fixture->Activate());
     }
 
     void cleanup()

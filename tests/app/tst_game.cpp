@@ -1,13 +1,13 @@
 // The game on the real main window: New Game, the clock, Pause, Hint, Quit
 // Game, found words, completion and the sounds. Message boxes are answered by
 // ScriptedDialogs, sounds are recorded, and the clock is ticked by hand.
-#include "../engine/GridFixture.h"
 #include "GridPaintBox.h"
 #include "MainWindowFixture.h"
 #include "SoundPlayer.h"
 #include "TMain.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
+#include "engine/GridFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -510,8 +510,7 @@ void TestGame::escapeClicksQuitGameOnlyDuringGame()
     TMain& main = *w.Window;
     LayPuzzle(*main.Grid, 6, 6, ThreeWords);
     main.cmdPlay->click();
-    main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QVERIFY(w.Activate());
 
     QTest::keyClick(&main, Qt::Key_Escape);
     QVERIFY(w.Script->Boxes.empty());

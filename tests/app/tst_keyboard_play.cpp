@@ -32,8 +32,7 @@ struct Game : MainWindowFixture {
         Placed = grid.PlaceWords();
         Window->Settings->PlaySounds = false;
         Window->cmdPlay->click();
-        Window->activateWindow();
-        Active = QTest::qWaitForWindowActive(Window.get());
+        Active = Activate();
         Window->cmdNewGame->click();
     }
 

@@ -451,8 +451,7 @@ private slots:
         MainWindowFixture f;
         TMain& w = *f.Window;
         w.setWindowState(Qt::WindowNoState);
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.Activate());
 
         QTest::keyClick(&w, Qt::Key_F7);
         QCOMPARE(w.Grid->Tool, ToolLine); // reachable in design mode
@@ -473,8 +472,7 @@ private slots:
     {
         MainWindowFixture f;
         TMain& w = *f.Window;
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(f.Activate());
         QSignalSpy clicks(w.cmdQuitGame, &QPushButton::clicked);
         w.cmdQuitGame->setEnabled(true);
         QTest::keyClick(&w, Qt::Key_Escape); // design mode: the button is hidden

@@ -448,8 +448,7 @@ void TestMonkey::randomUseKeepsTheInvariants()
     TMain& window = *fixture.Window;
     window.Sounds = std::make_unique<SilentSounds>();
     window.Links = std::make_unique<NoUrls>();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(fixture.Activate());
 
     ScriptedDialogs& script = *fixture.Script;
     for (const char* name : {"a.wsp", "b.wsp", "b.wsp", "export", "export.bmp", "export.txt", "words.txt", "odd.txt",
