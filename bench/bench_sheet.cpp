@@ -17,7 +17,41 @@ namespace {
 const QStringList Words = {"BEAR",   "CAMEL", "DOLPHIN", "EAGLE", "GIRAFFE", "HIPPO", "KOALA", "LION",
                            "MONKEY", "OTTER", "PANDA",   "RHINO", "TIGER",   "WOLF",  "ZEBRA"};
 
-// Puzzles 15 x 15, each placed with its own seed; PerPage of them a page.
+// Places Count puzzles of 15 x 15, each with its own seed, and prints them and
+// then their answer keys into a PDF in memory; the reason it failed, or null
+// with the PDF's size in Bytes.
+const char* MakeSheet(int count, const WorksheetOptions& options, qint64& bytes)
+{
+    std::vector<std::unique_ptr<TWSGrid>> puzzles;
+    for (int i = 0; i < count; ++i) {
+        auto& grid = puzzles.emplace_back(
+            std::make_unique<TWSGrid>(nullptr, 15, 15, TWSGrid::GridEvent{}, TWSGrid::GridEvent{}));
+        grid->Title = QStringLiteral("ZOO ANIMALS");
+        for (const QString& word : Words)
+            grid->DesignWords.Add(word);
+        grid->Random.SetFixedSeed(std::uint32_t(i));
+        if (!grid->PlaceWords())
+            return "the words did not fit";
+        grid->SetHighlight(HighlightMode::AllWords);
+    }
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setResolution(300);
+    PrintJob job(writer);
+    for (const bool keys : {false, true}) {
+        for (int i = 0; i < count; ++i) {
+            if (!job.Print(*puzzles[std::size_t(i)], WorksheetPage(options, i % options.PerPage, i + 1, keys)))
+                return "a puzzle was not printed";
+        }
+    }
+    if (!job.Finish())
+        return "the PDF was not finished";
+    bytes = pdf.size();
+    return nullptr;
+}
+
+// PerPage puzzles a page.
 void BM_Sheet(benchmark::State& state)
 {
     const int count = int(state.range(0));
@@ -25,29 +59,10 @@ void BM_Sheet(benchmark::State& state)
     options.PerPage = int(state.range(1));
     qint64 bytes = 0;
     for (auto _ : state) {
-        std::vector<std::unique_ptr<TWSGrid>> puzzles;
-        for (int i = 0; i < count; ++i) {
-            auto& grid = puzzles.emplace_back(
-                std::make_unique<TWSGrid>(nullptr, 15, 15, TWSGrid::GridEvent{}, TWSGrid::GridEvent{}));
-            grid->Title = QStringLiteral("ZOO ANIMALS");
-            for (const QString& word : Words)
-                grid->DesignWords.Add(word);
-            grid->Random.SetFixedSeed(std::uint32_t(i));
-            if (!grid->PlaceWords())
-                state.SkipWithError("the words did not fit");
-            grid->SetHighlight(HighlightMode::AllWords);
+        if (const char* error = MakeSheet(count, options, bytes)) {
+            state.SkipWithError(error);
+            break;
         }
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&pdf);
-        writer.setResolution(300);
-        PrintJob job(writer);
-        for (const bool keys : {false, true}) {
-            for (int i = 0; i < count; ++i)
-                job.Print(*puzzles[std::size_t(i)], WorksheetPage(options, i % options.PerPage, i + 1, keys));
-        }
-        job.Finish();
-        bytes = pdf.size();
     }
     state.counters["PdfBytes"] = double(bytes);
 }
