@@ -270,35 +270,14 @@ private slots:
     {
         // Listed out of order, and CAT twice: the first CAT record is kept.
         auto grid = DistinctGrid();
-        QVERIFY(Load(*grid, JoinLines({"Lexigrove",
-                                       "1",
-                                       "",
-                                       "5",
-                                       "5",
-                                       QByteArray(25, '1'),
-                                       "DOGXXCATXXCATXXXXXXXXXXXX",
-                                       "11111111",
-                                       "3",
-                                       "DOG",
-                                       "0",
-                                       "0",
-                                       "2",
-                                       "0",
-                                       "2",
-                                       "CAT",
-                                       "0",
-                                       "1",
-                                       "2",
-                                       "1",
-                                       "2",
-                                       "cat",
-                                       "0",
-                                       "2",
-                                       "2",
-                                       "2",
-                                       "2",
-                                       "0",
-                                       "0"})));
+        QVERIFY(Load(*grid, "Lexigrove\r\n1\r\n\r\n5\r\n5\r\n" + QByteArray(25, '1')
+                                + "\r\nDOGXXCATXXCATXXXXXXXXXXXX\r\n11111111\r\n"
+                                  "3\r\n"
+                                  "DOG\r\n0\r\n0\r\n2\r\n0\r\n2\r\n"
+                                  "CAT\r\n0\r\n1\r\n2\r\n1\r\n2\r\n"
+                                  "cat\r\n0\r\n2\r\n2\r\n2\r\n2\r\n"
+                                  "0\r\n"
+                                  "0\r\n"));
         QCOMPARE(grid->PlacedWords.Items(), QStringList({"CAT", "DOG"}));
         QCOMPARE(grid->PlacedWordTable[0].StartRow, 1);
         QCOMPARE(grid->PlacedWordTable[1].StartRow, 0);
@@ -341,31 +320,13 @@ private slots:
     void letterlessRecordDroppedDesignWordKept()
     {
         auto grid = DistinctGrid();
-        QVERIFY(Load(*grid, JoinLines({"Lexigrove",
-                                       "1",
-                                       "",
-                                       "5",
-                                       "5",
-                                       QByteArray(25, '1'),
-                                       "CATXXXXXXXXXXXXXXXXXXXXXX",
-                                       "11111111",
-                                       "2",
-                                       "- -",
-                                       "4",
-                                       "4",
-                                       "3",
-                                       "4",
-                                       "2",
-                                       "CAT",
-                                       "0",
-                                       "0",
-                                       "2",
-                                       "0",
-                                       "2",
-                                       "2",
-                                       "- -",
-                                       "CAT",
-                                       "0"})));
+        QVERIFY(Load(*grid, "Lexigrove\r\n1\r\n\r\n5\r\n5\r\n" + QByteArray(25, '1')
+                                + "\r\nCATXXXXXXXXXXXXXXXXXXXXXX\r\n11111111\r\n"
+                                  "2\r\n"
+                                  "- -\r\n4\r\n4\r\n3\r\n4\r\n2\r\n"
+                                  "CAT\r\n0\r\n0\r\n2\r\n0\r\n2\r\n"
+                                  "2\r\n- -\r\nCAT\r\n"
+                                  "0\r\n"));
         QCOMPARE(grid->PlacedWords.Items(), QStringList({"CAT"}));
         QCOMPARE(grid->PlacedWordTable[0].EndCol, 2);
         QCOMPARE(grid->DesignWords.Count(), 2);
