@@ -26,6 +26,4 @@ protected:
     static QString SingleArgument(const QCommandLineParser& parser, const QString& name);
     // Wrong usage when the command was given positional arguments.
     static void NoArguments(const QCommandLineParser& parser);
-    // The value of an option the command cannot do without; wrong usage when it is absent.
-    static QString RequiredValue(const QCommandLineParser& parser, const QString& option);
 };

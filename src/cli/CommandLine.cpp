@@ -2,6 +2,7 @@
 
 #include "CliError.h"
 #include "CliFiles.h"
+#include "CliUsage.h"
 #include "Command.h"
 #include "Diagnostic.h"
 #include "ExportCommand.h"
@@ -135,7 +136,7 @@ QString CommandLine::HelpFor(const QStringList& names) const
     if (names.isEmpty())
         return OverviewText();
     if (names.size() > 1)
-        throw CliError::Usage(QStringLiteral("Unexpected argument '%1'.").arg(names.at(1)));
+        throw CliUsage::UnexpectedArgument(names.at(1));
     return CommandHelp(*FindOrThrow(names.constFirst()));
 }
 

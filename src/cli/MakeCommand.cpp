@@ -1,6 +1,7 @@
 #include "MakeCommand.h"
 
 #include "CliFiles.h"
+#include "CliUsage.h"
 #include "DesignOptions.h"
 #include "PlacementChoice.h"
 #include "Puzzle.h"
@@ -32,8 +33,8 @@ void MakeCommand::AddOptions(QCommandLineParser& parser) const
 void MakeCommand::Run(const QCommandLineParser& parser) const
 {
     NoArguments(parser);
-    const QString wordsFile = RequiredValue(parser, WordsOption);
-    const QString outputFile = RequiredValue(parser, OutputOption);
+    const QString wordsFile = CliUsage::RequiredValue(parser, WordsOption);
+    const QString outputFile = CliUsage::RequiredValue(parser, OutputOption);
     CliFiles::AtMostOneStandardInput(QStringList{wordsFile} + DesignOptions::InputFiles(parser));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const DesignOptions design = DesignOptions::FromParser(parser);

@@ -2,6 +2,7 @@
 
 #include "CliError.h"
 #include "CliFiles.h"
+#include "CliUsage.h"
 #include "PageLayout.h"
 #include "ReproduciblePdf.h"
 #include "TSettings.h"
@@ -63,9 +64,7 @@ void PdfOutput::AddOptions(QCommandLineParser& parser)
 
 PdfOutput::PdfOutput(const QCommandLineParser& parser)
 {
-    if (!parser.isSet(PdfOption))
-        throw CliError::Usage(QStringLiteral("Missing option '--pdf'."));
-    Name = parser.value(PdfOption);
+    Name = CliUsage::RequiredValue(parser, PdfOption);
     const QPageSize pageSize = PageSize(parser);
     const auto orientation = parser.isSet(LandscapeOption) ? QPageLayout::Landscape : QPageLayout::Portrait;
     Date = SourceDate();

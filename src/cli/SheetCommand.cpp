@@ -2,6 +2,7 @@
 
 #include "CliError.h"
 #include "CliFiles.h"
+#include "CliUsage.h"
 #include "DesignOptions.h"
 #include "PdfOutput.h"
 #include "PlacementChoice.h"
@@ -71,10 +72,10 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
 
 void SheetCommand::Run(const QCommandLineParser& parser) const
 {
-    RequiredValue(parser, WordsOption);
+    CliUsage::RequiredValue(parser, WordsOption);
     const QStringList lists = parser.values(WordsOption) + parser.positionalArguments();
     CliFiles::AtMostOneStandardInput(lists + DesignOptions::InputFiles(parser));
-    const int count = PuzzleCount(RequiredValue(parser, CountOption));
+    const int count = PuzzleCount(CliUsage::RequiredValue(parser, CountOption));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const DesignOptions design = DesignOptions::FromParser(parser);
     const WorksheetChoice worksheet = WorksheetChoice::FromParser(parser, true);
