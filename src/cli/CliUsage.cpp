@@ -16,4 +16,20 @@ QString RequiredValue(const QCommandLineParser& parser, const QString& option)
     return parser.value(option);
 }
 
+QString Alternatives(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.constLast();
+}
+
+qsizetype ChoiceIndex(const QString& text, const QString& noun, const QStringList& names)
+{
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (text.compare(names.at(i), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw CliError::Usage(QStringLiteral("Unknown %1 '%2' (use %3).").arg(noun, text, Alternatives(names)));
+}
+
 } // namespace CliUsage

@@ -2,6 +2,7 @@
 
 #include "CliError.h"
 #include "CliFiles.h"
+#include "CliUsage.h"
 #include "Puzzle.h"
 #include "SvgGridExport.h"
 
@@ -49,10 +50,8 @@ struct Look {
     static Look FromParser(const QCommandLineParser& parser)
     {
         Look look;
-        const QString name = parser.isSet(StyleOption) ? parser.value(StyleOption) : QStringLiteral("screen");
-        look.Print = name.compare(QLatin1String("print"), Qt::CaseInsensitive) == 0;
-        if (!look.Print && name.compare(QLatin1String("screen"), Qt::CaseInsensitive) != 0)
-            throw CliError::Usage(QStringLiteral("Unknown style '%1' (use screen or print).").arg(name));
+        look.Print =
+            CliUsage::Choice<bool>(parser, StyleOption, QStringLiteral("style"), {{"screen", false}, {"print", true}});
         if (parser.isSet(CellSizeOption)) {
             const QString text = parser.value(CellSizeOption);
             bool ok = false;

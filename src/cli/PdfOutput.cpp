@@ -25,12 +25,8 @@ constexpr int Resolution = 300;
 
 QPageSize PageSize(const QCommandLineParser& parser)
 {
-    const QString name = parser.isSet(PageOption) ? parser.value(PageOption) : QStringLiteral("A4");
-    if (name.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
-        return QPageSize(QPageSize::A4);
-    if (name.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
-        return QPageSize(QPageSize::Letter);
-    throw CliError::Usage(QStringLiteral("Unknown page size '%1' (use A4 or Letter).").arg(name));
+    return QPageSize(CliUsage::Choice<QPageSize::PageSizeId>(parser, PageOption, QStringLiteral("page size"),
+                                                             {{"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}}));
 }
 
 // The date reproducible builds agree on: whole seconds since 1970 in

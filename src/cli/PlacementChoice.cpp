@@ -1,6 +1,7 @@
 #include "PlacementChoice.h"
 
 #include "CliError.h"
+#include "CliUsage.h"
 
 #include <QCommandLineParser>
 #include <QRandomGenerator>
@@ -60,15 +61,9 @@ PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
                                       .arg(parser.value(SeedOption)));
         choice.Seed = seed;
     }
-    if (parser.isSet(StrategyOption)) {
-        const QString strategy = parser.value(StrategyOption);
-        if (strategy.compare(QLatin1String("random"), Qt::CaseInsensitive) == 0)
-            choice.Strategy = PlacementStrategy::Random;
-        else if (strategy.compare(QLatin1String("dense"), Qt::CaseInsensitive) == 0)
-            choice.Strategy = PlacementStrategy::Dense;
-        else
-            throw CliError::Usage(QStringLiteral("Unknown strategy '%1' (use random or dense).").arg(strategy));
-    }
+    choice.Strategy = CliUsage::Choice<PlacementStrategy>(
+        parser, StrategyOption, QStringLiteral("strategy"),
+        {{"random", PlacementStrategy::Random}, {"dense", PlacementStrategy::Dense}});
     choice.Unique = parser.isSet(UniqueOption);
     return choice;
 }

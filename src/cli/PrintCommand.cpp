@@ -1,6 +1,7 @@
 #include "PrintCommand.h"
 
 #include "CliError.h"
+#include "CliUsage.h"
 #include "PageLayout.h"
 #include "PdfOutput.h"
 #include "PrintJob.h"
@@ -17,12 +18,8 @@ const QString LayoutOption = QStringLiteral("layout");
 // Whether --layout asks for the worksheet; the window's page is the default.
 bool WorksheetLayout(const QCommandLineParser& parser)
 {
-    const QString layout = parser.isSet(LayoutOption) ? parser.value(LayoutOption) : QStringLiteral("classic");
-    if (layout.compare(QLatin1String("classic"), Qt::CaseInsensitive) == 0)
-        return false;
-    if (layout.compare(QLatin1String("worksheet"), Qt::CaseInsensitive) == 0)
-        return true;
-    throw CliError::Usage(QStringLiteral("Unknown layout '%1' (use classic or worksheet).").arg(layout));
+    return CliUsage::Choice<bool>(parser, LayoutOption, QStringLiteral("layout"),
+                                  {{"classic", false}, {"worksheet", true}});
 }
 
 } // namespace

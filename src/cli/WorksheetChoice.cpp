@@ -1,29 +1,19 @@
 #include "WorksheetChoice.h"
 
 #include "CliError.h"
+#include "CliUsage.h"
 #include "PdfOutput.h"
 #include "PrintJob.h"
 
 #include <QCommandLineParser>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 const QString NoNameOption = QStringLiteral("no-name");
 const QString PerPageOption = QStringLiteral("per-page");
 const QString KeysOption = QStringLiteral("keys");
-
-struct KeysValue {
-    const char* Name;
-    WorksheetChoice::Keys Placement;
-};
-const std::array<KeysValue, 3> KeysValues{{
-    {"end", WorksheetChoice::Keys::End},
-    {"after", WorksheetChoice::Keys::After},
-    {"none", WorksheetChoice::Keys::None},
-}};
 
 } // namespace
 
@@ -54,16 +44,8 @@ WorksheetChoice WorksheetChoice::FromParser(const QCommandLineParser& parser, bo
             throw CliError::Usage(QStringLiteral("The puzzles a page must be 1, 2 or 4, not '%1'.").arg(text));
         choice.Options.PerPage = text.toInt();
     }
-    if (parser.isSet(KeysOption)) {
-        const QString text = parser.value(KeysOption);
-        const auto value = std::find_if(KeysValues.begin(), KeysValues.end(), [&](const KeysValue& v) {
-            return text.compare(QLatin1String(v.Name), Qt::CaseInsensitive) == 0;
-        });
-        if (value == KeysValues.end())
-            throw CliError::Usage(
-                QStringLiteral("Unknown place for the keys '%1' (use end, after or none).").arg(text));
-        choice.KeyPlacement = value->Placement;
-    }
+    choice.KeyPlacement = CliUsage::Choice<Keys>(parser, KeysOption, QStringLiteral("place for the keys"),
+                                                 {{"end", Keys::End}, {"after", Keys::After}, {"none", Keys::None}});
     return choice;
 }
 
