@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 
 // The checks of the command line that every command and option group shares,
 // each with its one message. Every failure is wrong usage.
@@ -20,6 +21,10 @@ QString RequiredValue(const QCommandLineParser& parser, const QString& option);
 
 // The names as a sentence lists them: "a", "a or b", "a, b or c".
 QString Alternatives(const QStringList& names);
+
+// A whole number from Lowest to Highest written in the digits 0-9 alone (no
+// sign, no spaces); none for any other text.
+std::optional<qint64> WholeNumber(const QString& text, qint64 lowest, qint64 highest);
 
 template <typename T>
 struct NamedValue {

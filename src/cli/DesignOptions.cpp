@@ -2,6 +2,7 @@
 
 #include "CliError.h"
 #include "CliFiles.h"
+#include "CliUsage.h"
 #include "Direction.h"
 #include "ShapeReader.h"
 #include "TWSGrid.h"
@@ -17,19 +18,16 @@ const QString TitleOption = QStringLiteral("title");
 const QString DirectionsOption = QStringLiteral("directions");
 const QString ShapeOption = QStringLiteral("shape");
 
-// The window's size rule: a text that is not all digits counts as 0.
+// The window's size rule: digits alone, from MinGridSize to MaxGridSize.
 int GridSize(const QCommandLineParser& parser, const QString& option, const QString& what, int defaultSize)
 {
     if (!parser.isSet(option))
         return defaultSize;
     const QString text = parser.value(option);
-    bool digits = !text.isEmpty();
-    for (const QChar c : text)
-        digits = digits && c >= u'0' && c <= u'9';
-    const int size = digits ? text.toInt() : 0;
-    if (size < MinGridSize || size > MaxGridSize)
+    const std::optional<qint64> size = CliUsage::WholeNumber(text, MinGridSize, MaxGridSize);
+    if (!size)
         throw CliError::Usage(QStringLiteral("--%1 '%2': %3").arg(option, text, TWSGrid::GridSizeFailure(what)));
-    return size;
+    return int(*size);
 }
 
 QString CheckedTitle(const QCommandLineParser& parser)

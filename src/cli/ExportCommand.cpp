@@ -54,14 +54,14 @@ struct Look {
             CliUsage::Choice<bool>(parser, StyleOption, QStringLiteral("style"), {{"screen", false}, {"print", true}});
         if (parser.isSet(CellSizeOption)) {
             const QString text = parser.value(CellSizeOption);
-            bool ok = false;
-            look.Cell = text.toInt(&ok);
-            if (!ok || *look.Cell < SmallestCell || *look.Cell > LargestCell)
+            const std::optional<qint64> cell = CliUsage::WholeNumber(text, SmallestCell, LargestCell);
+            if (!cell)
                 throw CliError::Usage(
                     QStringLiteral("The cell size must be a whole number of pixels from %1 to %2, not '%3'.")
                         .arg(SmallestCell)
                         .arg(LargestCell)
                         .arg(text));
+            look.Cell = int(*cell);
         }
         return look;
     }

@@ -12,8 +12,6 @@
 #include <QPageLayout>
 #include <QTimeZone>
 
-#include <algorithm>
-
 namespace {
 
 const QString PdfOption = QStringLiteral("pdf");
@@ -38,14 +36,13 @@ std::optional<QDateTime> SourceDate()
         return std::nullopt;
     const QString text = qEnvironmentVariable(variable);
     constexpr qint64 latest = 253402300799;
-    bool ok = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-    const qint64 seconds = ok ? text.toLongLong(&ok) : 0;
-    if (!ok || seconds > latest)
+    const std::optional<qint64> seconds = CliUsage::WholeNumber(text, 0, latest);
+    if (!seconds)
         throw CliError::Usage(
             QStringLiteral("SOURCE_DATE_EPOCH must be a whole number of seconds from 0 to %1, not '%2'.")
                 .arg(latest)
                 .arg(text));
-    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+    return QDateTime::fromSecsSinceEpoch(*seconds, QTimeZone::utc());
 }
 
 } // namespace

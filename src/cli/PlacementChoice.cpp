@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QRandomGenerator>
 
+#include <limits>
+
 namespace {
 
 const QString SeedOption = QStringLiteral("seed");
@@ -54,12 +56,12 @@ PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
 {
     PlacementChoice choice;
     if (parser.isSet(SeedOption)) {
-        bool ok = false;
-        const uint seed = parser.value(SeedOption).toUInt(&ok);
-        if (!ok)
-            throw CliError::Usage(QStringLiteral("The seed must be a number from 0 to 4294967295, not '%1'.")
-                                      .arg(parser.value(SeedOption)));
-        choice.Seed = seed;
+        const QString text = parser.value(SeedOption);
+        const std::optional<qint64> seed = CliUsage::WholeNumber(text, 0, std::numeric_limits<std::uint32_t>::max());
+        if (!seed)
+            throw CliError::Usage(
+                QStringLiteral("The seed must be a number from 0 to 4294967295, not '%1'.").arg(text));
+        choice.Seed = std::uint32_t(*seed);
     }
     choice.Strategy = CliUsage::Choice<PlacementStrategy>(
         parser, StrategyOption, QStringLiteral("strategy"),

@@ -30,12 +30,11 @@ constexpr int MostPuzzles = 1000;
 
 int PuzzleCount(const QString& text)
 {
-    bool ok = false;
-    const int count = text.toInt(&ok);
-    if (!ok || count < 1 || count > MostPuzzles)
+    const std::optional<qint64> count = CliUsage::WholeNumber(text, 1, MostPuzzles);
+    if (!count)
         throw CliError::Usage(
             QStringLiteral("The count must be a whole number from 1 to %1, not '%2'.").arg(MostPuzzles).arg(text));
-    return count;
+    return int(*count);
 }
 
 // Saves every puzzle as DIR/puzzle-001.wsp, ..., making DIR when it is missing.

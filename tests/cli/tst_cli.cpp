@@ -452,6 +452,9 @@ private slots:
                                    << "Unexpected argument";
         QTest::newRow("bad seed") << QStringList{"make", words, out, "--seed", "-1"} << 2
                                   << "The seed must be a number";
+        // Whole numbers are digits alone: no sign, no spaces.
+        QTest::newRow("seed with a sign") << QStringList{"make", words, out, "--seed", "+1"} << 2
+                                          << "The seed must be a number from 0 to 4294967295, not '+1'.";
         QTest::newRow("bad strategy") << QStringList{"make", words, out, "--strategy", "clever"} << 2
                                       << "Unknown strategy 'clever'";
         QTest::newRow("bad direction") << QStringList{"make", words, out, "--directions", "E,UP"} << 2

@@ -474,6 +474,8 @@ private slots:
             << QStringList{"export", puzzle, "--svg", out, "--cell-size", "201"} << 2 << "from 8 to 200, not '201'.";
         QTest::newRow("cell size not a number")
             << QStringList{"export", puzzle, "--bmp", out, "--cell-size", "big"} << 2 << "from 8 to 200, not 'big'.";
+        QTest::newRow("cell size with a sign")
+            << QStringList{"export", puzzle, "--png", out, "--cell-size", " +20"} << 2 << "from 8 to 200, not ' +20'.";
         QTest::newRow("text with a style") << QStringList{"export", puzzle, "--text", out, "--style", "print"} << 2
                                            << "--style and --cell-size do not go with --text.";
         QTest::newRow("bad layout") << QStringList{"print", puzzle, "--pdf", out, "--layout", "poster"} << 2
