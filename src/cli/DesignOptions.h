@@ -18,7 +18,7 @@ class DesignOptions
 {
 public:
     static void AddOptions(QCommandLineParser& parser);
-    // Reads and checks the options (and the shape file); throws CliError.
+    // Checks the options, then reads the shape file; throws CliError.
     static DesignOptions FromParser(const QCommandLineParser& parser);
     // The files the options name (the shape), for the check that only one input is standard input.
     static QStringList InputFiles(const QCommandLineParser& parser);

@@ -46,10 +46,11 @@ void PrintCommand::Run(const QCommandLineParser& parser) const
     const WorksheetChoice choice = WorksheetChoice::FromParser(parser, false);
     if (!worksheet && !choice.Options.NameLine)
         throw CliError::Usage(QStringLiteral("--no-name goes with --layout worksheet only."));
-    Puzzle puzzle;
-    puzzle.LoadPlaced(fileName);
     const bool solution = parser.isSet(SolutionOption);
     PdfOutput pdf(parser);
+    // Every option is checked before the puzzle is read.
+    Puzzle puzzle;
+    puzzle.LoadPlaced(fileName);
     pdf.Writer().setTitle(puzzle.Grid().Title);
     if (worksheet) {
         puzzle.ShowSolution(true);

@@ -76,16 +76,18 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
     CliFiles::AtMostOneStandardInput(lists + DesignOptions::InputFiles(parser));
     const int count = PuzzleCount(CliUsage::RequiredValue(parser, CountOption));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
-    const DesignOptions design = DesignOptions::FromParser(parser);
     const WorksheetChoice worksheet = WorksheetChoice::FromParser(parser, true);
     if (parser.isSet(WspDirOption) && parser.value(WspDirOption) == CliFiles::StandardStream)
         throw CliError::Usage(QStringLiteral("--wsp-dir names a folder; '-' is none."));
+    PdfOutput pdf(parser);
+    // Every option is checked before any input is read: the design's own
+    // options before its shape, then the word lists.
+    const DesignOptions design = DesignOptions::FromParser(parser);
     // Each list once: standard input cannot be read again, and its notes are
     // shown once however many puzzles take it.
     std::vector<WordList> words;
     for (const QString& list : lists)
         words.push_back(WordListImport::ReadFile(list, WordListImport::Strict(parser)));
-    PdfOutput pdf(parser);
 
     std::vector<std::unique_ptr<Puzzle>> puzzles;
     for (int i = 0; i < count; ++i) {

@@ -496,6 +496,17 @@ private slots:
                                     << "The count must be a whole number from 1 to 1000, not '1001'.";
         QTest::newRow("bad page") << QStringList{"print", Cli.Path("cat.wsp"), "--page", "A3", "--pdf", out} << 2
                                   << "Unknown page size 'A3' (use A4 or Letter).";
+        // Wrong usage is found before any input is read: exit 2 and no note on a word list.
+        const QString pdf = Cli.Path("out.wsp");
+        QTest::newRow("print without --pdf, missing puzzle")
+            << QStringList{"print", Cli.Path("missing.wsp")} << 2 << "Missing option '--pdf'.";
+        QTest::newRow("sheet per page 3, missing shape")
+            << QStringList{"sheet",      words, "--count", "2", "--shape", Cli.Path("missing.txt"),
+                           "--per-page", "3",   "--pdf",   pdf}
+            << 2 << "The puzzles a page must be 1, 2 or 4, not '3'.";
+        QTest::newRow("sheet page A5, list with a note")
+            << QStringList{"sheet", "--words", Cli.Path("noted.txt"), "--count", "2", "--page", "A5", "--pdf", pdf} << 2
+            << "Unknown page size 'A5' (use A4 or Letter).";
         QTest::newRow("help of an unknown command") << QStringList{"help", "solve"} << 2 << "Unknown command 'solve'.";
         QTest::newRow("Qt's --help-all") << QStringList{"make", "--help-all"} << 2 << "Unknown option 'help-all'.";
         QTest::newRow("ragged shape") << QStringList{"make", words, "--shape", Cli.Path("ragged.txt"), out} << 1
@@ -518,6 +529,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, message);
         Cli.Write("clean.txt", "cat\r\ndog\r\nhorse\r\n");
+        Cli.Write("noted.txt", "cat\ncaf\xc3\xa9\n"); // "CAFÉ placed as CAFE"
         Cli.Write("long.txt", "ELEPHANT\r\n");
         Cli.Write("ragged.txt", "11111\n1111\n11111\n11111\n11111\n");
         Cli.Write("small.txt", "11111\n11111\n11111\n");
