@@ -153,7 +153,7 @@ QString WriteReadings(QTextStream& out, const TWSGrid& grid)
 
 void InfoCommand::AddOptions(QCommandLineParser& parser) const
 {
-    parser.addOption({JsonOption, QStringLiteral("Print one JSON object instead of the summary.")});
+    parser.addOption({JsonOption, QStringLiteral("Print one JSON object instead of the summary. Not with --check.")});
     parser.addOption(
         {CheckOption, QStringLiteral("List every placed word with the number of places it can be read from; "
                                      "exit code 1 when one is not read exactly once or lies outside the grid.")});
@@ -164,6 +164,8 @@ void InfoCommand::AddOptions(QCommandLineParser& parser) const
 void InfoCommand::Run(const QCommandLineParser& parser) const
 {
     const QString fileName = SingleArgument(parser, QStringLiteral("FILE.wsp"));
+    if (parser.isSet(JsonOption) && parser.isSet(CheckOption))
+        throw CliError::Usage(QStringLiteral("Choose only one of --json and --check."));
     Puzzle puzzle;
     puzzle.Load(fileName);
     QString text;

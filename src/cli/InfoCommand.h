@@ -2,7 +2,7 @@
 
 #include "Command.h"
 
-// lexigrove-cli info FILE.wsp [--json]: what a puzzle file holds.
+// lexigrove-cli info FILE.wsp [--json | --check]: what a puzzle file holds.
 class InfoCommand : public Command
 {
 public:

@@ -448,6 +448,8 @@ private slots:
         QTest::newRow("missing --words") << QStringList{"make", out} << 2 << "Missing option '--words'.";
         QTest::newRow("missing -o") << QStringList{"make", words} << 2 << "Missing option '-o'.";
         QTest::newRow("info without file") << QStringList{"info", "--json"} << 2 << "Missing argument FILE.wsp.";
+        QTest::newRow("info --json --check") << QStringList{"info", Cli.Path("cat.wsp"), "--json", "--check"} << 2
+                                             << "Choose only one of --json and --check.";
         QTest::newRow("two files") << QStringList{"info", Cli.Path("a.wsp"), Cli.Path("b.wsp")} << 2
                                    << "Unexpected argument";
         QTest::newRow("bad seed") << QStringList{"make", words, out, "--seed", "-1"} << 2
