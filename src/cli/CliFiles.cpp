@@ -10,6 +10,11 @@ QString InputName(const QString& fileName)
     return fileName == StandardStream ? QStringLiteral("standard input") : fileName;
 }
 
+QString OutputName(const QString& fileName)
+{
+    return fileName == StandardStream ? QStringLiteral("standard output") : fileName;
+}
+
 QByteArray Read(const QString& fileName, const QString& failure)
 {
     SafeFile::Result input = fileName == StandardStream
@@ -22,11 +27,11 @@ QByteArray Read(const QString& fileName, const QString& failure)
 
 void Write(const QString& fileName, QByteArrayView content, const QString& failure)
 {
-    const bool standardOutput = fileName == StandardStream;
-    const SafeFile::Result output = standardOutput ? SafeFile::WriteStandardOutput(content)
-                                                   : SafeFile::Write(fileName, content, SafeFile::FileKinds::Any);
+    const SafeFile::Result output = fileName == StandardStream
+                                        ? SafeFile::WriteStandardOutput(content)
+                                        : SafeFile::Write(fileName, content, SafeFile::FileKinds::Any);
     if (!output.Ok)
-        throw CliError::Failure(standardOutput ? QStringLiteral("standard output") : fileName, failure, output.Reason);
+        throw CliError::Failure(OutputName(fileName), failure, output.Reason);
 }
 
 void WriteStandardOutput(QByteArrayView content)

@@ -19,6 +19,8 @@ inline constexpr qint64 InputLimit = 64 * 1024 * 1024;
 
 // How an error line names an input: "standard input" for "-".
 QString InputName(const QString& fileName);
+// How an error line names an output: "standard output" for "-".
+QString OutputName(const QString& fileName);
 
 // The whole of an input; Failure heads the error line (it may be empty).
 QByteArray Read(const QString& fileName, const QString& failure);

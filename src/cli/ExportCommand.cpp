@@ -147,6 +147,6 @@ void ExportCommand::Run(const QCommandLineParser& parser) const
     const QString output = parser.value(QLatin1String(chosen->Name));
     const QByteArray content = Export(grid, chosen->Kind, look.Style(grid, solution));
     if (content.isEmpty())
-        throw CliError::Failure(output, chosen->Failure);
+        throw CliError::Failure(CliFiles::OutputName(output), chosen->Failure);
     CliFiles::Write(output, content, chosen->Failure);
 }

@@ -1,6 +1,7 @@
 #include "PlaceCommand.h"
 
 #include "CliError.h"
+#include "CliFiles.h"
 #include "PlacementChoice.h"
 #include "Puzzle.h"
 
@@ -31,7 +32,8 @@ void PlaceCommand::Run(const QCommandLineParser& parser) const
     Puzzle puzzle;
     puzzle.Load(fileName);
     if (puzzle.Grid().DesignWords.IsEmpty())
-        throw CliError::Failure(fileName, QStringLiteral("the puzzle has no design words to place."));
+        throw CliError::Failure(CliFiles::InputName(fileName),
+                                QStringLiteral("the puzzle has no design words to place."));
     placement.Place(puzzle.Grid());
     // Without -o the puzzle goes back where it came from: into its file, or out for standard input.
     puzzle.Save(parser.isSet(OutputOption) ? parser.value(OutputOption) : fileName);

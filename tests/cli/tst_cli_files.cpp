@@ -248,6 +248,30 @@ private slots:
         QVERIFY(!QFile::exists(Cli.Path("-")));
     }
 
+    void failuresNameStandardInput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("place -") << QStringList{"place", "-"}
+                                 << "standard input: the puzzle has no design words to place.";
+        QTest::newRow("export -") << QStringList{"export", "-", "--text", "-"}
+                                  << "standard input: the puzzle has no placed words.";
+    }
+
+    // A failure about standard input names it so, never "-".
+    void failuresNameStandardInput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        CliRunner::Streams streams;
+        streams.Input = "Lexigrove\r\n 1.00000000000000E+0000\r\n\r\n5\r\n5\r\n" + QByteArray(25, '1') + "\r\n"
+                        + QByteArray(25, '\0') + "\r\n11111111\r\n0\r\n0\r\n0\r\n"; // no word at all
+        const CliRunner::Result result = Cli.Run(arguments, streams);
+        QCOMPARE(result.ExitCode, 1);
+        QCOMPARE(QString::fromUtf8(result.Err), "lexigrove-cli: " + message + '\n');
+        QVERIFY(result.Out.isEmpty());
+    }
+
     void onlyOneStandardInput_data()
     {
         QTest::addColumn<QStringList>("arguments");
