@@ -3,6 +3,7 @@
 #include "CliError.h"
 #include "CliFiles.h"
 #include "CliUsage.h"
+#include "Defaults.h"
 #include "Direction.h"
 #include "ShapeReader.h"
 #include "TWSGrid.h"
@@ -39,6 +40,15 @@ QString CheckedTitle(const QCommandLineParser& parser)
     return title;
 }
 
+// "N, NE, E, SE, S, SW, W, NW".
+QStringList DirectionList()
+{
+    QStringList names;
+    for (const char* name : DirectionNames)
+        names.append(QLatin1String(name));
+    return names;
+}
+
 std::uint8_t DirectionBits(const QString& text)
 {
     if (text.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
@@ -50,8 +60,8 @@ std::uint8_t DirectionBits(const QString& text)
                && name.trimmed().compare(QLatin1String(DirectionNames[index]), Qt::CaseInsensitive) != 0)
             ++index;
         if (index == DirectionCount)
-            throw CliError::Usage(
-                QStringLiteral("Unknown direction '%1' (use N, NE, E, SE, S, SW, W, NW or all).").arg(name));
+            throw CliError::Usage(QStringLiteral("Unknown direction '%1' (use %2).")
+                                      .arg(name, CliUsage::Alternatives(DirectionList() << QStringLiteral("all"))));
         bits |= static_cast<std::uint8_t>(1u << index);
     }
     return bits;
@@ -61,16 +71,17 @@ std::uint8_t DirectionBits(const QString& text)
 
 void DesignOptions::AddOptions(QCommandLineParser& parser)
 {
+    const QString size = QStringLiteral("%1 to %2 (default %3, or the shape's).").arg(MinGridSize).arg(MaxGridSize);
     parser.addOptions({
-        {WidthOption, QStringLiteral("Columns of the grid, 5 to 50 (default 20, or the shape's)."),
-         QStringLiteral("N")},
-        {HeightOption, QStringLiteral("Rows of the grid, 5 to 50 (default 20, or the shape's)."), QStringLiteral("N")},
+        {WidthOption, QStringLiteral("Columns of the grid, ") + size.arg(Defaults::GridWidth), QStringLiteral("N")},
+        {HeightOption, QStringLiteral("Rows of the grid, ") + size.arg(Defaults::GridHeight), QStringLiteral("N")},
         {TitleOption,
-         QStringLiteral("Puzzle title: up to 32 of A-Z, 0-9, space, '-' and '!' (letters become capitals)."),
+         QStringLiteral("Puzzle title: up to %1 of A-Z, 0-9, space, '-' and '!' (letters become capitals).")
+             .arg(WordRules::MaxLength),
          QStringLiteral("T")},
         {DirectionsOption,
-         QStringLiteral("Directions words may run in, as a comma-separated list of N, NE, E, SE, S, SW, W, NW, "
-                        "or 'all' (default)."),
+         QStringLiteral("Directions words may run in, as a comma-separated list of %1, or 'all' (default).")
+             .arg(DirectionList().join(QStringLiteral(", "))),
          QStringLiteral("LIST")},
         {ShapeOption,
          QStringLiteral("Outline of the grid: a text file of rows of 1 or # (set cell) and 0 or . (clear cell), "

@@ -105,8 +105,11 @@ void ExportCommand::AddOptions(QCommandLineParser& parser) const
                                      "with thin grey lines."),
                       QStringLiteral("screen|print")});
     parser.addOption({CellSizeOption,
-                      QStringLiteral("Side of a cell in pixels, 8 to 200 (default: the grid font's cell "
-                                     "for screen, 32 for print)."),
+                      QStringLiteral("Side of a cell in pixels, %1 to %2 (default: the grid font's cell "
+                                     "for screen, %3 for print).")
+                          .arg(SmallestCell)
+                          .arg(LargestCell)
+                          .arg(PrintCell),
                       QStringLiteral("PX")});
     parser.addPositionalArgument(
         QStringLiteral("file"),

@@ -13,6 +13,7 @@ namespace {
 const QString SeedOption = QStringLiteral("seed");
 const QString StrategyOption = QStringLiteral("strategy");
 const QString UniqueOption = QStringLiteral("unique");
+constexpr qint64 LargestSeed = std::numeric_limits<std::uint32_t>::max();
 
 // What would place the words, after Choice failed on Grid: the smallest
 // square the dense strategy fills with the same seed, or, when the shape is
@@ -41,9 +42,10 @@ QString Advice(const TWSGrid& grid, const PlacementChoice& choice)
 
 void PlacementChoice::AddOptions(QCommandLineParser& parser)
 {
-    parser.addOption({SeedOption,
-                      QStringLiteral("Seed of the random placement (0 to 4294967295), for a reproducible puzzle."),
-                      QStringLiteral("N")});
+    parser.addOption(
+        {SeedOption,
+         QStringLiteral("Seed of the random placement (0 to %1), for a reproducible puzzle.").arg(LargestSeed),
+         QStringLiteral("N")});
     parser.addOption({StrategyOption,
                       QStringLiteral("'random' (default): random positions, as the window places words; "
                                      "'dense': every fitting position, long words first, crossings preferred."),
@@ -57,10 +59,10 @@ PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
     PlacementChoice choice;
     if (parser.isSet(SeedOption)) {
         const QString text = parser.value(SeedOption);
-        const std::optional<qint64> seed = CliUsage::WholeNumber(text, 0, std::numeric_limits<std::uint32_t>::max());
+        const std::optional<qint64> seed = CliUsage::WholeNumber(text, 0, LargestSeed);
         if (!seed)
             throw CliError::Usage(
-                QStringLiteral("The seed must be a number from 0 to 4294967295, not '%1'.").arg(text));
+                QStringLiteral("The seed must be a number from 0 to %1, not '%2'.").arg(LargestSeed).arg(text));
         choice.Seed = std::uint32_t(*seed);
     }
     choice.Strategy = CliUsage::Choice<PlacementStrategy>(
