@@ -13,9 +13,14 @@ CliError UnexpectedArgument(const QString& argument)
 
 QString RequiredValue(const QCommandLineParser& parser, const QString& option)
 {
+    return RequiredValues(parser, option).constLast();
+}
+
+QStringList RequiredValues(const QCommandLineParser& parser, const QString& option)
+{
     if (!parser.isSet(option))
         throw CliError::Usage(QStringLiteral("Missing option '%1%2'.").arg(option.size() == 1 ? "-" : "--", option));
-    return parser.value(option);
+    return parser.values(option);
 }
 
 QString Alternatives(const QStringList& names)

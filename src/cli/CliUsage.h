@@ -16,8 +16,10 @@ namespace CliUsage {
 // "Unexpected argument 'ARGUMENT'."
 CliError UnexpectedArgument(const QString& argument);
 
-// The value of an option the command cannot do without; wrong usage when it is absent.
+// The value of an option the command cannot do without (its last when it is
+// repeated), or all its values; wrong usage when it is absent.
 QString RequiredValue(const QCommandLineParser& parser, const QString& option);
+QStringList RequiredValues(const QCommandLineParser& parser, const QString& option);
 
 // The names as a sentence lists them: "a", "a or b", "a, b or c".
 QString Alternatives(const QStringList& names);

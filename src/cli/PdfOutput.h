@@ -26,7 +26,6 @@ public:
 
     QPdfWriter& Writer() { return Document->Writer(); }
     const QPdfWriter& Device() const { return Document->Writer(); }
-    const QString& FileName() const { return Name; }
 
     // What the window's Print command prints with by default; Highlighted
     // prints the letters of the placed words in the highlight colour.

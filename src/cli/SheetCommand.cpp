@@ -71,8 +71,7 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
 
 void SheetCommand::Run(const QCommandLineParser& parser) const
 {
-    CliUsage::RequiredValue(parser, WordsOption);
-    const QStringList lists = parser.values(WordsOption) + parser.positionalArguments();
+    const QStringList lists = CliUsage::RequiredValues(parser, WordsOption) + parser.positionalArguments();
     CliFiles::AtMostOneStandardInput(lists + DesignOptions::InputFiles(parser));
     const int count = PuzzleCount(CliUsage::RequiredValue(parser, CountOption));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);

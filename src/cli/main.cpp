@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Diagnostic.h"
 
 #include <QGuiApplication>
 #include <QHashFunctions>
@@ -82,7 +83,7 @@ int main(int argc, char* argv[])
     const QStringList arguments = CommandArguments(argc, argv);
     int applicationArgc = 1;
     QGuiApplication app(applicationArgc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("lexigrove-cli"));
+    QGuiApplication::setApplicationName(Diagnostic::ProgramName);
     QGuiApplication::setApplicationVersion(QStringLiteral(LEXIGROVE_VERSION));
     return CommandLine().Execute(arguments);
 }
