@@ -38,7 +38,6 @@ TMain::TMain(std::unique_ptr<Dialogs> UseDialogs, QWidget* Parent)
     : QMainWindow(Parent), DialogBoxes(std::move(UseDialogs))
 {
     CreateControls();
-    ConnectEditEvents();
     FormCreate();
 }
 
@@ -76,7 +75,11 @@ void TMain::FormCreate()
     Grid->SizePanel = [this](const QString& Text) { StatusPanel[3]->setText(Text); };
     Grid->PaintEnabled = true;
     cmdPencilClick();
-    qApp->installEventFilter(this); // ApplicationHint; tool tips are on in Qt already
+    // One filter sees every object's events, each once: the status tips of all
+    // controls and menu items (ApplicationHint; tool tips are on in Qt
+    // already), the Alt shortcuts, the pointer over a paint box, the edits'
+    // keys and exits, and the resizes of the client area and the status bar.
+    qApp->installEventFilter(this);
 
     move(Settings->WindowLeft, Settings->WindowTop);
     resize(Settings->WindowWidth, Settings->WindowHeight);
@@ -224,15 +227,6 @@ bool TMain::MenuItemReachable(const QAction* Item)
         const QAction* opener = menu->menuAction();
         return opener->isEnabled() && opener->isVisible() && MenuItemReachable(opener);
     });
-}
-
-void TMain::ConnectEditEvents()
-{
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{txtWidth, txtHeight, txtAddWord, txtDesignPuzzleTitle, lstDesignWords})
-        control->installEventFilter(this);
-    Client->installEventFilter(this);
-    StatusBar->installEventFilter(this);
 }
 
 bool TMain::eventFilter(QObject* Watched, QEvent* Event)

@@ -371,7 +371,6 @@ private:
 
     // Start-up, events and shutdown (TMain.cpp).
     void FormCreate();
-    void ConnectEditEvents();
     void FormDestroy();
     // An action of a menu that is hidden or disabled cannot be reached by its shortcut.
     static bool MenuItemReachable(const QAction* Item);
