@@ -1,5 +1,7 @@
 #include "TAboutBox.h"
 
+#include "Defaults.h"
+
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -9,7 +11,7 @@ TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(Defaults::Font()); // the window's font
     setFixedSize(298, 213);
 
     // A groove: lowered outside, raised inside.
@@ -22,7 +24,7 @@ TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent)
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/lexigrove.svg")).pixmap(65, 57));
 
-    QFont nameFont(QStringLiteral("MS Sans Serif"));
+    QFont nameFont = Defaults::Font();
     nameFont.setPixelSize(13);
     lblProgName = new QLabel(QStringLiteral("Lexigrove Free"), Panel1);
     lblProgName->setFont(nameFont);

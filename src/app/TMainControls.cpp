@@ -2,9 +2,11 @@
 // and the timers, with their captions, hints, shortcuts and pictures.
 #include "TMain.h"
 
+#include "Defaults.h"
 #include "GridPaintBox.h"
 #include "SplitterHandle.h"
 #include "UpDown.h"
+#include "WordRules.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -35,13 +37,12 @@ constexpr int DrawingToolbarHeight = 26;
 constexpr int StatusBarHeight = 19;
 constexpr int ButtonWidth = 97;
 constexpr int ButtonHeight = 25;
-constexpr int MaxWordLength = 32;
-constexpr int GridSizeDigits = 2;
 
-QFont WindowFont()
+constexpr int DigitsOf(int number)
 {
-    return QFont(QStringLiteral("MS Sans Serif"), 8);
+    return number < 10 ? 1 : 1 + DigitsOf(number / 10);
 }
+constexpr int GridSizeDigits = DigitsOf(MaxGridSize);
 
 QIcon Picture(const char* Name)
 {
@@ -148,16 +149,15 @@ const MenuItem HelpItems[] = {
 struct Direction8 {
     QCheckBox* TMain::*Box;
     QAction* TMain::*Item;
-    const char* Name; // the direction's short name: "N", "NE", ...
     const char* Long; // as the hints say it: "North", "North-East", ...
 };
 
-// In the order of Direction: N, NE, E, SE, S, SW, W, NW.
+// In the order of Direction and of DirectionNames: N, NE, E, SE, S, SW, W, NW.
 constexpr Direction8 Directions[DirectionCount] = {
-    {&TMain::ckN, &TMain::mnuN, "N", "North"}, {&TMain::ckNE, &TMain::mnuNE, "NE", "North-East"},
-    {&TMain::ckE, &TMain::mnuE, "E", "East"},  {&TMain::ckSE, &TMain::mnuSE, "SE", "South-East"},
-    {&TMain::ckS, &TMain::mnuS, "S", "South"}, {&TMain::ckSW, &TMain::mnuSW, "SW", "South-West"},
-    {&TMain::ckW, &TMain::mnuW, "W", "West"},  {&TMain::ckNW, &TMain::mnuNW, "NW", "North-West"},
+    {&TMain::ckN, &TMain::mnuN, "North"}, {&TMain::ckNE, &TMain::mnuNE, "North-East"},
+    {&TMain::ckE, &TMain::mnuE, "East"},  {&TMain::ckSE, &TMain::mnuSE, "South-East"},
+    {&TMain::ckS, &TMain::mnuS, "South"}, {&TMain::ckSW, &TMain::mnuSW, "South-West"},
+    {&TMain::ckW, &TMain::mnuW, "West"},  {&TMain::ckNW, &TMain::mnuNW, "North-West"},
 };
 
 struct ToolButton {
@@ -238,9 +238,9 @@ struct Edit {
 const Edit DesignEdits[] = {
     {&TMain::txtWidth, &TMain::grpDesign1, "txtWidth", GridSizeDigits, 25, "Sets the width of the word search grid"},
     {&TMain::txtHeight, &TMain::grpDesign1, "txtHeight", GridSizeDigits, 25, "Sets the height of the word search grid"},
-    {&TMain::txtDesignPuzzleTitle, &TMain::grpDesign2, "txtDesignPuzzleTitle", MaxWordLength, 0,
+    {&TMain::txtDesignPuzzleTitle, &TMain::grpDesign2, "txtDesignPuzzleTitle", WordRules::MaxLength, 0,
      "Sets the puzzle title"},
-    {&TMain::txtAddWord, &TMain::grpDesign2, "txtAddWord", MaxWordLength, 0,
+    {&TMain::txtAddWord, &TMain::grpDesign2, "txtAddWord", WordRules::MaxLength, 0,
      "Specifies a word to add to the words list"},
 };
 
@@ -304,7 +304,7 @@ void FitLabel(QLabel* Caption, int Height)
 void TMain::CreateControls()
 {
     setObjectName(QStringLiteral("Main"));
-    setFont(WindowFont());
+    setFont(Defaults::Font()); // the window and its grid start in the same font
     setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
     setWindowIcon(QIcon(QStringLiteral(":/icons/lexigrove.svg")));
     Client = Named(new QWidget(this), "Client");
@@ -362,8 +362,9 @@ void TMain::CreateMenus()
         QStringLiteral("Sets which direction(s) words can be placed in"));
     for (int d = 0; d < DirectionCount; ++d) {
         const Direction8& entry = Directions[d];
-        QAction* item = mnuAllowableDirections->addAction(QString::fromLatin1(entry.Name));
-        item->setObjectName(QStringLiteral("mnu") + QLatin1String(entry.Name));
+        const QLatin1String name(DirectionNames[d]);
+        QAction* item = mnuAllowableDirections->addAction(name);
+        item->setObjectName(QStringLiteral("mnu") + name);
         item->setStatusTip(QStringLiteral("Sets whether or not words can be placed ") + QLatin1String(entry.Long));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, d] { mnuDirectionClick(DirectionFromIndex(d)); });
@@ -507,7 +508,7 @@ void TMain::CreateDesignPanel()
     for (int d = 0; d < DirectionCount; ++d) {
         const Direction8& entry = Directions[d];
         auto* box = new QCheckBox(grpDesign2);
-        box->setObjectName(QStringLiteral("ck") + QLatin1String(entry.Name));
+        box->setObjectName(QStringLiteral("ck") + QLatin1String(DirectionNames[d]));
         box->setStatusTip(QStringLiteral("Sets whether or not words can be placed ") + QLatin1String(entry.Long));
         box->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
         box->resize(16, 16);
@@ -546,7 +547,7 @@ void TMain::CreatePlayPanel()
     }
 
     txtPlayPuzzleTitle = Named(new QLineEdit(grpPlay2), "txtPlayPuzzleTitle");
-    txtPlayPuzzleTitle->setMaxLength(MaxWordLength);
+    txtPlayPuzzleTitle->setMaxLength(WordRules::MaxLength);
     txtPlayPuzzleTitle->setStatusTip(QStringLiteral("Displays the puzzle title"));
     txtPlayPuzzleTitle->resize(txtPlayPuzzleTitle->sizeHint());
     // Shown, never edited: it takes no focus, so it never shows a text cursor;
