@@ -36,12 +36,14 @@ say() { echo "build-windows: $*" >&2; }
 die() { say "$*"; exit 1; }
 
 # --- deps: Debian packages and the source entries for Qt's sources -----------
-packages=(
+# Beside the Linux build's packages (tools/install-deps.sh), which Qt for Windows
+# is built with, the tests' X server runs on and the package step's Linux
+# lexigrove-cli is built with.
+windows_packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
   wine64 wine fonts-wine nsis
-  qt6-base-dev qt6-base-dev-tools qt6-shadertools-dev qt6-shader-baker
-  cmake ninja-build dpkg-dev xz-utils zip unzip
-  xvfb xauth openbox
+  qt6-base-dev-tools qt6-shadertools-dev qt6-shader-baker
+  xz-utils unzip
 )
 
 as_root() {
@@ -65,23 +67,11 @@ add_deb_src_entries() {
 }
 
 step_deps() {
-  local missing=() p status
-  for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
-  done
-  local update=0
-  add_deb_src_entries && update=1
-  if [[ ${#missing[@]} -gt 0 ]]; then
-    say "installing: ${missing[*]}"
-    update=1
-  fi
-  if [[ $update -eq 1 ]]; then as_root apt-get update -q; fi
-  if [[ ${#missing[@]} -gt 0 ]]; then
-    DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
-  fi
-  # The installer is a 64-bit program, so that it runs under wine64 alone.
-  [[ -f /usr/share/nsis/Stubs/zlib-amd64-unicode ]] || die "Debian's nsis has no amd64-unicode stubs"
+  "$root/tools/install-deps.sh" "${windows_packages[@]}"
+  if add_deb_src_entries; then as_root apt-get update -q; fi
+  # The installer is a 64-bit program, so that it runs under wine64 alone; its
+  # stub is the one of the compressor packaging/windows/CMakeLists.txt names (/SOLID lzma).
+  [[ -f /usr/share/nsis/Stubs/lzma_solid-amd64-unicode ]] || die "Debian's nsis has no lzma_solid-amd64-unicode stub"
 }
 
 # --- qt: Qt for Windows in the cache ---------------------------------------------
@@ -236,14 +226,12 @@ step_test() {
 # --- package: the zip and the installer, and the installer tried under Wine ------
 step_package() {
   (cd "$build" && cpack -C Release)
-  local host_cli=$root/build/ci/lexigrove-cli
-  if [[ ! -x "$host_cli" ]]; then
-    say "building the Linux lexigrove-cli to compare puzzles with"
-    (cd "$root" && cmake --preset ci >/dev/null && cmake --build --preset ci --target lexigrove-cli)
-  fi
+  # The Linux lexigrove-cli of this source, to compare puzzles with.
+  say "building the Linux lexigrove-cli (build/ci)"
+  (cd "$root" && cmake --preset ci >/dev/null && cmake --build --preset ci --target lexigrove-cli)
   cmake -S "$root/packaging/windows/installer-test" -B "$build/installer-test" \
     -DSETUP="$build/Lexigrove-1.0-win64-setup.exe" -DZIP="$build/Lexigrove-1.0-win64.zip" \
-    -DLINUX_CLI="$host_cli" -DRUN_UNDER_WINE="$build/run-under-wine.sh" >/dev/null
+    -DLINUX_CLI="$root/build/ci/lexigrove-cli" -DRUN_UNDER_WINE="$build/run-under-wine.sh" >/dev/null
   ctest --test-dir "$build/installer-test" --output-on-failure --no-tests=error
   say "made $build/Lexigrove-1.0-win64.zip and $build/Lexigrove-1.0-win64-setup.exe"
 }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and benchmarking Lexigrove need.
+# Installs the Debian packages that building, testing and benchmarking Lexigrove need,
+# and the further packages named as arguments (tools/build-windows.sh names its own):
+#   tools/install-deps.sh [PACKAGE...]
 # Does nothing when they are all present. Needs root (or sudo) only when something is missing.
 set -euo pipefail
 
@@ -13,6 +15,7 @@ packages=(
   wamerican python3 strace
   clang libclang-rt-14-dev
   dpkg-dev
+  "$@"
 )
 
 missing=()
