@@ -13,7 +13,7 @@ packages=(
   xvfb xauth xdotool openbox imagemagick poppler-utils
   desktop-file-utils shared-mime-info libglib2.0-bin
   wamerican python3 strace
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   dpkg-dev
   "$@"
 )
