@@ -3,8 +3,9 @@
 # Lexigrove-1.0-win64.zip and Lexigrove-1.0-win64-setup.exe.
 #
 #   tools/build-windows.sh [STEP...]       steps: deps qt build test package (default: all, in order)
-#   tools/build-windows.sh qt-ready        exits 0 when Qt for Windows is already built
-#   tools/build-windows.sh qt-source       exits 0 when the qtsvg source to build it from is found
+#   tools/build-windows.sh ci              deps, then the other steps when Qt for Windows is cached or
+#                                          can be built here; else one line saying why they are skipped
+#   tools/build-windows.sh qt-ready        exits 0 when Qt for Windows is already built (after deps)
 #
 # Qt 6.4.2 (qtbase, qtsvg, qtshadertools, qtmultimedia) is cross-built from
 # Debian's sources once and kept outside the clone; later runs reuse it.
@@ -144,11 +145,6 @@ step_qt-ready() {
   [[ -f "$qt_stamp" && "$(cat "$qt_stamp")" == "$(qt_key 2>/dev/null)" ]]
 }
 
-# Exits 0 when the sources Qt for Windows is built from can be found.
-step_qt-source() {
-  find_qtsvg_tarball >/dev/null
-}
-
 step_qt() {
   local svg key
   if step_qt-ready; then
@@ -236,12 +232,34 @@ step_package() {
   say "made $build/Lexigrove-1.0-win64.zip and $build/Lexigrove-1.0-win64-setup.exe"
 }
 
-# Runs the remaining steps.
+# --- ci: what .ci/run builds for Windows ------------------------------------------
+# Qt for Windows is built only once it is known to fit here: cached already, or
+# 8 cores and the qtsvg source at hand. Decided after deps, since the cache's
+# key names the cross compiler's version.
+step_ci() {
+  step_deps
+  if ! step_qt-ready; then
+    if [[ $(nproc) -lt 8 ]]; then
+      echo "Windows build skipped: Qt for Windows is not in its cache and this machine has $(nproc) cores, fewer than the 8 that building it needs"
+      return
+    fi
+    if ! find_qtsvg_tarball >/dev/null; then
+      echo "Windows build skipped: Qt for Windows is not in its cache and the qtsvg source to build it is not beside the clone (../shared/third-party) nor named by LEXIGROVE_QTSVG_SOURCE"
+      return
+    fi
+  fi
+  step_qt
+  step_build
+  step_test
+  step_package
+}
+
+# Runs the steps named, in order.
 steps=("$@")
 [[ ${#steps[@]} -gt 0 ]] || steps=(deps qt build test package)
 for step in "${steps[@]}"; do
   case $step in
-    deps|qt|qt-ready|qt-source|build|test|package) "step_$step" ;;
-    *) die "unknown step '$step' (steps: deps qt build test package)" ;;
+    deps|qt|qt-ready|build|test|package|ci) "step_$step" ;;
+    *) die "unknown step '$step' (steps: deps qt build test package, or ci)" ;;
   esac
 done
