@@ -227,7 +227,7 @@ step_package() {
   (cd "$root" && cmake --preset ci >/dev/null && cmake --build --preset ci --target lexigrove-cli)
   cmake -S "$root/packaging/windows/installer-test" -B "$build/installer-test" \
     -DSETUP="$build/Lexigrove-1.0-win64-setup.exe" -DZIP="$build/Lexigrove-1.0-win64.zip" \
-    -DLINUX_CLI="$root/build/ci/lexigrove-cli" -DRUN_UNDER_WINE="$build/run-under-wine.sh" >/dev/null
+    -DLINUX_CLI="$root/build/ci/lexigrove-cli" >/dev/null
   ctest --test-dir "$build/installer-test" --output-on-failure --no-tests=error
   say "made $build/Lexigrove-1.0-win64.zip and $build/Lexigrove-1.0-win64-setup.exe"
 }

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # One check of the Windows packages under Wine (see CMakeLists.txt):
 #   check-packages.sh install | installed_puzzles_match_linux | wsp_association | zip_runs_anywhere | uninstall
-# SETUP, ZIP and LINUX_CLI name the installer, the zip and the Linux lexigrove-cli;
-# WORK is a scratch folder, which holds the Wine prefix the checks share.
+# SETUP, ZIP and LINUX_CLI name the installer, the zip and the Linux lexigrove-cli,
+# WINE64 and WINESERVER Wine's programs; WORK is a scratch folder, which holds the
+# Wine prefix the checks share.
 set -euo pipefail
 
 export WINEPREFIX=$WORK/wine WINEDEBUG=-all
 # Nothing of the build may help the packaged programs find their DLLs.
 unset WINEPATH
-wine=/usr/lib/wine/wine64
 programs="$WINEPREFIX/drive_c/Program Files/Lexigrove"
 start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Lexigrove"
 uninstall_entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexigrove'
@@ -23,9 +23,15 @@ finish() {
   [[ $failures -eq 0 ]]
 }
 
-run_wine() { "$wine" "$@"; }
+run_wine() { "$WINE64" "$@"; }
 # Waits until every program of the prefix has ended (installers start children).
-settle() { wineserver --wait; }
+settle() { "$WINESERVER" --wait; }
+# Makes the Wine prefix the checks share, as fresh as a new Windows machine.
+make_prefix() {
+  mkdir -p "$WORK"
+  run_wine wineboot --init >/dev/null 2>&1 || fail "wineboot could not make the Wine prefix $WINEPREFIX"
+  settle
+}
 registry_key_exists() { run_wine reg query "$1" >/dev/null 2>&1; }
 registry_value() { run_wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p'; }
 
@@ -79,8 +85,8 @@ normal_path() { echo "$1" | tr '\\[:upper:]' '/[:lower:]'; }
 
 case ${1:-} in
   install)
-    rm -rf "$WORK" && mkdir -p "$WORK"
-    run_wine wineboot --init >/dev/null 2>&1 && settle
+    rm -rf "$WORK"
+    make_prefix
     run_wine "$SETUP" /S || fail "the installer exited with $?"
     settle
     for file in lexigrove.exe lexigrove-cli.exe libadspace.dll Lexigrove.html "Sounds/Time Out.wav" Ads/banner-drag.bmp \
@@ -107,7 +113,7 @@ case ${1:-} in
   zip_runs_anywhere)
     unpacked="$WORK/unpacked here"
     rm -rf "$unpacked" && mkdir -p "$unpacked"
-    [[ -d "$WINEPREFIX" ]] || { run_wine wineboot --init >/dev/null 2>&1 && settle; }
+    [[ -d "$WINEPREFIX" ]] || make_prefix
     unzip -q "$ZIP" -d "$unpacked"
     folder="$unpacked/$(basename "$ZIP" .zip)"
     expect_file "$folder/lexigrove.exe"
