@@ -70,7 +70,8 @@ compare_puzzles() {
 # lexigrove.exe --check-data, run from a folder without data, finds everything in the folder $1.
 check_data_found_in() {
   local folder output expected
-  folder=$(run_wine winepath -w "$1" | tr -d '\r')
+  # A failure shows as the mismatch below.
+  folder=$(run_wine winepath -w "$1" | tr -d '\r') || true
   output=$(cd "$WORK" && run_wine "$1/lexigrove.exe" --check-data | tr -d '\r') ||
     { fail "lexigrove.exe --check-data failed: $output"; return; }
   expected=$(printf 'Sounds: %s\nHelp: %s\nAds: %s' "$folder\\Sounds" "$folder\\Lexigrove.html" "$folder\\Ads")
@@ -104,9 +105,10 @@ case ${1:-} in
     compare_puzzles "$programs/lexigrove-cli.exe" "$WORK/puzzles"
     ;;
   wsp_association)
-    type=$(registry_value 'HKCR\.wsp')
+    # A missing key is reported with the others, not a stop.
+    type=$(registry_value 'HKCR\.wsp') || true
     [[ "$type" == Lexigrove.Puzzle ]] && pass ".wsp is a Lexigrove.Puzzle" || fail ".wsp is '$type'"
-    command=$(registry_value 'HKCR\Lexigrove.Puzzle\shell\open\command')
+    command=$(registry_value 'HKCR\Lexigrove.Puzzle\shell\open\command') || true
     expected='"C:\Program Files\Lexigrove\lexigrove.exe" "%1"'
     [[ "$command" == "$expected" ]] && pass "a .wsp file opens with $expected" || fail "the open command is '$command'"
     ;;
