@@ -9,9 +9,10 @@ set -euo pipefail
 work=$(mktemp -d)
 xvfb=
 wm=
+# Either may have ended already; the script's exit status stays the command's.
 cleanup() {
-  [[ -n "$wm" ]] && kill "$wm" 2>/dev/null
-  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
+  if [[ -n "$wm" ]]; then kill "$wm" 2>/dev/null || true; fi
+  if [[ -n "$xvfb" ]]; then kill "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
