@@ -125,9 +125,13 @@ const peers = [
 
 // Results[i] belongs to the i-th word set; Fairable[i] tells whether that set admits a fair puzzle.
 function summarise(label, results, fairable) {
-  const grids = results.filter((result) => result.rows);
-  const second = (result) => hasSecondReading(result.rows, result.words);
-  const onFairable = results.filter((result, i) => fairable[i]);
+  // The search for second readings is the costly part: once per grid.
+  const checked = results.map((result) => ({
+    ...result,
+    second: Boolean(result.rows) && hasSecondReading(result.rows, result.words),
+  }));
+  const grids = checked.filter((result) => result.rows);
+  const onFairable = checked.filter((result, i) => fairable[i]);
   const fairMs = onFairable.map((result) => result.ms);
   return {
     label,
@@ -135,9 +139,9 @@ function summarise(label, results, fairable) {
     medianMs: median(results.map((result) => result.ms)),
     success: results.filter((result) => result.ok).length / results.length,
     checked: grids.length,
-    second: grids.length ? grids.filter(second).length / grids.length : NaN,
+    second: grids.length ? grids.filter((result) => result.second).length / grids.length : NaN,
     fairable: onFairable.length,
-    fair: onFairable.filter((result) => result.ok && result.rows && !second(result)).length / onFairable.length,
+    fair: onFairable.filter((result) => result.ok && result.rows && !result.second).length / onFairable.length,
     fairMedianMs: median(fairMs),
     fairMaxMs: Math.max(...fairMs),
   };
