@@ -161,7 +161,7 @@ step_qt() {
     say "using $svg as the qtsvg $qt_version source (not the checked $qtsvg_tarball)"
   fi
   key=$(qt_key)
-  say "building Qt $qt_version for Windows into $qt_prefix (once; about 10 minutes on 16 cores)"
+  say "building Qt $qt_version for Windows into $qt_prefix (once; with 8 jobs, 26.5 minutes on a busy 16-core machine)"
   rm -rf "$qt_prefix" "$cache/build"
   mkdir -p "$cache/build" "$qt_prefix"
   # Qt's own toolchain file refers to this one: the copy keeps the cache independent of the clone.
