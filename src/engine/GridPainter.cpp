@@ -300,7 +300,7 @@ void GridPainter::PaintCells(int FirstCol, int LastCol, int FirstRow, int LastRo
 {
     QPainter& painter = Painter();
     painter.setFont(Style.Font);
-    const LetterMetrics metrics{painter.fontMetrics(), QFontMetricsF(Style.Font, painter.device())};
+    LetterMetrics metrics(painter.fontMetrics(), QFontMetricsF(Style.Font, painter.device()));
     const bool fills = Style.Fills && (Style.Fills->FillCells || !DrawingWhole);
     const auto fill = [&](int col, int row) {
         if (fills)
@@ -326,7 +326,28 @@ void GridPainter::PaintCells(int FirstCol, int LastCol, int FirstRow, int LastRo
     }
 }
 
-void GridPainter::PaintLetter(int Col, int Row, const LetterMetrics& Metrics)
+GridPainter::LetterMetrics::LetterMetrics(const QFontMetrics& Whole, const QFontMetricsF& Exact)
+    : Whole(Whole), Exact(Exact), CapHeight(Exact.capHeight())
+{
+}
+
+int GridPainter::LetterMetrics::WholeAdvance(char Letter)
+{
+    std::optional<int>& advance = WholeAdvances[static_cast<unsigned char>(Letter)];
+    if (!advance)
+        advance = Whole.horizontalAdvance(QString(QChar::fromLatin1(Letter)));
+    return *advance;
+}
+
+qreal GridPainter::LetterMetrics::ExactAdvance(char Letter)
+{
+    std::optional<qreal>& advance = ExactAdvances[static_cast<unsigned char>(Letter)];
+    if (!advance)
+        advance = Exact.horizontalAdvance(QString(QChar::fromLatin1(Letter)));
+    return *advance;
+}
+
+void GridPainter::PaintLetter(int Col, int Row, LetterMetrics& Metrics)
 {
     const char letter = Grid.Letters[Col][Row];
     if (!Grid.CellMask[Col][Row] || !Style.Letters || letter == 0)
@@ -339,15 +360,14 @@ void GridPainter::PaintLetter(int Col, int Row, const LetterMetrics& Metrics)
     // Each letter is a text of its own, so a reader of the page finds every cell's letter.
     const QString text(QChar::fromLatin1(letter));
     if (Style.Centring == LetterCentring::CapitalHeight) {
-        const QFontMetricsF& exact = Metrics.Exact;
-        painter.drawText(QPointF(cell.left() + (cellSize - exact.horizontalAdvance(text)) / 2,
-                                 cell.top() + (cellSize + exact.capHeight()) / 2),
+        painter.drawText(QPointF(cell.left() + (cellSize - Metrics.ExactAdvance(letter)) / 2,
+                                 cell.top() + (cellSize + Metrics.CapHeight) / 2),
                          text);
         return;
     }
     // Centred by the letter's advance and the font's line height, truncating.
     const QFontMetrics& metrics = Metrics.Whole;
-    const int dx = (cellSize - metrics.horizontalAdvance(text)) / 2;
+    const int dx = (cellSize - Metrics.WholeAdvance(letter)) / 2;
     const int dy = (cellSize - metrics.height()) / 2;
     painter.drawText(QPoint(cell.left() + dx, cell.top() + dy + metrics.ascent()), text);
 }

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -51,13 +52,24 @@ private:
     // The lines of GridLineLayout::CellOutlines.
     void DrawCellOutlines();
     // The font's measures in whole pixels and exactly, on the painter's device.
+    // Measuring a text shapes it anew each time, so each letter's advance is
+    // measured once, when first drawn.
     struct LetterMetrics {
-        QFontMetrics Whole;
-        QFontMetricsF Exact;
+        LetterMetrics(const QFontMetrics& Whole, const QFontMetricsF& Exact);
+        int WholeAdvance(char Letter);
+        qreal ExactAdvance(char Letter);
+
+        const QFontMetrics Whole;
+        const QFontMetricsF Exact;
+        const qreal CapHeight;
+
+    private:
+        std::array<std::optional<int>, 256> WholeAdvances;
+        std::array<std::optional<qreal>, 256> ExactAdvances;
     };
     // Fills, bands and letters of the cells, with the painter.
     void PaintCells(int FirstCol, int LastCol, int FirstRow, int LastRow);
-    void PaintLetter(int Col, int Row, const LetterMetrics& Metrics);
+    void PaintLetter(int Col, int Row, LetterMetrics& Metrics);
     // The placed words the grid's highlight mode marks whose cells, widened by Reach pixels, meet Area.
     std::vector<int> MarkedWords(const QRect& Area, int Reach) const;
     // The bands of the marked words, as far as they fall in Area.
