@@ -41,7 +41,8 @@ const char* MakeSheet(int count, const WorksheetOptions& options, qint64& bytes)
     PrintJob job(writer);
     for (const bool keys : {false, true}) {
         for (int i = 0; i < count; ++i) {
-            if (!job.Print(*puzzles[std::size_t(i)], WorksheetPage(options, i % options.PerPage, i + 1, keys)))
+            if (job.Print(*puzzles[std::size_t(i)], WorksheetPage(options, i % options.PerPage, i + 1, keys))
+                != PrintJob::Outcome::Printed)
                 return "a puzzle was not printed";
         }
     }

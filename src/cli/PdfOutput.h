@@ -25,7 +25,6 @@ public:
     explicit PdfOutput(const QCommandLineParser& parser);
 
     QPdfWriter& Writer() { return Document->Writer(); }
-    const QPdfWriter& Device() const { return Document->Writer(); }
 
     // What the window's Print command prints with by default; Highlighted
     // prints the letters of the placed words in the highlight colour.

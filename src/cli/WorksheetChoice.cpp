@@ -79,10 +79,14 @@ std::vector<WorksheetChoice::Item> WorksheetChoice::Sheet(int Count) const
 void WorksheetChoice::Print(PrintJob& Job, TWSGrid& Grid, const WorksheetPage& Page, const QString& Subject,
                             const PdfOutput& Pdf) const
 {
-    if (!Page.Fits(Grid, Pdf.Device()))
+    switch (Job.Print(Grid, Page)) {
+    case PrintJob::Outcome::Printed:
+        return;
+    case PrintJob::Outcome::DoesNotFit:
         throw CliError::Failure(
             Subject, WorksheetPage::ListFailure
                          + (Options.PerPage > 1 ? QStringLiteral(" Print fewer puzzles a page.") : QString()));
-    if (!Job.Print(Grid, Page))
+    case PrintJob::Outcome::DeviceFailed:
         Pdf.Fail();
+    }
 }

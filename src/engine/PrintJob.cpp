@@ -9,21 +9,21 @@ PrintJob::~PrintJob()
     Finish();
 }
 
-bool PrintJob::Print(TWSGrid& Grid, const PageLayout& Layout)
+PrintJob::Outcome PrintJob::Print(TWSGrid& Grid, const PageLayout& Layout)
 {
     if (!Layout.Fits(Grid, Device))
-        return false;
+        return Outcome::DoesNotFit;
     if (Painter.isActive()) {
         if (Layout.StartsPage() && !Device.newPage())
-            return false;
+            return Outcome::DeviceFailed;
     } else if (!Painter.begin(&Device)) {
-        return false;
+        return Outcome::DeviceFailed;
     }
     // Each puzzle starts from the painter as the job began it.
     Painter.save();
     const bool printed = Layout.Print(Grid, Painter, Device);
     Painter.restore();
-    return printed;
+    return printed ? Outcome::Printed : Outcome::DeviceFailed;
 }
 
 bool PrintJob::Finish()

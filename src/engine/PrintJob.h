@@ -18,11 +18,12 @@ public:
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
+    enum class Outcome { Printed, DoesNotFit, DeviceFailed };
     // Prints Grid in Layout; the first puzzle starts the job, each later one a
-    // new page when its layout starts one. False when the layout does not fit the device's pages or the
-    // device failed; a layout refused for the first puzzle leaves the device
-    // unstarted.
-    bool Print(TWSGrid& Grid, const PageLayout& Layout);
+    // new page when its layout starts one. A layout that does not fit the
+    // device's pages prints nothing; refused for the first puzzle, it leaves
+    // the device unstarted.
+    Outcome Print(TWSGrid& Grid, const PageLayout& Layout);
     // Ends the job; false when the device could not finish it.
     bool Finish();
 

@@ -8,7 +8,7 @@ bool TWSGrid::PrintPuzzle(QPagedPaintDevice& Printer, const PrintOptions& Option
 {
     const BusyCursor busy;
     PrintJob job(Printer);
-    const bool printed = job.Print(*this, ClassicPage(Options));
+    const bool printed = job.Print(*this, ClassicPage(Options)) == PrintJob::Outcome::Printed;
     return job.Finish() && printed;
 }
 

@@ -390,8 +390,8 @@ void TestPrint::jobPrintsPuzzlesOneAfterAnother()
     QPdfWriter& writer = Writer();
     {
         PrintJob job(writer);
-        QVERIFY(job.Print(*Grid, ClassicPage(plain)));
-        QVERIFY(job.Print(birds, ClassicPage(noTitle)));
+        QCOMPARE(job.Print(*Grid, ClassicPage(plain)), PrintJob::Outcome::Printed);
+        QCOMPARE(job.Print(birds, ClassicPage(noTitle)), PrintJob::Outcome::Printed);
         QVERIFY(job.Finish());
     }
     PdfWriter.reset();

@@ -97,7 +97,7 @@ private:
             QPageLayout(QPageSize(paper), landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
         PrintJob job(writer);
         for (const auto& [grid, page] : pages) {
-            if (!job.Print(*grid, page))
+            if (job.Print(*grid, page) != PrintJob::Outcome::Printed)
                 return {};
         }
         return job.Finish() ? path : QString();
@@ -352,6 +352,7 @@ private slots:
         QPdfWriter writer(Dir.filePath(QStringLiteral("refused.pdf")));
         writer.setResolution(300);
         QVERIFY(!WorksheetPage(options, 0, 1, false).Fits(*grid, writer));
+        QCOMPARE(PrintJob(writer).Print(*grid, WorksheetPage(options, 0, 1, false)), PrintJob::Outcome::DoesNotFit);
         options.PerPage = 1;
         QVERIFY(WorksheetPage(options, 0, 1, false).Fits(*grid, writer));
     }
