@@ -159,8 +159,7 @@ ClassicPage::Measures ClassicPage::Measure(const TWSGrid& Grid, const QPagedPain
                      Device.height() - Options.MarginBottom};
     const QFontMetrics listMetrics(Options.ListFont, &Device);
     measures.ListLineHeight = listMetrics.height();
-    const QSize gridChar = TWSGrid::MeasureCharCell(QFontMetrics(Options.GridFont, &Device));
-    measures.Cell = std::max(gridChar.width(), gridChar.height());
+    measures.Cell = TWSGrid::CharCellSide(QFontMetrics(Options.GridFont, &Device));
     const int printableWidth = pageWidth - Options.MarginLeft - Options.MarginRight;
     measures.List = LayOutWordList(Grid.PlacedWords.Items(), listMetrics, printableWidth, pageWidth);
     return measures;

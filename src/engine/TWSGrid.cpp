@@ -138,12 +138,17 @@ QSize TWSGrid::MeasureCharCell(const QFontMetrics& Metrics)
     return {maxWidth, maxHeight};
 }
 
+int TWSGrid::CharCellSide(const QFontMetrics& Metrics)
+{
+    const QSize cell = MeasureCharCell(Metrics);
+    return std::max({1, cell.width(), cell.height()});
+}
+
 void TWSGrid::UpdateCellSize()
 {
     if (!PaintBox)
         return;
-    const QSize cell = MeasureCharCell(QFontMetrics(PaintBox->Font()));
-    CellSize = std::max(cell.width(), cell.height());
+    CellSize = CharCellSide(QFontMetrics(PaintBox->Font()));
     PaintBox->SetPaintBoxSize({2 * BorderWidth + CellSize * GridWidth + (GridWidth - 1) * GridLineWidth,
                                2 * BorderWidth + CellSize * GridHeight + (GridHeight - 1) * GridLineWidth});
 }

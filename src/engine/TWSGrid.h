@@ -200,6 +200,8 @@ public:
     static Direction DirectionFromIndex(int N) { return ::DirectionFromIndex(N); }
     // Largest width and largest height of the 39 word characters, each measured alone.
     static QSize MeasureCharCell(const QFontMetrics& Metrics);
+    // Side of the square cell that holds any of them; at least 1.
+    static int CharCellSide(const QFontMetrics& Metrics);
     void UpdateCellSize();
     bool InGrid(int Col, int Row) const { return Col >= 0 && Col < GridWidth && Row >= 0 && Row < GridHeight; }
     // What the window and lexigrove-cli say of a width or height (Dimension

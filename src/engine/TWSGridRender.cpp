@@ -43,11 +43,8 @@ GridStyle TWSGrid::ExportStyle(int CellSize) const
 {
     GridStyle style = ExportStyle();
     // The cell the font gives, as UpdateCellSize measures it.
-    int measured = style.Geometry.CellSize;
-    if (measured < 1) {
-        const QSize size = MeasureCharCell(QFontMetrics(style.Font));
-        measured = std::max({1, size.width(), size.height()});
-    }
+    const int measured =
+        style.Geometry.CellSize >= 1 ? style.Geometry.CellSize : CharCellSide(QFontMetrics(style.Font));
     if (CellSize == measured)
         return style;
     const double scale = double(CellSize) / measured;
