@@ -149,8 +149,7 @@ void TWSGrid::UpdateCellSize()
     if (!PaintBox)
         return;
     CellSize = CharCellSide(QFontMetrics(PaintBox->Font()));
-    PaintBox->SetPaintBoxSize({2 * BorderWidth + CellSize * GridWidth + (GridWidth - 1) * GridLineWidth,
-                               2 * BorderWidth + CellSize * GridHeight + (GridHeight - 1) * GridLineWidth});
+    PaintBox->SetPaintBoxSize(ScreenGeometry().Size(GridWidth, GridHeight));
 }
 
 QString TWSGrid::GridSizeFailure(const QString& Dimension)
