@@ -18,23 +18,6 @@ void StartRange(int Size, int Delta, int Length, int& First, int& Last)
     Last = Delta > 0 ? Size - Length : Size - 1;
 }
 
-// How many letters already in the cells Word shares when written from (Col,
-// Row) with the step (DeltaCol, DeltaRow), or -1 when it does not fit there or
-// a letter lies before its letter First: the position then counts from that
-// earlier crossing.
-int CrossingsFrom(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Letters, QByteArrayView Word, int First,
-                  int Col, int Row, int DeltaCol, int DeltaRow)
-{
-    int crossings = 0;
-    for (int k = 0; k < Word.size(); ++k, Col += DeltaCol, Row += DeltaRow) {
-        const char present = Letters[Col][Row];
-        if (!Mask[Col][Row] || (present != 0 && (present != Word[k] || k < First)))
-            return -1;
-        crossings += present != 0 ? 1 : 0;
-    }
-    return crossings;
-}
-
 } // namespace
 
 DensePlacer::DensePlacer(const CellBlock<std::uint8_t>& Mask, int Width, int Height, std::uint8_t AllowedDirections,
@@ -149,7 +132,7 @@ void DensePlacer::ForEachFit(QByteArrayView Word, const CellBlock<char>& Letters
         StartRange(Height, DirectionDeltaRow[d], length, firstRow, lastRow);
         for (int row = firstRow; row <= lastRow; ++row) {
             for (int col = firstCol; col <= lastCol; ++col) {
-                const int crossings = CountCrossings(Mask, Letters, Word, col, row, dir);
+                const int crossings = CountCrossings(Mask, Letters, Word, col, row, dir, 0);
                 if (crossings >= 0)
                     visit(col, row, dir, crossings);
             }
@@ -180,9 +163,10 @@ void DensePlacer::ForEachCrossingFit(QByteArrayView Word, const CellBlock<char>&
                 if (std::min(col, endCol) < 0 || std::max(col, endCol) >= Width || std::min(row, endRow) < 0
                     || std::max(row, endRow) >= Height)
                     continue;
-                const int crossings = CrossingsFrom(Mask, Letters, Word, k, col, row, dc, dr);
+                const Direction dir = DirectionFromIndex(d);
+                const int crossings = CountCrossings(Mask, Letters, Word, col, row, dir, k);
                 if (crossings > 0)
-                    visit(col, row, DirectionFromIndex(d), crossings);
+                    visit(col, row, dir, crossings);
             }
         }
     }

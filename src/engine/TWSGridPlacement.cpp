@@ -52,7 +52,7 @@ bool PlaceAtRandom(const PlacementSpace& Space, CellBlock<char>& Letters, QByteA
             break;
         if (!(allowed & (1u << d)) || endCol < 0 || endCol >= width || endRow < 0 || endRow >= height)
             continue;
-        if (CountCrossings(Space.Mask, Letters, Word, col, row, dir) < 0)
+        if (CountCrossings(Space.Mask, Letters, Word, col, row, dir, 0) < 0)
             continue;
         const WordPlace candidate{col, row, endCol, endRow, dir};
         if (Guard && !Guard->Allows(Letters, Id, candidate))

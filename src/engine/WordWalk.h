@@ -65,20 +65,20 @@ inline bool WalkFits(const WordPlace& Place, qsizetype Length, int Width, int He
 
 // How many letters already in the cells Word would share when written from
 // (Col, Row) in direction D, or -1 when a cell of the walk is clear or holds a
-// different letter. The whole walk must lie inside the 50 x 50 block.
+// different letter, or a letter lies before Word's letter First (a placer that
+// reaches a position from each letter it crosses counts it from the first
+// only). The whole walk must lie inside the 50 x 50 block.
 inline int CountCrossings(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Letters, QByteArrayView Word,
-                          int Col, int Row, Direction D)
+                          int Col, int Row, Direction D, int First)
 {
     const int dc = DirectionDeltaCol[DirectionIndex(D)];
     const int dr = DirectionDeltaRow[DirectionIndex(D)];
     int crossings = 0;
-    for (const char letter : Word) {
+    for (int k = 0; k < Word.size(); ++k, Col += dc, Row += dr) {
         const char present = Letters[Col][Row];
-        if (!Mask[Col][Row] || (present != 0 && present != letter))
+        if (!Mask[Col][Row] || (present != 0 && (present != Word[k] || k < First)))
             return -1;
         crossings += present != 0 ? 1 : 0;
-        Col += dc;
-        Row += dr;
     }
     return crossings;
 }
