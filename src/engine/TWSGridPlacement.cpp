@@ -287,12 +287,8 @@ QList<int> TWSGrid::PlacedWordReadings() const
             for (int row = 0; row < GridHeight; ++row) {
                 for (int d = 0; d < DirectionCount; ++d) {
                     const Direction dir = DirectionFromIndex(d);
-                    if (!ReadsAt(CellMask, Letters, word, col, row, dir, GridWidth, GridHeight))
-                        continue;
-                    int endCol = 0;
-                    int endRow = 0;
-                    WalkEnd(col, row, dir, word.size(), endCol, endRow);
-                    places.insert(CellSpan::Between(col, row, endCol, endRow));
+                    if (const auto span = ReadingAt(CellMask, Letters, word, col, row, dir, GridWidth, GridHeight))
+                        places.insert(*span);
                 }
             }
         }

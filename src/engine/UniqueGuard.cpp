@@ -53,12 +53,8 @@ void UniqueGuard::ForEachReading(const CellBlock<char>& Letters, int Col, int Ro
             const Direction dir = DirectionFromIndex(d);
             const int startCol = Col - use.Offset * DirectionDeltaCol[d];
             const int startRow = Row - use.Offset * DirectionDeltaRow[d];
-            if (!ReadsAt(Mask, Letters, word, startCol, startRow, dir, Width, Height))
-                continue;
-            int endCol = 0;
-            int endRow = 0;
-            WalkEnd(startCol, startRow, dir, word.size(), endCol, endRow);
-            visit(Reading{use.Id, CellSpan::Between(startCol, startRow, endCol, endRow)});
+            if (const auto span = ReadingAt(Mask, Letters, word, startCol, startRow, dir, Width, Height))
+                visit(Reading{use.Id, *span});
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 // Where a word lies: its first and last cell and the direction between them.
@@ -114,4 +115,16 @@ inline bool ReadsAt(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& 
         Row += dr;
     }
     return true;
+}
+
+// The cells Word covers when ReadsAt reads it from (Col, Row) in direction D; none when it does not.
+inline std::optional<CellSpan> ReadingAt(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Letters,
+                                         QByteArrayView Word, int Col, int Row, Direction D, int Width, int Height)
+{
+    if (!ReadsAt(Mask, Letters, Word, Col, Row, D, Width, Height))
+        return std::nullopt;
+    int endCol = 0;
+    int endRow = 0;
+    WalkEnd(Col, Row, D, Word.size(), endCol, endRow);
+    return CellSpan::Between(Col, Row, endCol, endRow);
 }
