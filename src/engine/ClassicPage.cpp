@@ -97,11 +97,11 @@ public:
         return PrintNextLine() && PrintNextLine();
     }
 
-    // Rows of cells from the left margin, drawn in Style; columns whose right
-    // edge passes the right margin are left out.
-    bool PrintLetterGrid(const GridStyle& style, const QColor& letterColor)
+    // Rows of cells from the left margin, drawn in Style (a GridStyle::Printed);
+    // columns whose right edge passes the right margin are left out.
+    bool PrintLetterGrid(const GridStyle& style)
     {
-        SetFont(style.Font, letterColor);
+        SetFont(style.Font, *style.Letters);
         const int cell = style.Geometry.CellSize;
         Grid.PrintLineHeight = cell;
         const int left = Grid.PrintArea.Left;
@@ -191,10 +191,10 @@ bool ClassicPage::Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Dev
 
     // Two empty lines of cell height separate the grid from the list.
     if (ok && Options.PrintGrid) {
-        const QColor letters = ToQColor(Options.LetterColor);
         const std::optional<QColor> highlighted =
             Options.PrintHighlighted ? std::optional(ToQColor(Options.HighlightColor)) : std::nullopt;
-        ok = page.PrintLetterGrid(GridStyle::Printed(Options.GridFont, measures.Cell, letters, highlighted), letters)
+        ok = page.PrintLetterGrid(
+                 GridStyle::Printed(Options.GridFont, measures.Cell, ToQColor(Options.LetterColor), highlighted))
              && (!Options.PrintWordList || (page.PrintNextLine() && page.PrintNextLine()));
     }
     if (ok && Options.PrintWordList)
