@@ -150,13 +150,20 @@ namespace {
         return Close(file);
     }
 
+    // Why an input longer than Limit bytes is refused.
+    Result TooLarge(qint64 Limit)
+    {
+        constexpr qint64 MiB = 1024 * 1024;
+        return Failure(Limit >= MiB && Limit % MiB == 0
+                           ? QStringLiteral("Larger than %1 MiB, the most that is read from one input").arg(Limit / MiB)
+                           : QStringLiteral("Larger than %1 bytes, the most that is read from one input").arg(Limit));
+    }
+
     Result ReadAll(QFile& File, qint64 Limit)
     {
-        const QString tooLarge =
-            QStringLiteral("Larger than %1 MiB, the most that is read from one input").arg(Limit / (1024 * 1024));
         if (!File.isSequential()) {
             if (Limit != Unlimited && File.size() > Limit)
-                return Failure(tooLarge);
+                return TooLarge(Limit);
             QByteArray bytes = File.readAll();
             return File.error() == QFileDevice::NoError ? Success(std::move(bytes)) : Failure(File.errorString());
         }
@@ -173,7 +180,7 @@ namespace {
             if (count <= 0)
                 return Success(std::move(bytes));
             if (Limit != Unlimited && bytes.size() > Limit)
-                return Failure(tooLarge);
+                return TooLarge(Limit);
         }
     }
 
