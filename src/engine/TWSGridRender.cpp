@@ -126,8 +126,12 @@ QImage TWSGrid::ExportImage() const
 QImage TWSGrid::ExportImage(const GridStyle& Style) const
 {
     QImage image(Style.Geometry.Size(GridWidth, GridHeight), QImage::Format_RGB32);
-    if (!image.isNull())
-        GridPainter(*this, Style, image, Tiles).DrawGrid();
+    if (image.isNull())
+        return image;
+    // A look without fills paints only its letters and lines: on paper white.
+    if (!Style.Fills)
+        image.fill(Qt::white);
+    GridPainter(*this, Style, image, Tiles).DrawGrid();
     return image;
 }
 

@@ -421,6 +421,21 @@ private slots:
         QCOMPARE(f.Grid.ExportImage(doubled).size(), doubled.Geometry.Size(5, 5));
     }
 
+    // A look without fills draws its letters on white (an image this large
+    // starts out black when its pixels are not set).
+    void lettersOnWhiteWithoutFills()
+    {
+        GridFixture f(20, 20);
+        FillBlock<char>(f.Grid.Letters, 'W');
+        f.Grid.Letters[3][1] = 0;
+        const GridStyle style = GridStyle::Printed(QFont(QStringLiteral("DejaVu Sans"), 20), 40, Qt::black, {});
+        const QImage image = f.Grid.ExportImage(style);
+        QCOMPARE(image.size(), QSize(800, 800));
+        const QRect blank = style.Geometry.CellRect(3, 1);
+        QCOMPARE(CountPixels(image, blank, [](QColor c) { return c == Qt::white; }), blank.width() * blank.height());
+        QVERIFY(CountPixels(image, style.Geometry.CellRect(2, 1), IsDark) > 10);
+    }
+
     void paintRequestsWaitForPaintEnabled()
     {
         GridFixture f(5, 5);
