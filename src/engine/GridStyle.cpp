@@ -51,18 +51,28 @@ QFont GridStyle::WorksheetFont(int Cell)
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
-    font.setPixelSize(std::max(1, qRound(0.6 * Cell)));
+    font.setPixelSize(WorksheetLetterPixels(Cell));
     return font;
 }
 
-GridStyle GridStyle::Worksheet(int Cell, bool AnswerKey)
+int GridStyle::WorksheetLetterPixels(int Cell)
+{
+    return std::max(1, qRound(0.6 * Cell));
+}
+
+GridGeometry GridStyle::WorksheetGeometry(int Cell)
 {
     // Lines of about a fortieth of a cell: a hairline on screen, a quarter of
     // a millimetre on a page.
     const int line = std::max(1, qRound(Cell / 40.0));
+    return {Cell, line, line};
+}
+
+GridStyle GridStyle::Worksheet(int Cell, bool AnswerKey)
+{
     const QColor lineGrey(0x99, 0x99, 0x99);
     GridStyle style;
-    style.Geometry = {Cell, line, line};
+    style.Geometry = WorksheetGeometry(Cell);
     style.Font = WorksheetFont(Cell);
     style.Fills = GridFills{lineGrey, lineGrey, Qt::white, Qt::white, GridLineLayout::CellOutlines, false};
     style.Letters = QColor(Qt::black);

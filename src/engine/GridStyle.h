@@ -98,7 +98,11 @@ struct GridStyle {
     // Bold black capitals centred in white cells of Cell pixels, thin grey
     // lines beside set cells and round the grid; an answer key adds the bands.
     static GridStyle Worksheet(int Cell, bool AnswerKey);
+    // Worksheet's geometry alone.
+    static GridGeometry WorksheetGeometry(int Cell);
     // The worksheet's letters for cells of Cell pixels: bold, a little over
     // half a cell high, in pixels of the device drawn on.
     static QFont WorksheetFont(int Cell);
+    // WorksheetFont's pixel size.
+    static int WorksheetLetterPixels(int Cell);
 };

@@ -91,7 +91,7 @@ int LargestCell(const TWSGrid& grid, double width, double height, double largest
 {
     int cell = int(std::min({width / grid.GridWidth, height / grid.GridHeight, largest}));
     const auto fits = [&](int c) {
-        const QSize size = GridStyle::Worksheet(c, false).Geometry.Size(grid.GridWidth, grid.GridHeight);
+        const QSize size = GridStyle::WorksheetGeometry(c).Size(grid.GridWidth, grid.GridHeight);
         return size.width() <= width && size.height() <= height;
     };
     while (cell > 0 && !fits(cell))
@@ -163,7 +163,7 @@ int FitGridAndList(const TWSGrid& Grid, const QRectF& Room, double Scale, bool B
         cell =
             (words.isEmpty() || List.Columns > 0) && height > 0 ? LargestCell(Grid, Room.width(), height, largest) : 0;
         const bool crowded = cell * Grid.GridWidth < 0.95 * Room.width() && cell < largest - 1
-                             && GridStyle::WorksheetFont(cell).pixelSize() < font.pixelSize();
+                             && GridStyle::WorksheetLetterPixels(cell) < font.pixelSize();
         if (points <= SmallestListPt || (cell > 0 && !crowded))
             return cell;
     }
@@ -279,7 +279,7 @@ WorksheetPage::Measures WorksheetPage::Measure(const TWSGrid& Grid, const QPaged
     if (!m.Fits)
         return m;
 
-    const QSize gridSize = GridStyle::Worksheet(m.Cell, AnswerKey).Geometry.Size(Grid.GridWidth, Grid.GridHeight);
+    const QSize gridSize = GridStyle::WorksheetGeometry(m.Cell).Size(Grid.GridWidth, Grid.GridHeight);
     m.GridOrigin = QPoint(qRound(m.Part.left() + (m.Part.width() - gridSize.width()) / 2), qRound(gridTop));
     y = gridTop + gridSize.height() + line;
     if (!m.Directions.isEmpty())
