@@ -79,7 +79,6 @@ QString BrokenInvariant(const TMain& Window, const StepOutcome& Step)
         return QStringLiteral("%1 placed words").arg(grid.PlacedWords.Count());
     if (grid.PlayMode > 1)
         return QStringLiteral("PlayMode %1").arg(grid.PlayMode);
-    const bool fresh = Step.Placed || Step.Loaded;
     for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = grid.PlacedWordTable[i];
         const QString letters = TWSGrid::StripWord(grid.PlacedWords[i]);
@@ -87,12 +86,15 @@ QString BrokenInvariant(const TMain& Window, const StepOutcome& Step)
         for (qsizetype k = 0; k < cells.size(); ++k) {
             const int col = cells[k].x();
             const int row = cells[k].y();
-            // The grid may have been made smaller since; the block always holds the walk.
-            const bool inside =
-                fresh ? grid.InGrid(col, row) : col >= 0 && col < MaxGridSize && row >= 0 && row < MaxGridSize;
-            if (!inside)
+            // Placement puts a word inside the grid. The grid may have been made
+            // smaller since, and a puzzle file keeps such a word as it was
+            // saved: then only the cell block holds the walk.
+            const bool inGrid = grid.InGrid(col, row);
+            if (!(Step.Placed ? inGrid : col >= 0 && col < MaxGridSize && row >= 0 && row < MaxGridSize))
                 return QStringLiteral("'%1' leaves the grid at (%2, %3)").arg(grid.PlacedWords[i]).arg(col).arg(row);
-            if (fresh && grid.Letters[col][row] != letters[k].toLatin1())
+            // A file holds the letters inside its grid only.
+            const bool spelled = (Step.Placed || Step.Loaded) && inGrid;
+            if (spelled && grid.Letters[col][row] != letters[k].toLatin1())
                 return QStringLiteral("'%1' is not spelled at (%2, %3)").arg(grid.PlacedWords[i]).arg(col).arg(row);
         }
         if (!cells.isEmpty() && cells.constLast() != QPoint(entry.EndCol, entry.EndRow))
@@ -101,16 +103,21 @@ QString BrokenInvariant(const TMain& Window, const StepOutcome& Step)
                 .arg(cells.constLast().x())
                 .arg(cells.constLast().y());
     }
-    if (Step.Placed) {
-        for (int col = 0; col < MaxGridSize; ++col) {
-            for (int row = 0; row < MaxGridSize; ++row) {
-                const char letter = grid.Letters[col][row];
-                if (grid.CellMask[col][row] ? letter == 0 : letter != 0)
-                    return QStringLiteral("cell (%1, %2) after placement holds code %3")
-                        .arg(col)
-                        .arg(row)
-                        .arg(int(letter));
-            }
+    // After placement a set cell has a letter and a clear one none; beyond the
+    // grid of a puzzle just opened every cell is set and has no letter.
+    for (int col = 0; col < MaxGridSize && (Step.Placed || Step.Loaded); ++col) {
+        for (int row = 0; row < MaxGridSize; ++row) {
+            const int mask = grid.CellMask[col][row];
+            const char letter = grid.Letters[col][row];
+            const bool wrong =
+                Step.Placed ? (mask ? letter == 0 : letter != 0) : !grid.InGrid(col, row) && (mask != 1 || letter != 0);
+            if (wrong)
+                return QStringLiteral("cell (%1, %2) after %3 has mask %4 and code %5")
+                    .arg(col)
+                    .arg(row)
+                    .arg(Step.Placed ? QStringLiteral("placement") : QStringLiteral("opening"))
+                    .arg(mask)
+                    .arg(int(letter));
         }
     }
     if (grid.HighlightLayer != ExpectedHighlight(grid))
