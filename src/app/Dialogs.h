@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlainTextBoxes.h"
+
 #include <QString>
 
 #include <optional>
@@ -49,7 +51,8 @@ public:
     static QString Title(MessageKind Kind);
 };
 
-// The dialogs as Qt shows them, owned by the active window.
+// The dialogs as Qt shows them, owned by the active window. Every message
+// box, also those Qt's dialogs ask, shows its text as plain text.
 class QtDialogs : public Dialogs
 {
 public:
@@ -59,4 +62,7 @@ public:
     bool SaveFile(FileRequest& Request) override;
     bool Print(QPrinter& Printer) override;
     void PrinterSetup(QPrinter& Printer) override;
+
+private:
+    PlainTextBoxes PlainText;
 };

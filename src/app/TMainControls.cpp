@@ -586,6 +586,8 @@ void TMain::CreateStatusBar()
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setIndent(2);
+        // Status texts are never markup, whatever they name.
+        panel->setTextFormat(Qt::PlainText);
         StatusPanel[i] = panel;
     }
 }

@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "ModalBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,25 +11,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using Answer = Dialogs::MessageAnswer;
 using Buttons = Dialogs::MessageButtons;
 using Kind = Dialogs::MessageKind;
 
 namespace {
-
-// Runs Act on the modal box as soon as it is open.
-void WhenBoxOpens(std::function<void(QWidget* Box)> Act)
-{
-    QTimer::singleShot(0, [Act = std::move(Act)] {
-        QWidget* box = QApplication::activeModalWidget();
-        QVERIFY(box);
-        Act(box);
-    });
-}
 
 QStringList ButtonTexts(const QMessageBox* Box)
 {
