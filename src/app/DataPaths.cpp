@@ -4,8 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-// "." stays relative, so the current directory is the one at the time of the look-up.
-DataPaths::DataPaths() : SearchFolders{QStringLiteral("."), QCoreApplication::applicationDirPath()}
+DataPaths::DataPaths() : SearchFolders{QCoreApplication::applicationDirPath()}
 {
 #ifndef Q_OS_WIN
     SearchFolders << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lexigrove"));

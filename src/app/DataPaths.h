@@ -4,14 +4,16 @@
 #include <QStringList>
 
 // Where the program finds its sounds, its help document and its house ads.
-// A data path such as "Sounds/Time Out.wav" is looked up in the current
-// directory first, then beside the program (the build folder's layout, and
-// on Windows the installed and the unpacked one), then, on other systems, in
-// the program's data folder ../share/lexigrove (the installed layout).
+// A data path such as "Sounds/Time Out.wav" is looked up beside the program
+// (the build folder's layout, and on Windows the installed and the unpacked
+// one), then, on other systems, in the program's data folder
+// ../share/lexigrove (the installed layout). Never in the current directory:
+// a folder the user merely works in could hold files planted by anyone, and a
+// planted help document or ad would be opened as the program's own.
 class DataPaths
 {
 public:
-    // The current directory, the program's folder and its data folder.
+    // The program's folder and its data folder.
     DataPaths();
     // Exactly these folders, in this order.
     explicit DataPaths(QStringList SearchFolders);

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -409,6 +410,11 @@ void TestExportPrint::helpAndWebSiteOpenOnTheDesktop()
 {
     const QUrl help = QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath("Lexigrove.html"));
     QVERIFY2(QFile::exists(help.toLocalFile()), "the help document is copied beside the programs");
+    // One planted in the folder the program runs in is never opened.
+    QVERIFY(WriteFile(Fixture->Path("Lexigrove.html"), "<a href=\"file:///etc/passwd\">Help</a>"));
+    const QString programCurrent = QDir::currentPath();
+    QDir::setCurrent(Fixture->Folder.path());
+    const auto restoreCurrent = qScopeGuard([&] { QDir::setCurrent(programCurrent); });
 
     // F1 and the Help button do nothing while the mouse is held on the grid.
     Window->Grid->Dragging = true;

@@ -159,7 +159,7 @@ private slots:
     void newGameRefusesWordsOutsideTheGrid();
 
 private:
-    QTemporaryDir SoundFolder; // the current directory, with a Sounds folder of all six names
+    QTemporaryDir SoundFolder; // the current directory, with a planted Sounds folder of all six names
 };
 
 void TestGame::initTestCase()
@@ -604,7 +604,8 @@ void TestGame::soundSettingAndMissingFiles_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("heard");
 
-    QTest::newRow("played from Sounds/") << true << QStringLiteral("Time Out.wav") << QStringList{"Time Out.wav"};
+    QTest::newRow("played from the program's Sounds/")
+        << true << QStringLiteral("Time Out.wav") << QStringList{"Time Out.wav"};
     QTest::newRow("sounds off") << false << QStringLiteral("Time Out.wav") << QStringList{};
     QTest::newRow("missing file: beep") << true << QStringLiteral("No Such Sound.wav") << QStringList{"<beep>"};
 }
@@ -619,8 +620,10 @@ void TestGame::soundSettingAndMissingFiles()
     w.Window->Settings->PlaySounds = playSounds;
     w.Window->PlaySound(name);
     QCOMPARE(w.Sounds->Names(), heard);
+    // Never the one planted in the current directory.
     if (heard == QStringList{name})
-        QCOMPARE(w.Sounds->Paths.first(), QDir::current().filePath(QStringLiteral("Sounds/") + name));
+        QCOMPARE(w.Sounds->Paths.first(),
+                 QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Sounds/") + name));
 }
 
 void TestGame::closingDuringGameIsRefused()

@@ -128,28 +128,31 @@ void TestInstall::dataFoldersCopied()
 
 void TestInstall::installedProgramFindsItsData_data()
 {
-    QTest::addColumn<bool>("soundsHere");
+    QTest::addColumn<bool>("planted");
 
     QTest::newRow("from a folder without data") << false;
-    QTest::newRow("Sounds/ of the current folder first") << true;
+    QTest::newRow("from a folder with data planted in it") << true;
 }
 
+// Only the program's own folders count: sounds, help and ads in the folder
+// the program merely runs in could have been put there by anyone.
 void TestInstall::installedProgramFindsItsData()
 {
-    QFETCH(bool, soundsHere);
+    QFETCH(bool, planted);
     QTemporaryDir current;
     QVERIFY(current.isValid());
-    if (soundsHere)
+    if (planted) {
         QVERIFY(QDir(current.path()).mkdir(QStringLiteral("Sounds")));
+        QVERIFY(QDir(current.path()).mkdir(QStringLiteral("Ads")));
+        QVERIFY(WriteFile(current.filePath(QStringLiteral("Lexigrove.html")), "<p>planted</p>"));
+    }
 
     const Run check =
         RunIn(current.path(), Installed(QStringLiteral("bin/lexigrove")), {QStringLiteral("--check-data")});
     QVERIFY2(check.ExitCode == 0, qPrintable(check.Output));
     const QString data = QDir::cleanPath(Installed(QStringLiteral("share/lexigrove")));
-    const QString sounds =
-        soundsHere ? QDir(current.path()).filePath(QStringLiteral("Sounds")) : data + QStringLiteral("/Sounds");
     QCOMPARE(check.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-             (QStringList{QStringLiteral("Sounds: ") + sounds,
+             (QStringList{QStringLiteral("Sounds: ") + data + QStringLiteral("/Sounds"),
                           QStringLiteral("Help: ") + data + QStringLiteral("/Lexigrove.html"),
                           QStringLiteral("Ads: ") + data + QStringLiteral("/Ads")}));
 }
