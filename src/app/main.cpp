@@ -1,4 +1,5 @@
 #include "CTUtils.h"
+#include "CommandArguments.h"
 #include "DataPaths.h"
 #include "TAboutBox.h"
 #include "TMain.h"
@@ -9,8 +10,10 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -48,14 +51,14 @@ int CheckData()
 
 // lexigrove [FILE.wsp]: the puzzle to open at start-up, empty for none; none
 // at all after a usage error, which is reported on standard error.
-std::optional<QString> PuzzleArgument(const QApplication& App)
+std::optional<QString> PuzzleArgument(const QStringList& Arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Both design and play wordsearch puzzles on your PC."));
     const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A puzzle to open at start-up."),
                                  QStringLiteral("[FILE.wsp]"));
-    const bool parsed = parser.parse(App.arguments());
+    const bool parsed = parser.parse(Arguments);
     if (parsed && parser.isSet(help))
         parser.showHelp(); // exits
     const QStringList files = parser.positionalArguments();
@@ -69,6 +72,14 @@ std::optional<QString> PuzzleArgument(const QApplication& App)
     return files.isEmpty() ? QString() : files.first();
 }
 
+// The arguments before "--", which Qt may take its own options from.
+int QtPart(int argc, char* argv[])
+{
+    const auto end =
+        std::find_if(argv + 1, argv + argc, [](const char* Argument) { return std::strcmp(Argument, "--") == 0; });
+    return static_cast<int>(end - argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -77,11 +88,23 @@ int main(int argc, char* argv[])
         const QCoreApplication app(argc, argv);
         return CheckData();
     }
-    QApplication app(argc, argv);
+    // Qt takes its own options (-style, -reverse, -platform, ...) out of the
+    // arguments it is handed; it is handed those before "--" only, so that
+    // "lexigrove -- -reverse" opens the file "-reverse".
+    const QStringList given = CommandArguments(argc, argv);
+    const std::vector<char*> handed(argv, argv + argc);
+    const int qtPart = QtPart(argc, argv);
+    int qtArgc = qtPart;
+    QApplication app(qtArgc, argv);
+    QStringList arguments;
+    for (int i = 0; i < qtArgc; ++i)
+        arguments << given.value(
+            static_cast<qsizetype>(std::find(handed.cbegin(), handed.cend(), argv[i]) - handed.cbegin()));
+    arguments << given.mid(qtPart);
     // The application's title. Set as its name, not as its display name: Qt
     // would append a display name to every window caption and box title.
     QApplication::setApplicationName(QStringLiteral("Lexigrove Free"));
-    const std::optional<QString> puzzle = PuzzleArgument(app);
+    const std::optional<QString> puzzle = PuzzleArgument(arguments);
     if (!puzzle)
         return 2;
     // The ad library reads its house ads from where the program finds its other data.

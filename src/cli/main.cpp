@@ -1,3 +1,4 @@
+#include "CommandArguments.h"
 #include "CommandLine.h"
 #include "Diagnostic.h"
 
@@ -10,9 +11,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
-// After windows.h, which it needs.
-#include <shellapi.h>
 #else
 #include <csignal>
 #endif
@@ -31,31 +29,6 @@ void DropRuntimeFolderWarnings(QtMsgType type, const QMessageLogContext& context
         && (message.contains(QLatin1String("XDG_RUNTIME_DIR")) || message.contains(QLatin1String("runtime directory"))))
         return;
     QtHandler(type, context, message);
-}
-
-// The command line as it was given. QGuiApplication takes the options it
-// knows (-style, -title, -display, -reverse, ...) out of the arguments it is
-// handed, and lexigrove-cli has options of such names (export --style, make
-// --title), so the application gets the program's name alone and the command
-// line is read here, as Qt reads it: as UTF-16 on Windows, in the locale's
-// encoding elsewhere.
-QStringList CommandArguments(int argc, char* argv[])
-{
-    QStringList arguments;
-#ifdef Q_OS_WIN
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    int count = 0;
-    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
-        for (int i = 0; i < count; ++i)
-            arguments.append(QString::fromWCharArray(wide[i]));
-        LocalFree(wide);
-    }
-#else
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-#endif
-    return arguments;
 }
 
 } // namespace
@@ -80,6 +53,10 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // QGuiApplication takes the options it knows (-style, -title, -display,
+    // -reverse, ...) out of the arguments it is handed, and lexigrove-cli has
+    // options of such names (export --style, make --title): it is handed the
+    // program's name alone.
     const QStringList arguments = CommandArguments(argc, argv);
     int applicationArgc = 1;
     QGuiApplication app(applicationArgc, argv);

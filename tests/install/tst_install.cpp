@@ -184,6 +184,10 @@ void TestInstall::usageOfTheProgram_data()
     QTest::newRow("help") << QStringList{"--help"} << 0 << "[FILE.wsp]";
     QTest::newRow("two files") << QStringList{"a.wsp", "b.wsp"} << 2 << "lexigrove: One puzzle at a time, not 2.";
     QTest::newRow("unknown option") << QStringList{"--colour"} << 2 << "lexigrove: Unknown option 'colour'.";
+    // Qt takes its own options before "--" only: after it they are file names.
+    QTest::newRow("a Qt option before --") << QStringList{"-reverse", "--help"} << 0 << "[FILE.wsp]";
+    QTest::newRow("a Qt option after --")
+        << QStringList{"--", "-platform", "nosuch"} << 2 << "lexigrove: One puzzle at a time, not 2.";
 }
 
 // A usage error ends the program before it opens its window.
