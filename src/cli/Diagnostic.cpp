@@ -4,25 +4,72 @@
 
 namespace Diagnostic {
 
+namespace {
+
+    // A control or format character, a line or paragraph separator, or half a
+    // character (a surrogate without its pair).
+    bool ActsOnTerminal(char32_t c)
+    {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The C escape ls gives a control character, or none.
+    const char* NamedEscape(char32_t c)
+    {
+        switch (c) {
+        case u'\a':
+            return "\\a";
+        case u'\b':
+            return "\\b";
+        case u'\t':
+            return "\\t";
+        case u'\n':
+            return "\\n";
+        case u'\v':
+            return "\\v";
+        case u'\f':
+            return "\\f";
+        case u'\r':
+            return "\\r";
+        default:
+            return nullptr;
+        }
+    }
+
+} // namespace
+
 void WriteLine(const QString& message)
 {
-    QTextStream(stderr) << ProgramName << ": " << message << '\n';
+    QTextStream(stderr) << ProgramName << ": " << Printable(message) << '\n';
 }
 
 QString Printable(const QString& text)
 {
     QString shown;
     shown.reserve(text.size());
-    for (const QChar c : text) {
-        const QChar::Category category = c.category();
-        if (category != QChar::Other_Control && category != QChar::Other_Format)
-            shown += c;
-        else if (c == u'\t')
-            shown += QLatin1String("\\t");
-        else if (c.unicode() < 0x100)
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const QStringView character = QStringView(text).sliced(i, pair ? 2 : 1);
+        i += character.size();
+        const char32_t c = pair ? QChar::surrogateToUcs4(character[0], character[1]) : character[0].unicode();
+        if (!ActsOnTerminal(c)) {
+            shown += character;
+        } else if (const char* escape = NamedEscape(c)) {
+            shown += QLatin1String(escape);
+        } else {
+            // Each byte the character would have been written as, in octal.
+            for (const char byte : character.toUtf8())
+                shown += QStringLiteral("\\%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+        }
     }
     return shown;
 }

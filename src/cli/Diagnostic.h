@@ -8,12 +8,15 @@ namespace Diagnostic {
 
 inline const QString ProgramName = QStringLiteral("lexigrove-cli");
 
-// "lexigrove-cli: " and Message on a line of its own.
+// "lexigrove-cli: " and Message on a line of its own, Printable: a file name
+// or a line of an input that it quotes cannot break the line or act on the
+// terminal.
 void WriteLine(const QString& message);
 
-// Text from an input as a line may show it: control and format characters
-// (a tab, an escape, a right-to-left override) as escapes such as \t and
-// \x1b, so that they neither break the line nor act on the terminal.
+// Text from an input as a terminal may show it, escaped as ls -b does: a
+// control or format character (a tab, an escape, a right-to-left override)
+// or a line separator becomes its C escape (\t) or the octal value of each
+// byte it would be written as (\033, \342\200\256).
 QString Printable(const QString& text);
 
 } // namespace Diagnostic

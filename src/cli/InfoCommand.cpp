@@ -2,6 +2,7 @@
 
 #include "CliError.h"
 #include "CliFiles.h"
+#include "Diagnostic.h"
 #include "Puzzle.h"
 
 #include <QCommandLineParser>
@@ -93,26 +94,38 @@ QString AllowedNames(std::uint8_t allowed)
     return names.isEmpty() ? QStringLiteral("none") : names.join(u' ');
 }
 
+// The summary and the readings go to a terminal, so the title and the words,
+// which a file may fill with any bytes, are shown as Diagnostic::Printable
+// shows them; --json escapes them by its own rules.
+QStringList PrintableWords(const WordList& words)
+{
+    QStringList shown;
+    for (const QString& word : words.Items())
+        shown.append(Diagnostic::Printable(word));
+    return shown;
+}
+
 void WriteSummary(QTextStream& out, const TWSGrid& grid)
 {
-    out << "Title:      " << grid.Title << '\n'
+    out << "Title:      " << Diagnostic::Printable(grid.Title) << '\n'
         << "Size:       " << grid.GridWidth << " x " << grid.GridHeight << " (" << grid.SetCellCount()
         << " set cells)\n"
         << "Directions: " << AllowedNames(grid.AllowedDirections) << '\n'
         << "Mode:       " << (grid.PlayMode ? "play" : "design") << '\n';
 
     out << "Placed words (" << grid.PlacedWords.Count() << "):\n";
+    const QStringList placedWords = PrintableWords(grid.PlacedWords);
     qsizetype wordWidth = 0;
-    for (const QString& word : grid.PlacedWords.Items())
+    for (const QString& word : placedWords)
         wordWidth = qMax(wordWidth, word.size());
     for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = grid.PlacedWordTable[i];
-        out << "  " << grid.PlacedWords[i].leftJustified(wordWidth) << "  " << DirectionName(entry.Dir).leftJustified(2)
+        out << "  " << placedWords[i].leftJustified(wordWidth) << "  " << DirectionName(entry.Dir).leftJustified(2)
             << "  (" << entry.StartCol << ", " << entry.StartRow << ") to (" << entry.EndCol << ", " << entry.EndRow
             << ")\n";
     }
-    out << "Design words (" << grid.DesignWords.Count() << "): " << grid.DesignWords.Items().join(QStringLiteral(", "))
-        << "\n\n";
+    out << "Design words (" << grid.DesignWords.Count()
+        << "): " << PrintableWords(grid.DesignWords).join(QStringLiteral(", ")) << "\n\n";
 
     // The grid as the puzzle shows it: letters of set cells, blanks for clear ones.
     for (int row = 0; row < grid.GridHeight; ++row) {
@@ -133,7 +146,7 @@ QString WriteReadings(QTextStream& out, const TWSGrid& grid)
     bool outside = false;
     bool repeated = false;
     for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
-        out << grid.PlacedWords[i] << '\t';
+        out << Diagnostic::Printable(grid.PlacedWords[i]) << '\t';
         if (!grid.PlacedWordInGrid(i)) {
             out << "outside the grid\n";
             outside = true;

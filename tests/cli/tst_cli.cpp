@@ -677,6 +677,44 @@ private slots:
         }
     }
 
+    void terminalGetsNoControlCharacters_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("errorStream");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("info") << QStringList{"info", "hostile.wsp"} << false
+                              << QByteArray("Title:      \\033]0;PWNED\\a\\033[2J\\302\\235\n");
+        QTest::newRow("info: the words") << QStringList{"info", "hostile.wsp"} << false
+                                         << QByteArray("Design words (2): CAT, DOG\\033]8;;http://x/\\033\\\n");
+        QTest::newRow("info --check") << QStringList{"info", "hostile.wsp", "--check"} << false
+                                      << QByteArray("\\033[2J\t0\n");
+        QTest::newRow("a skip note names its list")
+            << QStringList{"make", "--words", "list\x1b[31m.txt", "-o", "list.wsp"} << true
+            << QByteArray("lexigrove-cli: list\\033[31m.txt:2: skipped \"\\342\\200\\256x'\"");
+    }
+
+    // Titles, words and file names reach the terminal with their control
+    // characters escaped, as ls shows them.
+    void terminalGetsNoControlCharacters()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, errorStream);
+        QFETCH(QByteArray, shown);
+        Cli.Write("hostile.wsp",
+                  "Lexigrove\r\n1\r\n\x1b]0;PWNED\x07\x1b[2J\x9d\r\n5\r\n5\r\n1111111111111111111111111\r\n"
+                  "ABCDEFGHIJKLMNOPQRSTUVWXY\r\n11111111\r\n1\r\n\x1b[2J\r\n0\r\n0\r\n3\r\n0\r\n2\r\n"
+                  "2\r\nCAT\r\nDOG\x1b]8;;http://x/\x1b\\\r\n0\r\n");
+        Cli.Write("list\x1b[31m.txt", "cat\n\xe2\x80\xaex'\n");
+        const CliRunner::Result result = Cli.Run(arguments);
+        const QByteArray& stream = errorStream ? result.Err : result.Out;
+        QVERIFY2(stream.contains(shown), stream.constData());
+        for (const char c : stream) {
+            const auto byte = static_cast<unsigned char>(c);
+            QVERIFY2(byte == '\n' || byte == '\t' || (byte >= 0x20 && byte != 0x7f), stream.constData());
+        }
+        QVERIFY(!stream.contains("\xc2\x9d")); // a terminal in UTF-8 may take C1 codes as controls too
+    }
+
     // A list that gives no word: its lines are named, then the one failure line.
     void listWithoutWords()
     {

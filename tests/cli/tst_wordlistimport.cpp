@@ -115,7 +115,11 @@ private slots:
         QTest::newRow("duplicate once folded") << QByteArray("c\xC3\xA0t") << "skipped \"càt\": already in the list.";
         QTest::newRow("no letters") << QByteArray(" -!") << "skipped \" -!\": no letter or digit.";
         QTest::newRow("tab shown as \\t") << QByteArray("TAB\t") << "skipped \"TAB\\t\": \"\\t\"" + letters;
-        QTest::newRow("escape shown") << QByteArray("\x1B[2Jowl") << "skipped \"\\x1b[2Jowl\": \"\\x1b\"" + letters;
+        QTest::newRow("escape shown") << QByteArray("\x1B[2Jowl") << "skipped \"\\033[2Jowl\": \"\\033\"" + letters;
+        QTest::newRow("C1 control of Latin-1 shown as its UTF-8")
+            << QByteArray("\x9Bowl") << "skipped \"\\302\\233owl\": \"\\302\\233\"" + letters;
+        QTest::newRow("right-to-left override shown")
+            << QByteArray("\xE2\x80\xAEowl") << "skipped \"\\342\\200\\256owl\": \"\\342\\200\\256\"" + letters;
     }
 
     // A line the rules refuse is named with its number, its text and the reason;
