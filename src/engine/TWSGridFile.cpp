@@ -13,6 +13,10 @@ namespace {
 
 constexpr char LineEnd[] = "\r\n";
 constexpr char VersionLine[] = " 1.00000000000000E+0000";
+// The program writes titles and words of at most 32 characters. A far longer
+// line is no puzzle of ours, and every view of it (the window, a printed
+// sheet, lexigrove-cli's info) would spend time and memory on it.
+constexpr qsizetype MaxTextLine = 1000;
 
 void WriteLine(QByteArray& Out, QByteArrayView Line)
 {
@@ -55,6 +59,15 @@ struct PuzzleFileContent {
     std::uint8_t PlayMode = 0;
 };
 
+// A title or word line; nullopt when it is longer than MaxTextLine.
+std::optional<QString> ReadTextLine(TextReader& Reader)
+{
+    const QByteArrayView line = Reader.ReadLine();
+    if (line.size() > MaxTextLine)
+        return std::nullopt;
+    return QString::fromLatin1(line);
+}
+
 // A number line: the number, then the rest of its line skipped.
 std::optional<int> ReadNumberLine(TextReader& Reader)
 {
@@ -73,7 +86,10 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
         return std::nullopt;
 
     PuzzleFileContent content;
-    content.Title = QString::fromLatin1(Reader.ReadLine());
+    const std::optional<QString> title = ReadTextLine(Reader);
+    if (!title)
+        return std::nullopt;
+    content.Title = *title;
     const std::optional<int> width = ReadNumberLine(Reader);
     const std::optional<int> height = ReadNumberLine(Reader);
     if (!width || !height || *width < 1 || *width > MaxGridSize || *height < 1 || *height > MaxGridSize)
@@ -101,7 +117,10 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
     if (!placedCount || *placedCount > MaxWords)
         return std::nullopt;
     for (int k = 0; k < *placedCount; ++k) {
-        const QString word = QString::fromLatin1(Reader.ReadLine());
+        const std::optional<QString> line = ReadTextLine(Reader);
+        if (!line)
+            return std::nullopt;
+        const QString& word = *line;
         std::array<int, 5> numbers{};
         for (int& number : numbers) {
             const std::optional<int> value = ReadNumberLine(Reader);
@@ -125,8 +144,12 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
     const std::optional<int> designCount = ReadNumberLine(Reader);
     if (!designCount || *designCount > MaxWords)
         return std::nullopt;
-    for (int k = 0; k < *designCount; ++k)
-        content.DesignWords.append(QString::fromLatin1(Reader.ReadLine()));
+    for (int k = 0; k < *designCount; ++k) {
+        const std::optional<QString> word = ReadTextLine(Reader);
+        if (!word)
+            return std::nullopt;
+        content.DesignWords.append(*word);
+    }
 
     content.PlayMode = Reader.ReadChar() == '1' ? 1 : 0;
     Reader.SkipLine();

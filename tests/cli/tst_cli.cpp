@@ -715,6 +715,36 @@ private slots:
         QVERIFY(!stream.contains("\xc2\x9d")); // a terminal in UTF-8 may take C1 codes as controls too
     }
 
+    void overlongTextRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("title");
+        QTest::addColumn<QByteArray>("designWord");
+        const QStringList info = {"info", "long.wsp", "--json"};
+        QTest::newRow("title of 1001 characters") << info << QByteArray(1001, 'T') << QByteArray("CAT");
+        QTest::newRow("design word of 1001 characters") << info << QByteArray("ANIMALS") << QByteArray(1001, 'W');
+        QTest::newRow("worksheet of a 60 MB title")
+            << QStringList{"print", "long.wsp", "--layout", "worksheet", "--pdf", "long.pdf"}
+            << QByteArray(60'000'000, 'T') << QByteArray("CAT");
+    }
+
+    // A title or word far beyond any the program writes is no puzzle of ours:
+    // refused at once, before any view spends time and memory on it.
+    void overlongTextRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, title);
+        QFETCH(QByteArray, designWord);
+        QByteArray puzzle = CatPuzzle();
+        puzzle.replace("ANIMALS", title);
+        puzzle.replace("\r\nDOG\r\n", "\r\n" + designWord + "\r\n");
+        Cli.Write("long.wsp", puzzle);
+        const CliRunner::Result result = Cli.Run(arguments);
+        QCOMPARE(result.ExitCode, 1);
+        QCOMPARE(result.Err, QByteArray("lexigrove-cli: long.wsp: Error opening word search puzzle.\n"));
+        QVERIFY(result.Out.isEmpty());
+    }
+
     // A list that gives no word: its lines are named, then the one failure line.
     void listWithoutWords()
     {

@@ -163,6 +163,13 @@ private slots:
         QTest::newRow("record leaves the cell block") << ExampleWith({{11, "48"}, {13, "50"}}) << false;
         QTest::newRow("record starts left of the block") << ExampleWith({{11, "-1"}, {13, "1"}}) << false;
         QTest::newRow("record of a word without letters") << ExampleWith(10, "-!-") << true;
+        // Titles and words are far shorter than the line limit of 1,000 characters.
+        QTest::newRow("title of 1000 characters") << ExampleWith(3, QByteArray(1000, 'T')) << true;
+        QTest::newRow("title of 1001 characters") << ExampleWith(3, QByteArray(1001, 'T')) << false;
+        QTest::newRow("placed word of 1000 characters") << ExampleWith(10, QByteArray(997, ' ') + "CAT") << true;
+        QTest::newRow("placed word of 1001 characters") << ExampleWith(10, QByteArray(998, ' ') + "CAT") << false;
+        QTest::newRow("design word of 1000 characters") << ExampleWith(17, QByteArray(1000, 'W')) << true;
+        QTest::newRow("design word of 1001 characters") << ExampleWith(17, QByteArray(1001, 'W')) << false;
         QTest::newRow("file ends after the directions") << JoinLines(ExampleLines().mid(0, 8)) << true;
         QTest::newRow("code 26 after the directions") << JoinLines(ExampleLines().mid(0, 8))
                                                              + "\x1A"
