@@ -15,7 +15,7 @@ namespace {
 void CheckCommandImport(const QByteArray& list)
 {
     WordList words;
-    const QList<WordListImport::LineNote> notes = WordListImport::AddWords(words, list);
+    const WordListImport::Notes notes = WordListImport::AddWords(words, list);
     if (words.Count() > MaxWords)
         FuzzInputFile::Fail("the command's list took more than the model holds");
     for (const QString& word : words.Items()) {
@@ -25,7 +25,9 @@ void CheckCommandImport(const QByteArray& list)
     }
     const qsizetype lines = WordListFile::SplitLines(list).size();
     int previous = 0;
-    for (const WordListImport::LineNote& note : notes) {
+    if (notes.Shown.size() != qMin<qsizetype>(notes.Count, WordListImport::MaxShownNotes))
+        FuzzInputFile::Fail("the notes shown are not the first of those counted");
+    for (const WordListImport::LineNote& note : notes.Shown) {
         if (note.Line <= previous || note.Line > lines)
             FuzzInputFile::Fail("a note names a line out of order or beyond the list");
         previous = note.Line;

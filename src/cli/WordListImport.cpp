@@ -16,12 +16,12 @@ namespace WordListImport {
 namespace {
 
     const QString StrictOption = QStringLiteral("strict");
-    const QByteArray Utf8Bom = "\xEF\xBB\xBF";
+    constexpr QByteArrayView Utf8Bom = "\xEF\xBB\xBF";
     // A skipped line is shown up to this many characters.
     constexpr qsizetype ShownLength = 40;
 
     // UTF-8 when the line is valid UTF-8; otherwise each byte is a Latin-1 character.
-    QString Decode(const QByteArray& line)
+    QString Decode(QByteArrayView line)
     {
         // Stateless: a sequence cut off at the end of the line is an error too.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -63,26 +63,30 @@ namespace {
 
 } // namespace
 
-QList<LineNote> AddWords(WordList& words, const QByteArray& list)
+Notes AddWords(WordList& words, const QByteArray& list)
 {
-    QList<LineNote> notes;
-    QByteArrayList lines = WordListFile::SplitLines(list);
-    if (!lines.isEmpty() && lines.front().startsWith(Utf8Bom))
-        lines.front().remove(0, Utf8Bom.size());
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = Decode(lines.at(i));
+    Notes notes;
+    const auto note = [&notes](int line, const auto& text) {
+        if (notes.Count++ < MaxShownNotes)
+            notes.Shown.append({line, text()});
+    };
+    int number = 0;
+    WordListFile::ForEachLine(list, [&](QByteArrayView bytes) {
+        if (++number == 1 && bytes.startsWith(Utf8Bom))
+            bytes = bytes.sliced(Utf8Bom.size());
+        const QString line = Decode(bytes);
         if (IsBlank(line))
-            continue;
+            return;
         const QString word = WordRules::ToCapitals(AccentFolding::Fold(line));
         const WordRules::Check check = WordRules::CheckNewWord(words, word);
         if (check.Result != WordRules::Verdict::Acceptable) {
-            notes.append({i + 1, QStringLiteral("skipped %1: %2").arg(Quoted(line), Reason(check))});
-            continue;
+            note(number, [&] { return QStringLiteral("skipped %1: %2").arg(Quoted(line), Reason(check)); });
+            return;
         }
         words.Add(word);
         if (word != WordRules::ToCapitals(line))
-            notes.append({i + 1, QStringLiteral("%1 placed as %2").arg(Diagnostic::Printable(line), word)});
-    }
+            note(number, [&] { return QStringLiteral("%1 placed as %2").arg(Diagnostic::Printable(line), word); });
+    });
     return notes;
 }
 
@@ -102,17 +106,20 @@ WordList ReadFile(const QString& fileName, bool strict)
 {
     const QString name = CliFiles::InputName(fileName);
     WordList words;
-    const QList<LineNote> notes = AddWords(words, CliFiles::Read(fileName, WordListFile::ReadFailure));
-    for (const LineNote& note : notes)
+    const Notes notes = AddWords(words, CliFiles::Read(fileName, WordListFile::ReadFailure));
+    for (const LineNote& note : notes.Shown)
         Diagnostic::WriteLine(QStringLiteral("%1:%2: %3").arg(name).arg(note.Line).arg(note.Text));
+    if (const qsizetype rest = notes.Count - notes.Shown.size(); rest > 0)
+        Diagnostic::WriteLine(rest == 1
+                                  ? QStringLiteral("%1: 1 more line was skipped or changed.").arg(name)
+                                  : QStringLiteral("%1: %2 more lines were skipped or changed.").arg(name).arg(rest));
     if (words.IsEmpty())
         throw CliError::Failure(name, QStringLiteral("the list holds no word that can be placed."));
-    if (strict && !notes.isEmpty())
+    if (strict && notes.Count > 0)
         throw CliError::Failure(
-            name,
-            notes.size() == 1
-                ? QStringLiteral("1 line was skipped or changed, and --strict allows none.")
-                : QStringLiteral("%1 lines were skipped or changed, and --strict allows none.").arg(notes.size()));
+            name, notes.Count == 1
+                      ? QStringLiteral("1 line was skipped or changed, and --strict allows none.")
+                      : QStringLiteral("%1 lines were skipped or changed, and --strict allows none.").arg(notes.Count));
     return words;
 }
 

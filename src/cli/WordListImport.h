@@ -21,16 +21,26 @@ struct LineNote {
     QString Text; // "CAFÉ placed as CAFE", "skipped \"DON'T\": ..."
 };
 
-// Adds the words of List to Words and returns a note for each line skipped or changed.
-QList<LineNote> AddWords(WordList& words, const QByteArray& list);
+// A list of any length gets at most this many notes; one line counts the rest.
+inline constexpr int MaxShownNotes = 100;
+
+// What the import says of a list.
+struct Notes {
+    QList<LineNote> Shown; // the first MaxShownNotes
+    qsizetype Count = 0;   // lines skipped or changed in all
+};
+
+// Adds the words of List to Words and notes the lines skipped or changed.
+Notes AddWords(WordList& words, const QByteArray& list);
 
 // --strict: a line skipped or changed fails the command.
 void AddOptions(QCommandLineParser& parser);
 bool Strict(const QCommandLineParser& parser);
 
 // The words of the list in a file ("-": standard input), with a line on
-// standard error for each note; throws CliError when the file cannot be read,
-// gives no word at all, or, when Strict, has any note.
+// standard error for each note shown and one for the rest; throws CliError
+// when the file cannot be read, gives no word at all, or, when Strict, has
+// any note.
 WordList ReadFile(const QString& fileName, bool strict);
 
 } // namespace WordListImport

@@ -16,21 +16,26 @@ std::optional<QStringList> ReadLines(const QString& FileName)
     return lines;
 }
 
-QByteArrayList SplitLines(const QByteArray& Data)
+void ForEachLine(QByteArrayView Data, const std::function<void(QByteArrayView Line)>& Take)
 {
     const qsizetype end = Data.indexOf(TextReader::EndOfFile);
-    const QByteArrayView text = QByteArrayView(Data).first(end < 0 ? Data.size() : end);
-    QByteArrayList lines;
+    const QByteArrayView text = Data.first(end < 0 ? Data.size() : end);
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype stop = start;
         while (stop < text.size() && text[stop] != '\r' && text[stop] != '\n')
             ++stop;
-        lines.append(text.sliced(start, stop - start).toByteArray());
+        Take(text.sliced(start, stop - start));
         if (stop < text.size() && text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n')
             ++stop; // CR LF is one line end
         start = stop + 1;
     }
+}
+
+QByteArrayList SplitLines(const QByteArray& Data)
+{
+    QByteArrayList lines;
+    ForEachLine(Data, [&lines](QByteArrayView line) { lines.append(line.toByteArray()); });
     return lines;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // A word-list file for the Import command and lexigrove-cli: one word per
@@ -21,7 +22,11 @@ inline const QString ReadFailure = QStringLiteral("Error importing from file.");
 // block the window forever).
 std::optional<QStringList> ReadLines(const QString& FileName);
 
-// The lines of a list already read, as bytes, by the same rules.
+// Calls Take with each line of a list already read, as bytes, by the same
+// rules, without holding them all: a list of millions of empty lines costs
+// no more than its bytes. Each view lasts as long as Data.
+void ForEachLine(QByteArrayView Data, const std::function<void(QByteArrayView Line)>& Take);
+// The lines of a list already read, as bytes.
 QByteArrayList SplitLines(const QByteArray& Data);
 
 } // namespace WordListFile

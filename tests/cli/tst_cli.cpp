@@ -677,6 +677,36 @@ private slots:
         }
     }
 
+    void manyNotesEndWithACount_data()
+    {
+        QTest::addColumn<bool>("strict");
+        QTest::newRow("make") << false;
+        QTest::newRow("make --strict") << true;
+    }
+
+    // A list of many bad lines names the first hundred, then counts the rest on one line.
+    void manyNotesEndWithACount()
+    {
+        QFETCH(bool, strict);
+        QByteArray list = "cat\n";
+        for (int i = 0; i < 250; ++i)
+            list += "x'" + QByteArray::number(i) + "\n";
+        Cli.Write("many.txt", list);
+        QStringList arguments{"make", "--words", "many.txt", "-o", "many.wsp"};
+        if (strict)
+            arguments.append("--strict");
+        const CliRunner::Result result = Cli.Run(arguments);
+        QCOMPARE(result.ExitCode, strict ? 1 : 0);
+        const QList<QByteArray> lines = result.Err.split('\n');
+        QCOMPARE(lines.size(), strict ? 103 : 102); // the last line's end leaves one empty
+        QVERIFY2(lines[0].startsWith("lexigrove-cli: many.txt:2: skipped \"x'0\""), lines[0].constData());
+        QVERIFY2(lines[99].startsWith("lexigrove-cli: many.txt:101: skipped \"x'99\""), lines[99].constData());
+        QCOMPARE(lines[100], "lexigrove-cli: many.txt: 150 more lines were skipped or changed.");
+        if (strict)
+            QCOMPARE(lines[101],
+                     "lexigrove-cli: many.txt: 250 lines were skipped or changed, and --strict allows none.");
+    }
+
     void terminalGetsNoControlCharacters_data()
     {
         QTest::addColumn<QStringList>("arguments");

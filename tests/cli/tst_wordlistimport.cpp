@@ -14,7 +14,7 @@ private:
     static QStringList Import(const QByteArray& list, WordList& words)
     {
         QStringList notes;
-        for (const WordListImport::LineNote& note : WordListImport::AddWords(words, list))
+        for (const WordListImport::LineNote& note : WordListImport::AddWords(words, list).Shown)
             notes.append(QStringLiteral("%1: %2").arg(note.Line).arg(note.Text));
         return notes;
     }
@@ -29,7 +29,8 @@ private slots:
         QTest::newRow("mixed, no end on the last") << QByteArray("cat\r\ndog\n\rowl\nDOG");
     }
 
-    // Every kind of line end ends a line; a blank line counts in the numbers but gets no note.
+    // Every kind of line end ends a line; a blank line counts in the numbers but
+    // gets no note.
     void lineEnds()
     {
         QFETCH(QByteArray, list);
@@ -79,7 +80,8 @@ private slots:
         QTest::newRow("plain letters") << QByteArray("Horse") << "HORSE" << QString();
     }
 
-    // Letters with accents become A-Z, in UTF-8 or Latin-1, and the note names the change.
+    // Letters with accents become A-Z, in UTF-8 or Latin-1, and the note names
+    // the change.
     void accents()
     {
         QFETCH(QByteArray, line);
@@ -90,7 +92,8 @@ private slots:
         QCOMPARE(words.Items(), QStringList{word});
     }
 
-    // Each line is UTF-8 or Latin-1 on its own: a list pasted together from two editors reads whole.
+    // Each line is UTF-8 or Latin-1 on its own: a list pasted together from two
+    // editors reads whole.
     void encodingPerLine()
     {
         WordList words;
@@ -138,6 +141,19 @@ private slots:
         WordList words;
         QCOMPARE(Import("\n   \n\t\n \t \nowl\n", words), QStringList{});
         QCOMPARE(words.Items(), QStringList{"OWL"});
+    }
+
+    // Notes are counted for every line, but kept for the first hundred only.
+    void notesKeptForTheFirstHundredLines()
+    {
+        QByteArray list;
+        for (int i = 0; i < 250; ++i)
+            list += "x'" + QByteArray::number(i) + "\n";
+        WordList words;
+        const WordListImport::Notes notes = WordListImport::AddWords(words, list);
+        QCOMPARE(notes.Count, 250);
+        QCOMPARE(notes.Shown.size(), 100);
+        QCOMPARE(notes.Shown.constLast().Line, 100);
     }
 
     // The 101st word and every one after it are named: the list holds 100.
