@@ -18,8 +18,8 @@ QString OutputName(const QString& fileName)
 QByteArray Read(const QString& fileName, const QString& failure)
 {
     SafeFile::Result input = fileName == StandardStream
-                                 ? SafeFile::ReadStandardInput(InputLimit)
-                                 : SafeFile::Read(fileName, SafeFile::FileKinds::Any, InputLimit);
+                                 ? SafeFile::ReadStandardInput(SafeFile::InputLimit)
+                                 : SafeFile::Read(fileName, SafeFile::FileKinds::Any, SafeFile::InputLimit);
     if (!input.Ok)
         throw CliError::Failure(InputName(fileName), failure, input.Reason);
     return std::move(input.Bytes);

@@ -7,15 +7,12 @@
 
 // The files of lexigrove-cli, as a Unix tool has them: "-" is standard input
 // or output; any other input is read whatever its kind (a file, a pipe, a
-// device) up to InputLimit, and an output that exists and is not a regular
+// device) up to SafeFile::InputLimit, and an output that exists and is not a regular
 // file (a device, FIFO or socket) is written straight through. Every failure
 // throws CliError with the command's message and the system's reason.
 namespace CliFiles {
 
 inline const QString StandardStream = QStringLiteral("-");
-
-// No real word list, shape or puzzle comes near it; an endless device stops here.
-inline constexpr qint64 InputLimit = 64 * 1024 * 1024;
 
 // How an error line names an input: "standard input" for "-".
 QString InputName(const QString& fileName);

@@ -162,7 +162,7 @@ namespace {
     Result ReadAll(QFile& File, qint64 Limit)
     {
         if (!File.isSequential()) {
-            if (Limit != Unlimited && File.size() > Limit)
+            if (File.size() > Limit)
                 return TooLarge(Limit);
             QByteArray bytes = File.readAll();
             return File.error() == QFileDevice::NoError ? Success(std::move(bytes)) : Failure(File.errorString());
@@ -179,7 +179,7 @@ namespace {
                 return Failure(File.errorString());
             if (count <= 0)
                 return Success(std::move(bytes));
-            if (Limit != Unlimited && bytes.size() > Limit)
+            if (bytes.size() > Limit)
                 return TooLarge(Limit);
         }
     }

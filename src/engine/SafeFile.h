@@ -17,8 +17,8 @@
 // gets there; a replaced one keeps its own. A temporary file that a killed save
 // left behind is the user's to keep or delete: another save may be writing it.
 //
-// Reading: the whole input into memory, optionally up to a limit, so that an
-// endless device fails at once instead of taking all memory.
+// Reading: the whole input into memory, up to a limit, so that an endless
+// device fails at once instead of taking all memory.
 namespace SafeFile {
 
 // Which kinds of file a caller reads and writes.
@@ -41,8 +41,9 @@ struct Result {
 // The part of a temporary file's name that follows the target's own name.
 inline const QString UnsavedMarker = QStringLiteral(".lexigrove-unsaved-");
 
-// No limit to what Read takes in.
-inline constexpr qint64 Unlimited = -1;
+// The most the window and lexigrove-cli read from one input: no real word
+// list, shape or puzzle comes near it, and an endless device stops here.
+inline constexpr qint64 InputLimit = 64 * 1024 * 1024;
 
 // Writes Content to FileName; a folder is always refused.
 Result Write(const QString& FileName, QByteArrayView Content, FileKinds Kinds);
@@ -54,7 +55,7 @@ Result WriteStandardOutput(QByteArrayView Content);
 Result MakeFolder(const QString& Path);
 
 // Reads the whole of FileName; fails, without reading on, once more than
-// Limit bytes (Unlimited: no limit) have come.
+// Limit bytes have come.
 Result Read(const QString& FileName, FileKinds Kinds, qint64 Limit);
 // Reads the whole of the process's standard input, as Read does.
 Result ReadStandardInput(qint64 Limit);

@@ -243,8 +243,8 @@ public:
     inline static const QString SaveFailure = QStringLiteral("Error saving word search puzzle.");
     inline static const QString LoadFailure = QStringLiteral("Error opening word search puzzle.");
     inline static const QString TextExportFailure = QStringLiteral("Error exporting to text file.");
-    // Both read and write regular files only (see SafeFile); a failed save
-    // leaves an old file as it was.
+    // Both read and write regular files only (see SafeFile), and read at most
+    // SafeFile::InputLimit; a failed save leaves an old file as it was.
     bool SaveToFile(const QString& FileName, const QString& Signature) const;
     bool LoadFromFile(const QString& FileName, const QString& Signature);
     // The bytes SaveToFile writes, and LoadFromFile on bytes already read.

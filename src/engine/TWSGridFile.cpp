@@ -201,7 +201,7 @@ QByteArray TWSGrid::SaveBytes(const QString& Signature) const
 bool TWSGrid::LoadFromFile(const QString& FileName, const QString& Signature)
 {
     const BusyCursor busy;
-    SafeFile::Result file = SafeFile::Read(FileName, SafeFile::FileKinds::RegularOnly, SafeFile::Unlimited);
+    SafeFile::Result file = SafeFile::Read(FileName, SafeFile::FileKinds::RegularOnly, SafeFile::InputLimit);
     return file.Ok && LoadFromBytes(std::move(file.Bytes), Signature);
 }
 

@@ -7,7 +7,7 @@ namespace WordListFile {
 
 std::optional<QStringList> ReadLines(const QString& FileName)
 {
-    const SafeFile::Result file = SafeFile::Read(FileName, SafeFile::FileKinds::RegularOnly, SafeFile::Unlimited);
+    const SafeFile::Result file = SafeFile::Read(FileName, SafeFile::FileKinds::RegularOnly, SafeFile::InputLimit);
     if (!file.Ok)
         return std::nullopt;
     QStringList lines;

@@ -18,8 +18,8 @@ inline const QString ReadFailure = QStringLiteral("Error importing from file.");
 
 // Every line of the file in order, nothing trimmed, each byte one character
 // (Latin-1); a last line without a line end counts too. nullopt when the file
-// cannot be opened or read, or is not a regular file (a pipe or device could
-// block the window forever).
+// cannot be opened or read, is larger than SafeFile::InputLimit, or is not a
+// regular file (a pipe or device could block the window forever).
 std::optional<QStringList> ReadLines(const QString& FileName);
 
 // Calls Take with each line of a list already read, as bytes, by the same

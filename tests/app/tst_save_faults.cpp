@@ -167,12 +167,14 @@ void TestSaveFaults::openSurvivesAFileChangingUnderIt_data()
     QTest::addColumn<QString>("titleAfter"); // empty: refused with a message
 
     const qsizetype hundredMegabytes = 100 * 1024 * 1024;
+    const qsizetype underTheReadLimit = 60 * 1024 * 1024;
     const QByteArray header = "Lexigrove\r\n 1.00000000000000E+0000\r\nBIG\r\n5\r\n5\r\n";
     QTest::newRow("deleted") << true << QByteArray() << '\0' << qsizetype(0) << QString();
     QTest::newRow("emptied") << false << QByteArray() << '\0' << qsizetype(0) << QString();
     QTest::newRow("rewritten as another puzzle") << false << PuzzleFile("AFTER") << '\0' << qsizetype(0) << "AFTER";
     QTest::newRow("100 MB of NUL bytes") << false << QByteArray() << '\0' << hundredMegabytes << QString();
-    QTest::newRow("puzzle with a 100 MB mask line") << false << header << '1' << hundredMegabytes << "BIG";
+    QTest::newRow("puzzle with a 60 MB mask line") << false << header << '1' << underTheReadLimit << "BIG";
+    QTest::newRow("puzzle past the 64 MiB read limit") << false << header << '1' << hundredMegabytes << QString();
 }
 
 void TestSaveFaults::openSurvivesAFileChangingUnderIt()

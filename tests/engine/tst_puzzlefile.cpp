@@ -355,6 +355,30 @@ private slots:
         VerifySameModel(*grid, *DistinctGrid());
     }
 
+    void readsUpToTheInputLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("loaded");
+        const qint64 limit = 64 * 1024 * 1024; // the command's limit, which the window shares
+        QTest::newRow("at the limit") << limit << true;
+        QTest::newRow("one byte past it") << limit + 1 << false;
+    }
+
+    // The window's Open reads no more than lexigrove-cli would.
+    void readsUpToTheInputLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, loaded);
+        // The example, then code 26 and a sparse tail that takes no disk.
+        const QString path = PathOf("padded.wsp");
+        QVERIFY(WriteFile(path, JoinLines(ExampleLines()) + "\x1A"));
+        QVERIFY(QFile::resize(path, size));
+        auto grid = DistinctGrid();
+
+        QCOMPARE(grid->LoadFromFile(path, Signature), loaded);
+        QCOMPARE(grid->Title, loaded ? "ANIMALS" : "KEEP");
+    }
+
     void missingFileRefused()
     {
         auto grid = DistinctGrid();

@@ -22,6 +22,8 @@ private slots:
     void importAddsAcceptableLines();
     void unreadableFileIsAnError_data();
     void unreadableFileIsAnError();
+    void readsUpToTheInputLimit_data();
+    void readsUpToTheInputLimit();
 
 private:
     QString WriteFile(const QByteArray& contents) const;
@@ -127,6 +129,30 @@ void TestWordListFile::unreadableFileIsAnError()
 {
     QFETCH(QString, name);
     QVERIFY(!WordListFile::ReadLines(Dir->filePath(name)).has_value());
+}
+
+void TestWordListFile::readsUpToTheInputLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    const qint64 limit = 64 * 1024 * 1024; // the command's limit, which the window shares
+    QTest::newRow("at the limit") << limit << true;
+    QTest::newRow("one byte past it") << limit + 1 << false;
+}
+
+// The window's Import reads no more than lexigrove-cli would.
+void TestWordListFile::readsUpToTheInputLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    // A real list, then code 26 and a sparse tail that takes no disk.
+    QFile file(WriteFile("cat\r\n\x1A"));
+    QVERIFY(file.resize(size));
+
+    const std::optional<QStringList> lines = WordListFile::ReadLines(file.fileName());
+    QCOMPARE(lines.has_value(), read);
+    if (read)
+        QCOMPARE(*lines, QStringList{"cat"});
 }
 
 QTEST_GUILESS_MAIN(TestWordListFile)
