@@ -1,5 +1,7 @@
 #include "SafeFile.h"
 
+#include "WriteTarget.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -106,20 +108,6 @@ namespace {
         return false;
     }
 
-    // The file a write to Info replaces: a symbolic link is followed, so that it
-    // stays a link, now to the new file.
-    QString ResolvedTarget(const QFileInfo& Info)
-    {
-        if (Info.exists()) {
-            const QString canonical = Info.canonicalFilePath();
-            return canonical.isEmpty() ? Info.filePath() : canonical;
-        }
-        QFileInfo link = Info;
-        for (int depth = 0; depth < 40 && link.isSymLink(); ++depth)
-            link.setFile(link.symLinkTarget());
-        return link.filePath();
-    }
-
     Result Replace(const QString& Target, QByteArrayView Content, std::optional<QFileDevice::Permissions> Keep)
     {
         QFile file;
@@ -196,6 +184,11 @@ Result MakeFolder(const QString& Path)
 
 Result Write(const QString& FileName, QByteArrayView Content, FileKinds Kinds)
 {
+    const WriteTarget target = WriteTarget::Of(FileName);
+    if (!target.Refusal.isEmpty())
+        return Failure(target.Refusal);
+    // The kind of what the name leads to, as opening it would find it: the
+    // system's own links (/dev/stdout) lead to what no path names.
     const QFileInfo info(FileName);
     if (info.isDir())
         return Failure(IsAFolder);
@@ -206,7 +199,7 @@ Result Write(const QString& FileName, QByteArrayView Content, FileKinds Kinds)
         // The owner's, group's and others' bits; the User flags say what this process may do.
         keep = info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     }
-    return Replace(ResolvedTarget(info), Content, keep);
+    return Replace(target.Path, Content, keep);
 }
 
 Result WriteStandardOutput(QByteArrayView Content)

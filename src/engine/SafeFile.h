@@ -16,6 +16,8 @@
 // the old file stays as it was. A new file gets the permissions any new file
 // gets there; a replaced one keeps its own. A temporary file that a killed save
 // left behind is the user's to keep or delete: another save may be writing it.
+// A symbolic link stays a link, now to the new file, except where WriteTarget
+// refuses to follow it (another user's link in /tmp, say).
 //
 // Reading: the whole input into memory, up to a limit, so that an endless
 // device fails at once instead of taking all memory.

@@ -2,7 +2,8 @@
 // either whole or failed with exit 1 and the old file untouched, whatever the
 // target is (a file on a full disk, a FIFO, a device, standard output, a
 // folder); standard input for "-"; inputs read up to a limit; a save killed
-// mid-way leaves the old file and a temporary file the user can recognise.
+// mid-way leaves the old file and a temporary file the user can recognise; a
+// link another user planted in /tmp is not followed.
 #include "CliRunner.h"
 #include "SystemFaults.h"
 
@@ -13,6 +14,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace SystemFaults;
 
@@ -400,6 +406,40 @@ private slots:
         QVERIFY(Cli.Succeed({"place", puzzle, "--seed", "2"}));
         QVERIFY(CliRunner::Read(puzzle) != old);
         QCOMPARE(Entries(folder), left);
+#endif
+    }
+    // Another user's link in a sticky world-writable folder is not followed:
+    // one line names it, and the file it points at stays as it was.
+    void refusesAnotherUsersLinkInASharedFolder()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows folders have no sticky bit");
+#else
+        if (::geteuid() != 0)
+            LEXIGROVE_SKIP_OR_FAIL_UNDER_CI("giving a link to another user needs root");
+        const QString mine = Cli.Path("mine");
+        QVERIFY(QDir().mkpath(mine));
+        QVERIFY(QFile::setPermissions(mine, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString secret = Cli.Write("mine/secret.wsp", OldContent);
+        const QString shared = Cli.Path("shared");
+        QVERIFY(QDir().mkpath(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString report = QDir(shared).filePath("report.wsp");
+        QVERIFY(QFile::link(secret, report));
+        QCOMPARE(::lchown(QFile::encodeName(report).constData(), 65534, 65534), 0);
+
+        const CliRunner::Result result = Cli.Run({"place", PuzzleFile, "--seed", "4", "-o", report});
+
+        QCOMPARE(result.ExitCode, 1);
+        QCOMPARE(QString::fromUtf8(result.Err), "lexigrove-cli: " + report
+                                                    + ": Error saving word search puzzle. Not following the symbolic "
+                                                      "link "
+                                                    + QFileInfo(shared).canonicalFilePath()
+                                                    + "/report.wsp: it belongs to another user in a sticky "
+                                                      "world-writable folder.\n");
+        QCOMPARE(CliRunner::Read(secret), OldContent);
+        QCOMPARE(Entries(mine), QStringList{"secret.wsp"});
+        QCOMPARE(Entries(shared), QStringList{"report.wsp"});
 #endif
     }
 };

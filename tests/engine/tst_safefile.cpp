@@ -25,6 +25,12 @@ namespace {
 
 enum class Target { Missing, Regular, LinkToRegular, DanglingLink, Folder, Fifo, NullDevice };
 
+// Where a link in a shared folder leads a write.
+enum class SharedLink { ToAFile, ToAFolderOnTheWay, ToNoFileYet, ToADevice };
+
+// Who owns a shared folder or a link in it: the user that writes, or another.
+enum class Owner { Writer, Other };
+
 const QByteArray OldContent = "old content\r\n";
 const QByteArray NewContent = "new content, longer than the old\r\n";
 
@@ -192,6 +198,106 @@ private slots:
         };
         QCOMPARE(::stat(path.constData(), &status), 0);
         QCOMPARE(int(status.st_mode & 07777), mode);
+#endif
+    }
+
+    // In a sticky folder that anyone may write to, another user's link could
+    // point at any file of the writer's: it is followed only when it belongs
+    // to the writer or to the folder's owner, as Linux's protected_symlinks
+    // has it, whether or not the system applies that rule itself.
+    void followsALinkInASharedFolderOnlyWhenItIsSafe_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<Owner>("folderOwner");
+        QTest::addColumn<Owner>("linkOwner");
+        QTest::addColumn<SharedLink>("link");
+        QTest::addColumn<bool>("followed");
+
+        constexpr int Shared = 01777;
+        QTest::newRow("another user's link") << Shared << Owner::Writer << Owner::Other << SharedLink::ToAFile << false;
+        QTest::newRow("another user's link to no file yet")
+            << Shared << Owner::Writer << Owner::Other << SharedLink::ToNoFileYet << false;
+        QTest::newRow("another user's link to a folder on the way")
+            << Shared << Owner::Writer << Owner::Other << SharedLink::ToAFolderOnTheWay << false;
+        QTest::newRow("another user's link to a device")
+            << Shared << Owner::Writer << Owner::Other << SharedLink::ToADevice << false;
+        QTest::newRow("the writer's own link")
+            << Shared << Owner::Writer << Owner::Writer << SharedLink::ToAFile << true;
+        QTest::newRow("the folder owner's link")
+            << Shared << Owner::Other << Owner::Other << SharedLink::ToAFile << true;
+        QTest::newRow("another user's link, folder not sticky")
+            << 0777 << Owner::Writer << Owner::Other << SharedLink::ToAFile << true;
+        QTest::newRow("another user's link, sticky folder only its owner writes")
+            << 01755 << Owner::Writer << Owner::Other << SharedLink::ToAFile << true;
+    }
+
+    void followsALinkInASharedFolderOnlyWhenItIsSafe()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows folders have no sticky bit");
+#else
+        QFETCH(int, folderMode);
+        QFETCH(Owner, folderOwner);
+        QFETCH(Owner, linkOwner);
+        QFETCH(SharedLink, link);
+        QFETCH(bool, followed);
+        // Root can give a link to another user; nobody else can.
+        const uid_t other = 65534;
+        if ((folderOwner == Owner::Other || linkOwner == Owner::Other) && ::geteuid() != 0)
+            LEXIGROVE_SKIP_OR_FAIL_UNDER_CI("giving a link to another user needs root");
+        const auto uidOf = [&](Owner owner) { return owner == Owner::Other ? other : ::geteuid(); };
+
+        const QString privateFolder = PathOf("private");
+        QVERIFY(QDir().mkpath(privateFolder));
+        QVERIFY(QFile::setPermissions(privateFolder,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString secret = PathOf("private/secret.wsp");
+        QVERIFY(WriteFile(secret, OldContent));
+        const QString sharedFolder = PathOf("shared");
+        QVERIFY(QDir().mkpath(sharedFolder));
+        const QByteArray shared = QFile::encodeName(sharedFolder);
+        QCOMPARE(::chmod(shared.constData(), static_cast<mode_t>(folderMode)), 0);
+        QCOMPARE(::chown(shared.constData(), uidOf(folderOwner), static_cast<gid_t>(-1)), 0);
+
+        QString linkPath = PathOf("shared/report.wsp");
+        QString written = linkPath;
+        QString reached = secret; // where a followed link leads the write
+        switch (link) {
+        case SharedLink::ToAFile:
+            QVERIFY(QFile::link(secret, linkPath));
+            break;
+        case SharedLink::ToNoFileYet:
+            reached = PathOf("private/new.wsp");
+            QVERIFY(QFile::link(reached, linkPath));
+            break;
+        case SharedLink::ToAFolderOnTheWay:
+            linkPath = PathOf("shared/folder");
+            written = linkPath + "/secret.wsp";
+            QVERIFY(QFile::link(privateFolder, linkPath));
+            break;
+        case SharedLink::ToADevice:
+            reached = "/dev/null";
+            QVERIFY(QFile::link(reached, linkPath));
+            break;
+        }
+        QCOMPARE(::lchown(QFile::encodeName(linkPath).constData(), uidOf(linkOwner), static_cast<gid_t>(-1)), 0);
+        const QStringList privateBefore = Entries(privateFolder);
+
+        const SafeFile::Result result = SafeFile::Write(written, NewContent, FileKinds::Any);
+
+        QCOMPARE(result.Ok, followed);
+        QVERIFY(QFileInfo(linkPath).isSymLink());
+        QCOMPARE(ReadFile(secret), followed && reached == secret ? NewContent : OldContent);
+        QCOMPARE(Entries(sharedFolder).size(), 1);
+        if (followed) {
+            if (link != SharedLink::ToADevice)
+                QCOMPARE(ReadFile(reached), NewContent);
+            return;
+        }
+        QCOMPARE(result.Reason, "Not following the symbolic link " + QFileInfo(sharedFolder).canonicalFilePath() + "/"
+                                    + QFileInfo(linkPath).fileName()
+                                    + ": it belongs to another user in a sticky world-writable folder");
+        QCOMPARE(Entries(privateFolder), privateBefore);
 #endif
     }
 
