@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -20,6 +21,8 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -89,15 +92,41 @@ namespace {
 #endif
     }
 
+    // The longest name a folder holds: NAME_MAX on Linux, macOS and the BSDs,
+    // in bytes; on Windows, in UTF-16 units.
+    constexpr qsizetype MaxNameLength = 255;
+
+    qsizetype NameLength(const QString& Name)
+    {
+#ifdef Q_OS_WIN
+        return Name.size();
+#else
+        return QFile::encodeName(Name).size();
+#endif
+    }
+
+    // A name for a new file beside Target until it replaces it,
+    // "NAME.lexigrove-unsaved-XXXXXX", with NAME cut short where the whole
+    // would be longer than a folder allows, so that any name can be saved.
+    QString TemporaryName(const QString& Target)
+    {
+        static constexpr char Characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        QString suffix = UnsavedMarker;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(Characters[QRandomGenerator::global()->bounded(int(sizeof Characters) - 1)]);
+        const QString name = QFileInfo(Target).fileName();
+        qsizetype kept = name.size();
+        while (kept > 0 && NameLength(name.first(kept) + suffix) > MaxNameLength)
+            kept -= kept >= 2 && name.at(kept - 1).isLowSurrogate() ? 2 : 1;
+        return Target.chopped(name.size()) + name.first(kept) + suffix;
+    }
+
     // Creates a new temporary file beside Target, open for writing; it gets the
     // permissions of any new file in that folder.
     bool CreateTemporary(QFile& File, const QString& Target)
     {
-        static constexpr char Characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         for (int attempt = 0; attempt < 100; ++attempt) {
-            QString name = Target + UnsavedMarker;
-            for (int i = 0; i < 6; ++i)
-                name += QLatin1Char(Characters[QRandomGenerator::global()->bounded(int(sizeof Characters) - 1)]);
+            const QString name = TemporaryName(Target);
             File.setFileName(name);
             if (File.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
                 return true;
@@ -108,7 +137,18 @@ namespace {
         return false;
     }
 
-    Result Replace(const QString& Target, QByteArrayView Content, std::optional<QFileDevice::Permissions> Keep)
+    // The bytes of Content in File, made durable on disk.
+    Result WriteDurably(QFile& File, QByteArrayView Content)
+    {
+        if (Result written = WriteAll(File, Content); !written.Ok)
+            return written;
+        return SyncToDisk(File) ? Success() : Failure(SystemReason());
+    }
+
+    // The temporary file gets a name from the start, and a kill before the
+    // rename leaves it behind.
+    Result ReplaceThroughNamedFile(const QString& Target, QByteArrayView Content,
+                                   std::optional<QFileDevice::Permissions> Keep)
     {
         QFile file;
         if (!CreateTemporary(file, Target))
@@ -116,16 +156,101 @@ namespace {
         auto removeTemporary = qScopeGuard([&] { file.remove(); });
         if (Keep && !file.setPermissions(*Keep))
             return Failure(file.errorString());
-        if (Result written = WriteAll(file, Content); !written.Ok)
+        if (Result written = WriteDurably(file, Content); !written.Ok)
             return written;
-        if (!SyncToDisk(file))
-            return Failure(SystemReason());
         if (Result closed = Close(file); !closed.Ok)
             return closed;
         if (!ReplaceFile(file.fileName(), Target))
             return Failure(SystemReason());
         removeTemporary.dismiss();
         return Success();
+    }
+
+#ifdef O_TMPFILE
+    // The POSIX mode bits of Qt's owner, group and others' permissions, which
+    // Qt keeps as one hexadecimal digit each.
+    mode_t ModeOf(QFileDevice::Permissions Permissions)
+    {
+        const auto bits = static_cast<unsigned>(Permissions.toInt());
+        return static_cast<mode_t>((bits >> 12 & 7) << 6 | (bits >> 4 & 7) << 3 | (bits & 7));
+    }
+
+    // Gives the open file Self (its /proc/self/fd entry) the name Target. A
+    // new file is linked under that name at once. Replacing a file needs a
+    // rename, and a rename needs a name: the file is linked under the marked
+    // temporary name and renamed over the target at once.
+    Result NameUnnamedFile(const QByteArray& Self, const QString& Target, bool Replacing)
+    {
+        const auto linkAs = [&Self](const QString& Name) {
+            return ::linkat(AT_FDCWD, Self.constData(), AT_FDCWD, QFile::encodeName(Name).constData(),
+                            AT_SYMLINK_FOLLOW)
+                   == 0;
+        };
+        if (!Replacing) {
+            if (linkAs(Target))
+                return Success();
+            if (errno != EEXIST)
+                return Failure(SystemReason());
+            // A file came while this one was written: it is replaced as an old one is.
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QString temporary = TemporaryName(Target);
+            if (!linkAs(temporary)) {
+                if (errno == EEXIST)
+                    continue; // a name another save has
+                return Failure(SystemReason());
+            }
+            if (ReplaceFile(temporary, Target))
+                return Success();
+            Result failed = Failure(SystemReason());
+            QFile::remove(temporary);
+            return failed;
+        }
+        return Failure(SystemReason());
+    }
+
+    // Linux makes the new file without a name (O_TMPFILE) and names it only
+    // once it is whole and on disk, so a kill before then leaves nothing
+    // behind; only a kill between naming it and the rename over an old file
+    // leaves a temporary file. nullopt where the system cannot: the folder's
+    // file system makes no unnamed files, or /proc, through which an open file
+    // is linked, is missing.
+    std::optional<Result> ReplaceThroughUnnamedFile(const QString& Target, QByteArrayView Content,
+                                                    std::optional<QFileDevice::Permissions> Keep)
+    {
+        if (::access("/proc/self/fd", X_OK) != 0)
+            return std::nullopt;
+        const int descriptor =
+            ::open(QFile::encodeName(QFileInfo(Target).path()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (descriptor < 0) {
+            if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+                return std::nullopt;
+            return Failure(SystemReason());
+        }
+        QFile file;
+        if (!file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            ::close(descriptor);
+            return Failure(file.errorString());
+        }
+        if (Keep && ::fchmod(descriptor, ModeOf(*Keep)) != 0)
+            return Failure(SystemReason());
+        if (Result written = WriteDurably(file, Content); !written.Ok)
+            return written;
+        if (Result named = NameUnnamedFile("/proc/self/fd/" + QByteArray::number(descriptor), Target, Keep.has_value());
+            !named.Ok)
+            return named;
+        return Close(file);
+    }
+#endif
+
+    // Keep: the permissions of the file replaced; none for a new file.
+    Result Replace(const QString& Target, QByteArrayView Content, std::optional<QFileDevice::Permissions> Keep)
+    {
+#ifdef O_TMPFILE
+        if (std::optional<Result> replaced = ReplaceThroughUnnamedFile(Target, Content, Keep))
+            return *replaced;
+#endif
+        return ReplaceThroughNamedFile(Target, Content, Keep);
     }
 
     Result WriteThrough(const QString& FileName, QByteArrayView Content)

@@ -11,13 +11,18 @@
 //
 // Writing: the content is complete in memory before anything is written, and
 // every byte count is checked. A regular file is written to a temporary file
-// beside it, "NAME.lexigrove-unsaved-XXXXXX", synced to disk and renamed over
-// the target only when it is whole; on any failure the temporary file goes and
-// the old file stays as it was. A new file gets the permissions any new file
-// gets there; a replaced one keeps its own. A temporary file that a killed save
-// left behind is the user's to keep or delete: another save may be writing it.
-// A symbolic link stays a link, now to the new file, except where WriteTarget
-// refuses to follow it (another user's link in /tmp, say).
+// beside it, synced to disk and renamed over the target only when it is whole;
+// on any failure the temporary file goes and the old file stays as it was. On
+// Linux the temporary file has no name until it is whole, so a kill before
+// then leaves nothing; to replace an old file it is then named
+// "NAME.lexigrove-unsaved-XXXXXX" (NAME cut short where the whole would be
+// too long) and at once renamed over it, so only a kill between those two
+// calls leaves it. Elsewhere, and where a file system makes no unnamed files,
+// it has that name from the start. A temporary file that a killed save left
+// behind is the user's to keep or delete: another save may be writing it. A
+// new file gets the permissions any new file gets there; a replaced one keeps
+// its own. A symbolic link stays a link, now to the new file, except where
+// WriteTarget refuses to follow it (another user's link in /tmp, say).
 //
 // Reading: the whole input into memory, up to a limit, so that an endless
 // device fails at once instead of taking all memory.

@@ -2,8 +2,8 @@
 // either whole or failed with exit 1 and the old file untouched, whatever the
 // target is (a file on a full disk, a FIFO, a device, standard output, a
 // folder); standard input for "-"; inputs read up to a limit; a save killed
-// mid-way leaves the old file and a temporary file the user can recognise; a
-// link another user planted in /tmp is not followed.
+// mid-way leaves the old file and at most a temporary file the user can
+// recognise; a link another user planted in /tmp is not followed.
 #include "CliRunner.h"
 #include "SystemFaults.h"
 
@@ -16,6 +16,7 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -61,6 +62,21 @@ QByteArray WithoutCreationDate(QByteArray bytes)
 {
     static const QRegularExpression date(R"(/CreationDate \(D:[^)]*\))");
     return QString::fromLatin1(bytes).remove(date).toLatin1();
+}
+
+// Whether the system makes files without a name in Folder (Linux's O_TMPFILE).
+bool MakesUnnamedFiles(const QString& folder)
+{
+#ifdef O_TMPFILE
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
 }
 
 QString LastLine(const QByteArray& err)
@@ -373,10 +389,27 @@ private slots:
         QVERIFY(!QFile::exists(Cli.Path("never.wsp")));
     }
 
-    // A save killed before its new file is complete leaves the old file whole
-    // and a temporary file named for what it is; later saves leave it alone.
-    void killedSaveLeavesAMarkedTemporaryFile()
+    void killedSaveLeavesNoTemporaryFile_data()
     {
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<QString>("killedAt"); // the calls the save is killed at, for strace
+        QTest::addColumn<bool>("leftBehind");  // a marked temporary file is left even where unnamed files are made
+        QTest::newRow("new file, killed making it durable") << false << "fsync,fdatasync" << false;
+        QTest::newRow("new file, killed as it gets its name") << false << "/^link" << false;
+        QTest::newRow("old file, killed making the new one durable") << true << "fsync,fdatasync" << false;
+        QTest::newRow("old file, killed between naming the new one and the rename") << true << "/^rename" << true;
+    }
+
+    // A save killed before its new file is complete leaves the old file whole
+    // and, where the system makes unnamed files (Linux), nothing else: only a
+    // kill between naming the new file and renaming it over the old one leaves
+    // a temporary file, named for what it is; later saves leave it alone.
+    // Elsewhere a kill before the rename leaves that file.
+    void killedSaveLeavesNoTemporaryFile()
+    {
+        QFETCH(bool, replacing);
+        QFETCH(QString, killedAt);
+        QFETCH(bool, leftBehind);
 #ifdef Q_OS_WIN
         QSKIP("the save is killed through strace, which Windows does not have");
 #else
@@ -384,30 +417,44 @@ private slots:
         if (strace.isEmpty())
             LEXIGROVE_SKIP_OR_FAIL_UNDER_CI("strace is not installed");
         const QString folder = Cli.Path("killed");
+        QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
+        const bool unnamed = MakesUnnamedFiles(folder);
+        if (!unnamed && killedAt.startsWith("/^link"))
+            QSKIP("this file system makes no unnamed files, so a save links none");
         const QString puzzle = QDir(folder).filePath("k.wsp");
-        QVERIFY(Cli.Succeed({"make", "--words", WordsFile, "--seed", "1", "-o", puzzle}));
-        const QByteArray old = CliRunner::Read(puzzle);
+        const QStringList make = {"make", "--words", WordsFile, "--seed", "1", "-o", puzzle};
+        QByteArray old;
+        if (replacing) {
+            QVERIFY(Cli.Succeed(make));
+            old = CliRunner::Read(puzzle);
+        }
 
-        // Killed as it makes the new file durable, before the rename.
-        CliRunner::Streams killAtSync;
-        killAtSync.Wrapper = {
-            strace, "-f", "-o", "/dev/null", "-e", "trace=fsync,fdatasync", "-e", "inject=fsync,fdatasync:signal=KILL"};
-        const CliRunner::Result killed = Cli.Run({"place", puzzle, "--seed", "2"}, killAtSync);
+        CliRunner::Streams kill;
+        kill.Wrapper = {strace, "-f", "-o", "/dev/null", "-e", "inject=" + killedAt + ":signal=KILL"};
+        const QStringList save = replacing ? QStringList{"place", puzzle, "--seed", "2"} : make;
+        const CliRunner::Result killed = Cli.Run(save, kill);
         QVERIFY2(killed.ExitCode != 0, killed.Err.constData());
 
+        QCOMPARE(QFileInfo::exists(puzzle), replacing);
         QCOMPARE(CliRunner::Read(puzzle), old);
-        const QStringList left = Entries(folder);
-        QCOMPARE(left.size(), 2);
-        QVERIFY2(QRegularExpression("^k\\.wsp\\.lexigrove-unsaved-[A-Za-z0-9]{6}$").match(left.constLast()).hasMatch(),
-                 qPrintable(left.constLast()));
-        QVERIFY(CliRunner::Read(QDir(folder).filePath(left.constLast())).startsWith("Lexigrove\r\n"));
+        QStringList left = Entries(folder);
+        left.removeOne("k.wsp");
+        if (!leftBehind && unnamed) {
+            QCOMPARE(left, QStringList());
+            return;
+        }
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(QRegularExpression("^k\\.wsp\\.lexigrove-unsaved-[A-Za-z0-9]{6}$").match(left.constFirst()).hasMatch(),
+                 qPrintable(left.constFirst()));
+        QVERIFY(CliRunner::Read(QDir(folder).filePath(left.constFirst())).startsWith("Lexigrove\r\n"));
 
-        QVERIFY(Cli.Succeed({"place", puzzle, "--seed", "2"}));
+        QVERIFY(Cli.Succeed(save));
         QVERIFY(CliRunner::Read(puzzle) != old);
-        QCOMPARE(Entries(folder), left);
+        QCOMPARE(Entries(folder), QStringList{"k.wsp"} + left);
 #endif
     }
+
     // Another user's link in a sticky world-writable folder is not followed:
     // one line names it, and the file it points at stays as it was.
     void refusesAnotherUsersLinkInASharedFolder()

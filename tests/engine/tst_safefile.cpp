@@ -201,6 +201,38 @@ private slots:
 #endif
     }
 
+    // A name may be as long as the folder allows, whatever the temporary
+    // file's name needs beyond it.
+    void savesTheLongestNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("replacing");
+        const QString ascii = QString(251, 'n') + ".wsp";            // 255 bytes
+        const QString accented = QString(125, QChar(0xE9)) + ".wsp"; // 254 bytes in UTF-8
+        const QString emoji = QString(125, 'n') + QString::fromUtf8("\U0001F600").repeated(31) + "!"; // 250 bytes
+        QTest::newRow("230 bytes, new") << QString(226, 'n') + ".wsp" << false;
+        QTest::newRow("231 bytes, new") << QString(227, 'n') + ".wsp" << false;
+        QTest::newRow("255 bytes, new") << ascii << false;
+        QTest::newRow("255 bytes, replaced") << ascii << true;
+        QTest::newRow("254 bytes of two-byte characters, replaced") << accented << true;
+        QTest::newRow("four-byte characters, replaced") << emoji << true;
+    }
+
+    void savesTheLongestNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, replacing);
+        const QString path = PathOf(name);
+        if (replacing)
+            QVERIFY(WriteFile(path, OldContent));
+
+        const SafeFile::Result result = SafeFile::Write(path, NewContent, FileKinds::RegularOnly);
+
+        QVERIFY2(result.Ok, qPrintable(result.Reason));
+        QCOMPARE(ReadFile(path), NewContent);
+        QCOMPARE(Entries(Folder->path()), QStringList{name});
+    }
+
     // In a sticky folder that anyone may write to, another user's link could
     // point at any file of the writer's: it is followed only when it belongs
     // to the writer or to the folder's owner, as Linux's protected_symlinks
