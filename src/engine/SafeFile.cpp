@@ -79,12 +79,24 @@ namespace {
 #endif
     }
 
+#ifdef Q_OS_WIN
+    // The long form of a path, "\\?\C:\..." or "\\?\UNC\server\...", which
+    // Windows takes past MAX_PATH (260 characters), as QFile does: a long name
+    // in a deep folder passes that.
+    QString LongPath(const QString& Path)
+    {
+        const QString native = QDir::toNativeSeparators(QFileInfo(Path).absoluteFilePath());
+        return native.startsWith(QLatin1String("\\\\")) ? QLatin1String("\\\\?\\UNC\\") + native.mid(2)
+                                                        : QLatin1String("\\\\?\\") + native;
+    }
+#endif
+
     // Renames From over To in one step: To is either the old file or the new one.
     bool ReplaceFile(const QString& From, const QString& To)
     {
 #ifdef Q_OS_WIN
-        return ::MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(From).utf16()),
-                             reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(To).utf16()),
+        return ::MoveFileExW(reinterpret_cast<const wchar_t*>(LongPath(From).utf16()),
+                             reinterpret_cast<const wchar_t*>(LongPath(To).utf16()),
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                != 0;
 #else
