@@ -64,6 +64,7 @@ QByteArray WithoutCreationDate(QByteArray bytes)
     return QString::fromLatin1(bytes).remove(date).toLatin1();
 }
 
+#ifndef Q_OS_WIN
 // Whether the system makes files without a name in Folder (Linux's O_TMPFILE).
 bool MakesUnnamedFiles(const QString& folder)
 {
@@ -78,6 +79,7 @@ bool MakesUnnamedFiles(const QString& folder)
     return false;
 #endif
 }
+#endif
 
 QString LastLine(const QByteArray& err)
 {
@@ -407,12 +409,12 @@ private slots:
     // Elsewhere a kill before the rename leaves that file.
     void killedSaveLeavesNoTemporaryFile()
     {
-        QFETCH(bool, replacing);
-        QFETCH(QString, killedAt);
-        QFETCH(bool, leftBehind);
 #ifdef Q_OS_WIN
         QSKIP("the save is killed through strace, which Windows does not have");
 #else
+        QFETCH(bool, replacing);
+        QFETCH(QString, killedAt);
+        QFETCH(bool, leftBehind);
         const QString strace = QStandardPaths::findExecutable("strace");
         if (strace.isEmpty())
             LEXIGROVE_SKIP_OR_FAIL_UNDER_CI("strace is not installed");
