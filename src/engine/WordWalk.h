@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -41,27 +42,30 @@ struct CellSpan {
     auto operator<=>(const CellSpan&) const = default;
 };
 
-// The last cell of a walk of Length cells from (Col, Row) in direction D.
+// The last cell of a walk of Length cells from (Col, Row), a cell of the
+// block, in direction D. A walk longer than the block fits in no grid, so it is
+// taken as one cell longer than the block: its end lies outside every grid
+// just the same, and no sum can overflow.
 inline void WalkEnd(int Col, int Row, Direction D, qsizetype Length, int& EndCol, int& EndRow)
 {
-    const int steps = static_cast<int>(Length) - 1;
+    const int steps = static_cast<int>(std::min<qsizetype>(Length, MaxGridSize + 1)) - 1;
     EndCol = Col + steps * DirectionDeltaCol[DirectionIndex(D)];
     EndRow = Row + steps * DirectionDeltaRow[DirectionIndex(D)];
 }
 
 // Whether a walk of Length cells from Place's start cell in its direction stays
 // inside the Width x Height cells at the top left and ends on Place's end cell.
+// Place may come from a file: its start is checked before the walk is taken.
 inline bool WalkFits(const WordPlace& Place, qsizetype Length, int Width, int Height)
 {
-    if (Length == 0)
+    const auto inside = [&](int col, int row) { return col >= 0 && col < Width && row >= 0 && row < Height; };
+    if (Length == 0 || !inside(Place.StartCol, Place.StartRow))
         return false;
     int endCol = 0;
     int endRow = 0;
     WalkEnd(Place.StartCol, Place.StartRow, Place.Dir, Length, endCol, endRow);
-    const auto inside = [&](int col, int row) { return col >= 0 && col < Width && row >= 0 && row < Height; };
     // Walks are straight lines, so both ends inside means every cell is.
-    return inside(Place.StartCol, Place.StartRow) && inside(endCol, endRow) && endCol == Place.EndCol
-           && endRow == Place.EndRow;
+    return inside(endCol, endRow) && endCol == Place.EndCol && endRow == Place.EndRow;
 }
 
 // How many letters already in the cells Word would share when written from
@@ -100,11 +104,12 @@ inline void WriteWord(CellBlock<char>& Letters, QByteArrayView Word, int Col, in
 inline bool ReadsAt(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Letters, QByteArrayView Word, int Col,
                     int Row, Direction D, int Width, int Height)
 {
+    if (Col < 0 || Col >= Width || Row < 0 || Row >= Height)
+        return false;
     int endCol = 0;
     int endRow = 0;
     WalkEnd(Col, Row, D, Word.size(), endCol, endRow);
-    if (Col < 0 || Col >= Width || Row < 0 || Row >= Height || endCol < 0 || endCol >= Width || endRow < 0
-        || endRow >= Height)
+    if (endCol < 0 || endCol >= Width || endRow < 0 || endRow >= Height)
         return false;
     const int dc = DirectionDeltaCol[DirectionIndex(D)];
     const int dr = DirectionDeltaRow[DirectionIndex(D)];

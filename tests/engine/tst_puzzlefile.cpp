@@ -162,6 +162,11 @@ private slots:
         QTest::newRow("record leaves the grid") << ExampleWith({{11, "3"}, {13, "5"}}) << true;
         QTest::newRow("record leaves the cell block") << ExampleWith({{11, "48"}, {13, "50"}}) << false;
         QTest::newRow("record starts left of the block") << ExampleWith({{11, "-1"}, {13, "1"}}) << false;
+        // A walk from the ends of int's range would overflow before any bounds test.
+        QTest::newRow("record starts at the largest row")
+            << ExampleWith({{12, "2147483647"}, {14, "2147483647"}, {15, "4"}}) << false;
+        QTest::newRow("record starts at the smallest column")
+            << ExampleWith({{11, "-2147483648"}, {13, "-2147483648"}, {15, "6"}}) << false;
         QTest::newRow("record of a word without letters") << ExampleWith(10, "-!-") << true;
         // Titles and words are far shorter than the line limit of 1,000 characters.
         QTest::newRow("title of 1000 characters") << ExampleWith(3, QByteArray(1000, 'T')) << true;
