@@ -7,11 +7,14 @@
 
 namespace {
 
-void Check(const std::optional<CellShape>& Shape, const ShapeReader& Reader)
+void Check(const std::optional<CellShape>& Shape, const ShapeReader& Reader, QByteArrayView Bytes)
 {
     if (!Shape) {
         if (Reader.ErrorString().isEmpty())
             FuzzInputFile::Fail("a refusal without a reason");
+        // The BMP checks see the file as Qt's reader does, so Qt never refuses what they let through.
+        if (Bytes.startsWith("BM") && Reader.ErrorString().startsWith(QLatin1String("cannot read the image")))
+            FuzzInputFile::Fail("a BMP refused by Qt's reader, which the BMP checks let through");
         return;
     }
     if (Shape->Width < MinGridSize || Shape->Width > MaxGridSize || Shape->Height < MinGridSize
@@ -40,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
     ShapeReader reader;
-    Check(reader.ReadText(bytes), reader);
-    Check(reader.ReadImage(bytes), reader);
+    Check(reader.ReadText(bytes), reader, bytes);
+    Check(reader.ReadImage(bytes), reader, bytes);
     return 0;
 }

@@ -3,13 +3,20 @@
 #include <QByteArrayView>
 #include <QString>
 
-// What Qt's BMP reader lets through in a damaged file, checked against the
-// header's own sizes: pixel data that ends early (its missing rows would read
-// as clear cells) and colour indexes past the colour table (read as black).
-// Headers and compressions Qt does not read are left for its reader to refuse.
+// What Qt's BMP reader says too little about, or lets through, checked the way
+// that reader takes the file: headers it cannot read (its only word for them
+// is "Unknown error"), pixel data that ends early, colour indexes past the
+// colour table, and run-length codes that run past a row or leave pixels
+// without a colour (Qt leaves those pixels as the memory happened to hold).
 namespace BitmapCheck {
 
-// Why Bytes, the whole of a BMP file, is damaged, as one phrase; empty when it is whole.
-QString Fault(QByteArrayView Bytes);
+// Why the headers of Bytes, the whole of a BMP file, cannot be read, as one
+// phrase; empty when they can.
+QString HeaderFault(QByteArrayView Bytes);
+
+// Why the pixel data of Bytes, whose headers can be read, is damaged, as one
+// phrase; empty when it is whole. It looks at every pixel, so it is for images
+// already known to be small.
+QString PixelFault(QByteArrayView Bytes);
 
 } // namespace BitmapCheck

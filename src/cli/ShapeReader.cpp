@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cstdlib>
+
 namespace {
 
 bool SizeInRange(qsizetype cells)
@@ -26,6 +28,14 @@ QString Describe(char c)
     if (code > 32 && code < 127)
         return QStringLiteral("'%1'").arg(QLatin1Char(c));
     return QStringLiteral("byte 0x%1").arg(code, 2, 16, QLatin1Char('0'));
+}
+
+// Why the reader failed; Qt has no words for some of its failures.
+QString ReadFailure(const QImageReader& reader)
+{
+    if (reader.error() == QImageReader::UnknownError)
+        return QStringLiteral("cannot read the image: it is cut off or damaged.");
+    return QStringLiteral("cannot read the image: %1").arg(reader.errorString());
 }
 
 } // namespace
@@ -90,20 +100,29 @@ std::optional<CellShape> ShapeReader::ReadImage(const QByteArray& content)
     QImageReader reader(&buffer);
     if (!IsImageFormat(reader.format()))
         return Fail(QStringLiteral("not a PNG or BMP image."));
-    // The header's size is checked before any pixel is decoded.
-    const QSize size = reader.size();
+    const bool bmp = reader.format() == "bmp";
+    if (bmp) {
+        if (QString fault = BitmapCheck::HeaderFault(content); !fault.isEmpty())
+            return Fail(std::move(fault));
+    }
+    // The header's size is checked before any pixel is decoded. Qt gives a
+    // top-down BMP the negative height its header holds.
+    QSize size = reader.size();
+    if (bmp && size.width() > 0)
+        size.setHeight(std::abs(size.height()));
     if (!size.isValid())
-        return Fail(QStringLiteral("cannot read the image: %1").arg(reader.errorString()));
+        return Fail(ReadFailure(reader));
     if (!SizeInRange(size.width()) || !SizeInRange(size.height()))
         return FailSize(size.width(), size.height());
-    // Qt reads a cut-off BMP, or one with colours its table lacks, as if whole.
-    if (reader.format() == "bmp") {
-        if (QString fault = BitmapCheck::Fault(content); !fault.isEmpty())
+    // Qt reads a cut-off BMP, one with colours its table lacks or one whose
+    // run-length codes skip pixels as if whole.
+    if (bmp) {
+        if (QString fault = BitmapCheck::PixelFault(content); !fault.isEmpty())
             return Fail(std::move(fault));
     }
     const QImage image = reader.read();
     if (image.isNull())
-        return Fail(QStringLiteral("cannot read the image: %1").arg(reader.errorString()));
+        return Fail(ReadFailure(reader));
     if (!SizeInRange(image.width()) || !SizeInRange(image.height()))
         return FailSize(image.width(), image.height());
 

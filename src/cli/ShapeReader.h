@@ -13,8 +13,9 @@ class QByteArray;
 //    cell and '0' or '.' for a clear one; every row as long as the first;
 //    lines end with LF or CR LF, and empty lines at the end are ignored; or
 //  - a PNG or BMP image, one pixel per cell, where every pixel that is not
-//    black is a set cell; an image cut off or with colours missing from its
-//    colour table is refused.
+//    black is a set cell; an image cut off, with colours missing from its
+//    colour table or with run-length codes that leave a pixel without a
+//    colour is refused.
 // Either way the shape's size is the grid's, 5 to 50 cells each way. Nothing in
 // the input is trusted: every fault gives an empty result and ErrorString().
 class ShapeReader
