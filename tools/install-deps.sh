@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool openbox imagemagick poppler-utils
   desktop-file-utils shared-mime-info libglib2.0-bin
-  wamerican python3 strace
+  wamerican python3 strace valgrind
   clang libclang-rt-14-dev clang-format
   dpkg-dev
   "$@"
