@@ -105,16 +105,14 @@ namespace {
     }
 
     // The longest name a folder holds: NAME_MAX on Linux, macOS and the BSDs,
-    // in bytes; on Windows, in UTF-16 units.
+    // in bytes; on Windows, in UTF-16 units. A name measured in UTF-8 bytes fits
+    // both (no character takes fewer bytes than UTF-16 units), and also the
+    // folders that Windows programs reach on a file system that counts bytes.
     constexpr qsizetype MaxNameLength = 255;
 
     qsizetype NameLength(const QString& Name)
     {
-#ifdef Q_OS_WIN
-        return Name.size();
-#else
-        return QFile::encodeName(Name).size();
-#endif
+        return Name.toUtf8().size();
     }
 
     // A name for a new file beside Target until it replaces it,

@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -71,9 +72,15 @@ bool FitsAWord(const QString& Text)
     return TWSGrid::StripWord(Text).size() <= MaxGridSize;
 }
 
-// A name a file can have.
+// A name a file can have on this system.
 bool FitsAFileName(const QString& Text)
 {
+#ifdef Q_OS_WIN
+    // Windows names hold no control character and none of these.
+    const auto forbidden = [](QChar c) { return c.unicode() < 0x20 || QStringLiteral("<>:\"\\|?*").contains(c); };
+    if (std::any_of(Text.cbegin(), Text.cend(), forbidden))
+        return false;
+#endif
     return !Text.contains(QLatin1Char('/')) && Text.toUtf8().size() < 200;
 }
 

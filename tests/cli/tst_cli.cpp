@@ -734,7 +734,12 @@ private slots:
                   "Lexigrove\r\n1\r\n\x1b]0;PWNED\x07\x1b[2J\x9d\r\n5\r\n5\r\n1111111111111111111111111\r\n"
                   "ABCDEFGHIJKLMNOPQRSTUVWXY\r\n11111111\r\n1\r\n\x1b[2J\r\n0\r\n0\r\n3\r\n0\r\n2\r\n"
                   "2\r\nCAT\r\nDOG\x1b]8;;http://x/\x1b\\\r\n0\r\n");
-        Cli.Write("list\x1b[31m.txt", "cat\n\xe2\x80\xaex'\n");
+        if (arguments.contains("list\x1b[31m.txt")) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows file names hold no control characters");
+#endif
+            Cli.Write("list\x1b[31m.txt", "cat\n\xe2\x80\xaex'\n");
+        }
         const CliRunner::Result result = Cli.Run(arguments);
         const QByteArray& stream = errorStream ? result.Err : result.Out;
         QVERIFY2(stream.contains(shown), stream.constData());
