@@ -36,16 +36,21 @@ inline constexpr int GridWidth = 20;
 inline constexpr int GridHeight = 20;
 inline constexpr std::uint8_t Directions = AllDirections;
 
-// The grid's letters and the word lists, on screen and on paper. Where the
-// system has no MS Sans Serif, DejaVu Sans (which the program is installed
-// with) stands in, whatever other fonts the system's own fallback would pick,
-// so that the grid and every export look the same on every such system.
+// The grid's letters and the word lists, on screen and on paper. Windows
+// finds its own stand-in for MS Sans Serif. Elsewhere DejaVu Sans (which the
+// program is installed with) stands in, whatever other fonts the system's own
+// fallback would pick, so that the grid and every export look the same on
+// every such system.
 inline QFont Font()
 {
+#ifdef Q_OS_WIN
+    return QFont(QStringLiteral("MS Sans Serif"), 8);
+#else
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
     font.setPointSize(8);
     return font;
+#endif
 }
 
 } // namespace Defaults
