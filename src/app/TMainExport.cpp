@@ -2,6 +2,7 @@
 #include "TMain.h"
 
 #include "BusyCursor.h"
+#include "GameOptions.h"
 #include "PageLayout.h"
 #include "PdfDocument.h"
 #include "SafeFile.h"
@@ -9,6 +10,7 @@
 #include "TSettings.h"
 #include "TWSGrid.h"
 #include "UrlOpener.h"
+#include "WebPage.h"
 #include "WordListFile.h"
 
 #include <QFileInfo>
@@ -20,13 +22,37 @@ namespace {
 // The help document, one of the program's data files.
 const QString HelpFileName = QStringLiteral("Lexigrove.html");
 
-enum ExportChoice { ExportBitmap = 1, ExportText = 2 };
+enum ExportChoice { ExportBitmap = 1, ExportText = 2, ExportWebPage = 3 };
 
 // A name counts as having an extension when a '.' is among its last four
-// characters; folders in the path count too.
-bool HasExtension(const QString& FileName)
+// characters; folders in the path count too. A web page's ".html" counts as well.
+bool HasExtension(const QString& FileName, ExportChoice Choice)
 {
-    return FileName.right(4).contains(QLatin1Char('.'));
+    return FileName.right(4).contains(QLatin1Char('.'))
+           || (Choice == ExportWebPage && FileName.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive));
+}
+
+// What a name without an extension gets. A web page's is in small letters, as
+// web hosts, whose names tell capitals apart, expect it.
+QString ExtensionFor(ExportChoice Choice)
+{
+    switch (Choice) {
+    case ExportBitmap:
+        return QStringLiteral(".BMP");
+    case ExportWebPage:
+        return QStringLiteral(".html");
+    case ExportText:
+        break;
+    }
+    return QStringLiteral(".TXT");
+}
+
+// The web page as the window plays the puzzle, written as every export is.
+bool ExportToWebPage(const TWSGrid& Grid, const GameOptions& Game, const QString& FileName)
+{
+    const BusyCursor busy;
+    const QByteArray page = WebPage::Make(Grid, Game);
+    return !page.isEmpty() && SafeFile::Write(FileName, page, SafeFile::FileKinds::RegularOnly).Ok;
 }
 
 // Printing into the PDF file chosen in the print dialog: the document is made
@@ -72,7 +98,8 @@ void TMain::cmdExportPuzzleClick()
 {
     Dialogs::FileRequest request;
     request.Title = QStringLiteral("Export");
-    request.Filter = QStringLiteral("Bitmap files (*.bmp)|*.BMP|Text files (*.txt)|*.TXT|All files (*.*)|*.*");
+    request.Filter = QStringLiteral(
+        "Bitmap files (*.bmp)|*.BMP|Text files (*.txt)|*.TXT|Web page (*.html)|*.html|All files (*.*)|*.*");
     request.FilterIndex = ExportBitmap;
     request.FileName = Grid->Title;
     request.InitialFolder = InitialFolder;
@@ -81,21 +108,31 @@ void TMain::cmdExportPuzzleClick()
     if (!DialogBoxes->SaveFile(request))
         return;
 
-    const bool bitmap = request.FilterIndex == ExportBitmap;
+    // All files, and any choice but the first three, write text.
+    const auto choice = ExportChoice(
+        request.FilterIndex == ExportBitmap || request.FilterIndex == ExportWebPage ? request.FilterIndex : ExportText);
     QString target = request.FileName;
-    if (!HasExtension(target))
-        target += bitmap ? QStringLiteral(".BMP") : QStringLiteral(".TXT");
+    if (!HasExtension(target, choice))
+        target += ExtensionFor(choice);
     if (QFileInfo::exists(target)
         && Warn(target + QStringLiteral(" already exists.\r\nDo you want to replace it?"),
                 Dialogs::MessageButtons::YesNo)
                == Dialogs::MessageAnswer::No)
         return;
 
-    if (bitmap) {
+    switch (choice) {
+    case ExportBitmap:
         if (!Grid->ExportToImage(target, "BMP"))
             Warn(TWSGrid::BitmapExportFailure);
-    } else if (!Grid->ExportToText(target)) {
-        Warn(TWSGrid::TextExportFailure);
+        break;
+    case ExportWebPage:
+        if (!ExportToWebPage(*Grid, Settings->Game(), target))
+            Warn(WebPage::ExportFailure);
+        break;
+    case ExportText:
+        if (!Grid->ExportToText(target))
+            Warn(TWSGrid::TextExportFailure);
+        break;
     }
 }
 

@@ -51,22 +51,6 @@ void RemoveWord(QListWidget* List, const QString& Word)
         std::unique_ptr<QListWidgetItem>(List->takeItem(List->row(items.first())));
 }
 
-// Product / 20 rounded to the nearest integer, a half to the even neighbour.
-int RoundedTwentieth(int Product)
-{
-    const int quotient = Product / 20;
-    const int remainder = Product % 20;
-    if (remainder > 10 || (remainder == 10 && quotient % 2 == 1))
-        return quotient + 1;
-    return quotient;
-}
-
-QString QuadrantMessage(const QString& Word, const QString& Quadrant)
-{
-    return QStringLiteral("'") + Word + QStringLiteral("' is located somewhere in the ") + Quadrant
-           + QStringLiteral(" of the word search grid.");
-}
-
 } // namespace
 
 void TMain::cmdNewGameClick()
@@ -108,12 +92,7 @@ void TMain::mnuNewGameClick()
 
 int TMain::GameSeconds() const
 {
-    const int product = Grid->SetCellCount() * Grid->PlacedWords.Count() * Settings->TimeLevel;
-    int seconds = RoundedTwentieth(product);
-    // A player who is not told the words needs much longer.
-    if (!Settings->ShowWordsToFind)
-        seconds *= 5;
-    return seconds + 15;
+    return Grid->GameSeconds(Settings->TimeLevel, Settings->ShowWordsToFind);
 }
 
 void TMain::BeginGame()
@@ -171,7 +150,7 @@ void TMain::timMainTimer()
         timMain->stop();
         EndGame();
         PlaySound(QStringLiteral("Time Out.wav"));
-        Warn(QStringLiteral("Out of time!"));
+        Warn(TWSGrid::OutOfTimeMessage);
     }
 }
 
@@ -179,8 +158,7 @@ void TMain::timMainTimer()
 void TMain::cmdPauseClick()
 {
     timMain->stop();
-    DialogBoxes->Message(Dialogs::MessageKind::Information, QStringLiteral("Game Paused."),
-                         Dialogs::MessageButtons::OK);
+    DialogBoxes->Message(Dialogs::MessageKind::Information, TWSGrid::PausedMessage, Dialogs::MessageButtons::OK);
     timMain->start();
 }
 
@@ -201,9 +179,7 @@ void TMain::cmdHintClick()
         while (Grid->PlacedWordTable[index].Found)
             ++index;
     }
-    DialogBoxes->Message(Dialogs::MessageKind::Information,
-                         QuadrantMessage(Grid->PlacedWords[index], Grid->HintQuadrant(index)),
-                         Dialogs::MessageButtons::OK);
+    DialogBoxes->Message(Dialogs::MessageKind::Information, Grid->HintMessage(index), Dialogs::MessageButtons::OK);
     timMain->start();
 }
 
@@ -266,9 +242,7 @@ void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
     PlaySound(QStringLiteral("Puzzle Completed.wav"));
     FlashPhase = false;
     timFlashPuzzle->start();
-    DialogBoxes->Message(Dialogs::MessageKind::Information,
-                         QStringLiteral("Congratulations! - You have completed this word search puzzle."),
-                         Dialogs::MessageButtons::OK);
+    DialogBoxes->Message(Dialogs::MessageKind::Information, TWSGrid::CompletedMessage, Dialogs::MessageButtons::OK);
     timFlashPuzzle->stop();
     pntPlay->SetFlashFill(std::nullopt);
     Grid->PaintBoxPaint();

@@ -4,7 +4,9 @@
 #include "CliFiles.h"
 #include "CliUsage.h"
 #include "Puzzle.h"
+#include "PuzzleJson.h"
 #include "SvgGridExport.h"
+#include "WebPage.h"
 
 #include <QCommandLineParser>
 
@@ -13,23 +15,40 @@
 
 namespace {
 
-enum class Format { Bmp, Png, Svg, Text };
+enum class Format { Bmp, Png, Svg, Text, Json, Csv, Html };
 
 struct FormatOption {
     Format Kind;
     const char* Name;
     const char* Description;
     QString Failure;
+    bool Drawn; // a picture of the grid, which --solution, --style and --cell-size shape
 };
 
-const std::array<FormatOption, 4> Formats{{
-    {Format::Bmp, "bmp", "Write the grid as a Windows bitmap.", TWSGrid::BitmapExportFailure},
-    {Format::Png, "png", "Write the grid as a PNG image.", QStringLiteral("Error exporting to PNG file.")},
+const std::array<FormatOption, 7> Formats{{
+    {Format::Bmp, "bmp", "Write the grid as a Windows bitmap.", TWSGrid::BitmapExportFailure, true},
+    {Format::Png, "png", "Write the grid as a PNG image.", QStringLiteral("Error exporting to PNG file."), true},
     {Format::Svg, "svg", "Write the grid as an SVG drawing with the letters as text.",
-     QStringLiteral("Error exporting to SVG file.")},
-    {Format::Text, "text", "Write the title, the letter grid and the placed words as text.",
-     TWSGrid::TextExportFailure},
+     QStringLiteral("Error exporting to SVG file."), true},
+    {Format::Text, "text", "Write the title, the letter grid and the placed words as text.", TWSGrid::TextExportFailure,
+     false},
+    {Format::Json, "json", "Write the whole puzzle as JSON (docs/puzzle.schema.json).",
+     QStringLiteral("Error exporting to JSON file."), false},
+    {Format::Csv, "csv", "Write the letter grid as comma-separated values, a line a row, clear cells empty.",
+     QStringLiteral("Error exporting to CSV file."), false},
+    {Format::Html, "html", "Write one web page that plays the puzzle in any browser, offline.", WebPage::ExportFailure,
+     false},
 }};
+
+// The names of every format as a usage message lists them: "--bmp, --png, ... and --html".
+QString FormatNames()
+{
+    QStringList names;
+    for (const FormatOption& format : Formats)
+        names.append(QStringLiteral("--") + QLatin1String(format.Name));
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
 
 const QString SolutionOption = QStringLiteral("solution");
 const QString StyleOption = QStringLiteral("style");
@@ -76,11 +95,18 @@ struct Look {
 };
 
 // The file's bytes; empty when they could not be made.
-QByteArray Export(const TWSGrid& grid, Format format, const GridStyle& style)
+QByteArray Export(const Puzzle& puzzle, Format format, const GridStyle& style)
 {
+    const TWSGrid& grid = puzzle.Grid();
     switch (format) {
     case Format::Text:
         return grid.TextExportBytes();
+    case Format::Json:
+        return PuzzleJson::ExportBytes(grid);
+    case Format::Csv:
+        return grid.CsvExportBytes();
+    case Format::Html:
+        return WebPage::Make(grid, puzzle.Game());
     case Format::Bmp:
         return grid.ImageExportBytes("BMP", style);
     case Format::Png:
@@ -99,7 +125,7 @@ void ExportCommand::AddOptions(QCommandLineParser& parser) const
         parser.addOption({QLatin1String(format.Name), QLatin1String(format.Description), QStringLiteral("OUT")});
     parser.addOption(
         {SolutionOption, QStringLiteral("Mark the placed words: as the window's Solution view does (screen), "
-                                        "or with the answer key's bands (print). Not with --text.")});
+                                        "or with the answer key's bands (print). Images only.")});
     parser.addOption({StyleOption,
                       QStringLiteral("screen (default): the window's colours; print: black letters on white "
                                      "with thin grey lines."),
@@ -125,19 +151,21 @@ void ExportCommand::Run(const QCommandLineParser& parser) const
         if (!parser.isSet(QLatin1String(format.Name)))
             continue;
         if (chosen)
-            throw CliError::Usage(QStringLiteral("Choose only one of --bmp, --png, --svg and --text."));
+            throw CliError::Usage(QStringLiteral("Choose only one of %1.").arg(FormatNames()));
         chosen = &format;
     }
     if (!chosen)
-        throw CliError::Usage(QStringLiteral("Missing one of --bmp, --png, --svg and --text."));
+        throw CliError::Usage(QStringLiteral("Missing one of %1.").arg(FormatNames()));
     const bool solution = parser.isSet(SolutionOption);
-    if (chosen->Kind == Format::Text) {
+    if (!chosen->Drawn) {
+        const QString option = QStringLiteral("--") + QLatin1String(chosen->Name);
         if (solution)
-            throw CliError::Usage(
-                QStringLiteral("The text export shows no solution: --solution does not go with --text."));
+            throw CliError::Usage(QStringLiteral("The %1 export shows no solution: --solution does not go with %2.")
+                                      .arg(QLatin1String(chosen->Name), option));
         if (parser.isSet(StyleOption) || parser.isSet(CellSizeOption))
             throw CliError::Usage(
-                QStringLiteral("The text export has no look: --style and --cell-size do not go with --text."));
+                QStringLiteral("The %1 export has no look: --style and --cell-size do not go with %2.")
+                    .arg(QLatin1String(chosen->Name), option));
     }
 
     const Look look = Look::FromParser(parser);
@@ -148,7 +176,7 @@ void ExportCommand::Run(const QCommandLineParser& parser) const
     TWSGrid& grid = puzzle.Grid();
     grid.UpdateCellSize();
     const QString output = parser.value(QLatin1String(chosen->Name));
-    const QByteArray content = Export(grid, chosen->Kind, look.Style(grid, solution));
+    const QByteArray content = Export(puzzle, chosen->Kind, look.Style(grid, solution));
     if (content.isEmpty())
         throw CliError::Failure(CliFiles::OutputName(output), chosen->Failure);
     CliFiles::Write(output, content, chosen->Failure);

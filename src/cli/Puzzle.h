@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameOptions.h"
 #include "GridView.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
@@ -25,6 +26,8 @@ public:
 
     // The window's Solution check box in design mode: all placed words marked, or none.
     void ShowSolution(bool shown);
+    // How the window plays a game with its default settings.
+    GameOptions Game() const { return Settings.Game(); }
 
 private:
     const TSettings Settings{QSize()};

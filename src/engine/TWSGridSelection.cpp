@@ -230,3 +230,9 @@ QString TWSGrid::HintQuadrant(int Index) const
     return QStringLiteral("%1-%2").arg(top ? QStringLiteral("TOP") : QStringLiteral("BOTTOM"),
                                        left ? QStringLiteral("LEFT") : QStringLiteral("RIGHT"));
 }
+
+QString TWSGrid::HintMessage(int Index) const
+{
+    return QStringLiteral("'") + PlacedWords[Index] + QStringLiteral("' is located somewhere in the ")
+           + HintQuadrant(Index) + QStringLiteral(" of the word search grid.");
+}

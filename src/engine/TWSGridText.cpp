@@ -4,6 +4,7 @@
 #include "SafeFile.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 namespace {
 
@@ -50,5 +51,18 @@ QByteArray TWSGrid::TextExportBytes() const
     AppendLine(text, {});
     for (const QString& word : PlacedWords.Items())
         AppendLine(text, word.toLatin1());
+    return text;
+}
+
+QByteArray TWSGrid::CsvExportBytes() const
+{
+    // Letters and digits need no quoting; the lines end as the text export's do.
+    QByteArray text;
+    for (int row = 0; row < GridHeight; ++row) {
+        QStringList cells;
+        for (int col = 0; col < GridWidth; ++col)
+            cells.append(ShownLetter(col, row));
+        AppendLine(text, cells.join(QLatin1Char(',')).toUtf8());
+    }
     return text;
 }

@@ -1,6 +1,7 @@
 #include "TSettings.h"
 
 #include "Defaults.h"
+#include "GameOptions.h"
 #include "PageLayout.h"
 #include "SettingsWindow.h"
 #include "TWSGrid.h"
@@ -117,4 +118,10 @@ PrintOptions TSettings::Printing() const
             .PrintHighlighted = PrintHighlighted,
             .LetterColor = PrintLetterColor,
             .HighlightColor = PrintHighlightColor};
+}
+
+GameOptions TSettings::Game() const
+{
+    return {
+        .TimeLevel = TimeLevel, .Timed = TimeLevel != UntimedLevel, .AllowPause = AllowPause, .AllowHints = AllowHints};
 }

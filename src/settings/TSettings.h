@@ -10,6 +10,7 @@
 
 class SettingsWindow;
 class TWSGrid;
+struct GameOptions;
 struct PrintOptions;
 
 // The settings record: every adjustable value with its fixed default. Nothing
@@ -32,6 +33,8 @@ public:
     void ApplySolution(TWSGrid& Grid, bool Shown) const;
     // What the Print command prints with: the margins, fonts, sections and colours above.
     PrintOptions Printing() const;
+    // How a game is played: the time level, the untimed level's stopped clock, pause and hints.
+    GameOptions Game() const;
 
     Color BorderColor = 0;
     int BorderWidth = 0;

@@ -164,8 +164,10 @@ void TestExportPrint::exportNamesTheFileAndFollowsTheChoice_data()
 
     QTest::newRow("bitmap") << "ANIMALS" << 1 << "ANIMALS.BMP" << true;
     QTest::newRow("text") << "ANIMALS" << 2 << "ANIMALS.TXT" << false;
-    QTest::newRow("all files") << "ANIMALS" << 3 << "ANIMALS.TXT" << false;
+    QTest::newRow("web page") << "ANIMALS" << 3 << "ANIMALS.html" << false;
+    QTest::newRow("all files") << "ANIMALS" << 4 << "ANIMALS.TXT" << false;
     QTest::newRow("no dot in the last four") << "report.html" << 2 << "report.html.TXT" << false;
+    QTest::newRow("a web page's own extension") << "report.html" << 3 << "report.html" << false;
     QTest::newRow("the choice decides the format") << "a.bmp" << 2 << "a.bmp" << false;
 }
 
@@ -183,7 +185,8 @@ void TestExportPrint::exportNamesTheFileAndFollowsTheChoice()
     QCOMPARE(Script->Boxes.size(), 1U);
     const Dialogs::FileRequest& request = Script->Boxes[0].Request;
     QCOMPARE(request.Title, QStringLiteral("Export"));
-    QCOMPARE(request.Filter, QStringLiteral("Bitmap files (*.bmp)|*.BMP|Text files (*.txt)|*.TXT|All files (*.*)|*.*"));
+    QCOMPARE(request.Filter, QStringLiteral("Bitmap files (*.bmp)|*.BMP|Text files (*.txt)|*.TXT|"
+                                            "Web page (*.html)|*.html|All files (*.*)|*.*"));
     QCOMPARE(request.FilterIndex, 1);
     QCOMPARE(request.FileName, QStringLiteral("ANIMALS"));
     QVERIFY(request.DefaultExtension.isEmpty());
@@ -194,6 +197,9 @@ void TestExportPrint::exportNamesTheFileAndFollowsTheChoice()
     if (bitmap) {
         QVERIFY(contents.startsWith("BM"));
         QCOMPARE(QImageReader(Fixture->Path(written)).format(), QByteArray("bmp"));
+    } else if (choice == 3) {
+        QVERIFY(contents.startsWith("<!DOCTYPE html>"));
+        QVERIFY(contents.contains("<title>ANIMALS</title>"));
     } else {
         QVERIFY(contents.startsWith("ANIMALS\r\n-------\r\n\r\n"));
     }
@@ -278,6 +284,8 @@ void TestExportPrint::exportFailuresAreReported_data()
     QTest::newRow("bitmap, disk full") << 1 << true << "Error exporting to bitmap file.";
     QTest::newRow("text, no such folder") << 2 << false << "Error exporting to text file.";
     QTest::newRow("text, disk full") << 2 << true << "Error exporting to text file.";
+    QTest::newRow("web page, no such folder") << 3 << false << "Error exporting to web page.";
+    QTest::newRow("web page, disk full") << 3 << true << "Error exporting to web page.";
 }
 
 // A failed export says so and leaves an old file as it was.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+class TWSGrid;
+
+// The puzzle as JSON, for other tools (the export, described by
+// docs/puzzle.schema.json) and for the web page's player.
+namespace PuzzleJson {
+
+// The export's format name and version; a reader takes any version it knows.
+inline const QString FormatName = QStringLiteral("lexigrove-puzzle");
+inline constexpr int FormatVersion = 1;
+
+// The language of a puzzle's words, as a BCP 47 code. Puzzles hold English
+// words (A to Z) until they carry a language of their own.
+inline const QString Language = QStringLiteral("en");
+
+// "rtl" for a language written from right to left (Hebrew, Arabic, ...), else "ltr".
+QString TextDirection(const QString& Language);
+
+// The letters row by row, a cell a string: empty for a clear cell.
+QJsonArray Letters(const TWSGrid& Grid);
+// The placed words as listed, without their places.
+QJsonArray Words(const TWSGrid& Grid);
+
+// The whole puzzle: title, language, size, mask, letters, allowed directions
+// and the placed words with their places and directions.
+QJsonObject Export(const TWSGrid& Grid);
+// Export as the file's bytes.
+QByteArray ExportBytes(const TWSGrid& Grid);
+
+} // namespace PuzzleJson
