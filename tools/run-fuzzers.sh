@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 build=${2:-build/fuzz}
-targets=(fuzz_loadfromfile fuzz_roundtrip fuzz_wordlist fuzz_shape fuzz_adpicture)
+targets=(fuzz_loadfromfile fuzz_roundtrip fuzz_wordlist fuzz_shape fuzz_adpicture fuzz_ipuz)
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp}

@@ -6,6 +6,7 @@
 #include "Command.h"
 #include "Diagnostic.h"
 #include "ExportCommand.h"
+#include "ImportCommand.h"
 #include "InfoCommand.h"
 #include "MakeCommand.h"
 #include "PlaceCommand.h"
@@ -48,6 +49,7 @@ CommandLine::CommandLine()
     Commands.push_back(std::make_unique<MakeCommand>());
     Commands.push_back(std::make_unique<PlaceCommand>());
     Commands.push_back(std::make_unique<ExportCommand>());
+    Commands.push_back(std::make_unique<ImportCommand>());
     Commands.push_back(std::make_unique<PrintCommand>());
     Commands.push_back(std::make_unique<SheetCommand>());
 }

@@ -3,6 +3,7 @@
 #include "CliError.h"
 #include "CliFiles.h"
 #include "CliUsage.h"
+#include "Ipuz.h"
 #include "Puzzle.h"
 #include "PuzzleJson.h"
 #include "SvgGridExport.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-enum class Format { Bmp, Png, Svg, Text, Json, Csv, Html };
+enum class Format { Bmp, Png, Svg, Text, Json, Csv, Ipuz, Html };
 
 struct FormatOption {
     Format Kind;
@@ -25,7 +26,7 @@ struct FormatOption {
     bool Drawn; // a picture of the grid, which --solution, --style and --cell-size shape
 };
 
-const std::array<FormatOption, 7> Formats{{
+const std::array<FormatOption, 8> Formats{{
     {Format::Bmp, "bmp", "Write the grid as a Windows bitmap.", TWSGrid::BitmapExportFailure, true},
     {Format::Png, "png", "Write the grid as a PNG image.", QStringLiteral("Error exporting to PNG file."), true},
     {Format::Svg, "svg", "Write the grid as an SVG drawing with the letters as text.",
@@ -36,6 +37,8 @@ const std::array<FormatOption, 7> Formats{{
      QStringLiteral("Error exporting to JSON file."), false},
     {Format::Csv, "csv", "Write the letter grid as comma-separated values, a line a row, clear cells empty.",
      QStringLiteral("Error exporting to CSV file."), false},
+    {Format::Ipuz, "ipuz", "Write the puzzle as an ipuz word search, for other puzzle tools.",
+     QStringLiteral("Error exporting to ipuz file."), false},
     {Format::Html, "html", "Write one web page that plays the puzzle in any browser, offline.", WebPage::ExportFailure,
      false},
 }};
@@ -105,6 +108,8 @@ QByteArray Export(const Puzzle& puzzle, Format format, const GridStyle& style)
         return PuzzleJson::ExportBytes(grid);
     case Format::Csv:
         return grid.CsvExportBytes();
+    case Format::Ipuz:
+        return Ipuz::Write(grid);
     case Format::Html:
         return WebPage::Make(grid, puzzle.Game());
     case Format::Bmp:

@@ -45,6 +45,14 @@ QString Inline(const QString& page, const QString& open, const QString& close)
     return page.mid(start, page.indexOf(close, start) - start);
 }
 
+QStringList PlacedWordsOf(const QJsonObject& info)
+{
+    QStringList words;
+    for (const QJsonValue record : info["placed"].toArray())
+        words.append(record["word"].toString());
+    return words;
+}
+
 QString HashSource(const QString& text)
 {
     return QStringLiteral("'sha256-%1'")
@@ -255,6 +263,107 @@ private slots:
         const QString data = Inline(page, "<script type=\"application/json\" id=\"puzzle\">", "</script>");
         QVERIFY(!data.contains('<'));
         QVERIFY(data.contains("\\u003cimg src=x onerror=window.pwned=1\\u003e"));
+    }
+
+    void ipuzRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a shape with clear rows") << "farm";
+        QTest::newRow("50 x 50, 100 words") << "large";
+    }
+
+    // Export then import gives the puzzle back: title, grid, words and places.
+    void ipuzRoundTrip()
+    {
+        QFETCH(QString, name);
+        const QString puzzle = Cli.Path(name + ".wsp");
+        const QString ipuz = Cli.Path(name + ".ipuz");
+        const QString back = Cli.Path(name + "-back.wsp");
+        QVERIFY(Cli.Succeed({"export", puzzle, "--ipuz", ipuz}));
+        const QJsonObject file = QJsonDocument::fromJson(CliRunner::Read(ipuz)).object();
+        QCOMPARE(file["kind"].toArray(), QJsonArray{"http://ipuz.org/wordsearch#1"});
+        QVERIFY(Cli.Succeed({"import", ipuz, "-o", back}));
+        QJsonObject before;
+        QJsonObject after;
+        QVERIFY(Cli.Info(puzzle, before));
+        QVERIFY(Cli.Info(back, after));
+        for (const char* field : {"title", "width", "height", "mask", "letters", "placed"})
+            QCOMPARE(after[field], before[field]);
+        QCOMPARE(after["design"].toVariant().toStringList(), PlacedWordsOf(before));
+    }
+
+    void ipuzImport_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message"); // the one line on standard error, or empty for success
+
+        const QByteArray head = "{\"version\":\"http://ipuz.org/v2\",\"kind\":[\"http://ipuz.org/wordsearch#1\"],";
+        const QByteArray grid =
+            "\"dimensions\":{\"width\":5,\"height\":5},\"puzzle\":[[\"c\",\"a\",\"t\",\"x\",\"x\"],[\"x\",\"x\",\"x\",\"x\",\"x\"],"
+            "[\"x\",\"x\",\"x\",\"x\",\"x\"],[\"x\",\"x\",\"x\",\"x\",\"x\"],[null,\"x\",\"x\",\"x\",\"d\"]]";
+        const QByteArray cat = "\"CAT\":{\"cells\":[[1,1],[2,1],[3,1]]}";
+        QTest::newRow("from 1, as ipuz counts") << head + grid + ",\"solution\":{" + cat + "}}" << QString();
+        QTest::newRow("from 0, as some tools count")
+            << head + grid + ",\"solution\":{\"cat\":{\"cells\":[[0,0],[1,0],[2,0]]}}}" << QString();
+        QTest::newRow("a title in HTML") << head + grid + ",\"title\":\"Pets &amp; <b>co</b>\",\"solution\":{" + cat
+                                                + "}}"
+                                         << "the title \"PETS & CO\" is kept as \"PETS CO\".";
+        QTest::newRow("no JSON") << QByteArray("<html>") << "the file is not JSON";
+        QTest::newRow("cut short") << head + grid << "the file is not JSON";
+        QTest::newRow("no version") << QByteArray("{\"kind\":[\"http://ipuz.org/wordsearch#1\"]}")
+                                    << "the file is not an ipuz puzzle";
+        QTest::newRow("a crossword") << QByteArray(
+            "{\"version\":\"http://ipuz.org/v2\",\"kind\":[\"http://ipuz.org/crossword#1\"]}")
+                                     << "the puzzle is not a word search (its kind is 'http://ipuz.org/crossword#1').";
+        QTest::newRow("too small") << head + "\"dimensions\":{\"width\":3,\"height\":3}}"
+                                   << "the grid is 3 x 3 cells; a puzzle has 5 to 50 each way.";
+        QTest::newRow("a short row")
+            << QByteArray(grid).replace("[\"x\",\"x\",\"x\",\"x\",\"x\"],", "[\"x\"],").prepend(head) + "}"
+            << "row 2 of the puzzle has 1 cells for a grid 5 cells wide.";
+        QTest::newRow("a cell of two letters")
+            << QByteArray(grid).replace("\"d\"", "\"ch\"").prepend(head) + ",\"solution\":{" + cat + "}}"
+            << "the cell in row 5, column 5 holds no letter or digit.";
+        QTest::newRow("words without cells") << head + grid + ",\"solution\":[\"CAT\"]}"
+                                             << "the solution gives no cells for its words.";
+        QTest::newRow("a word of other letters")
+            << head + grid + ",\"solution\":{\"DOG\":{\"cells\":[[1,1],[2,1],[3,1]]}}}"
+            << "the cells of the word 'DOG' do not spell it in the grid.";
+        QTest::newRow("cells that bend") << head + grid + ",\"solution\":{\"CAT\":{\"cells\":[[1,1],[2,1],[3,2]]}}}"
+                                         << "the cells of the word 'CAT' are not a straight line.";
+        QTest::newRow("outside the grid") << head + grid + ",\"solution\":{\"XX\":{\"cells\":[[5,5],[6,6]]}}}"
+                                          << "the cells of the word 'XX' do not spell it in the grid.";
+        QTest::newRow("a word the window refuses")
+            << head + grid + ",\"solution\":{\"C:T\":{\"cells\":[[1,1],[2,1],[3,1]]}}}"
+            << "the word 'C:T':";
+    }
+
+    // A word search of another tool becomes a puzzle file; a damaged or unsupported
+    // file is refused with one line naming what is wrong, and nothing is written.
+    void ipuzImport()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        const QString out = Cli.Path("imported.wsp");
+        QFile::remove(out);
+        const CliRunner::Result result = Cli.Run({"import", Cli.Write("in.ipuz", file), "-o", out});
+        const QStringList lines = QString::fromUtf8(result.Err).split('\n', Qt::SkipEmptyParts);
+        const bool warning = message.startsWith("the title");
+        if (message.isEmpty() || warning) {
+            QCOMPARE(result.ExitCode, 0);
+            QCOMPARE(lines,
+                     warning ? QStringList{"lexigrove-cli: " + Cli.Path("in.ipuz") + ": " + message} : QStringList());
+            QJsonObject info;
+            QVERIFY(Cli.Info(out, info));
+            QCOMPARE(info["placed"][0]["word"].toString(), "CAT");
+            QCOMPARE(info["placed"][0]["start"].toArray(), (QJsonArray{0, 0}));
+            QCOMPARE(info["placed"][0]["end"].toArray(), (QJsonArray{2, 0}));
+            QCOMPARE(info["mask"][4].toString(), "01111");
+            return;
+        }
+        QCOMPARE(result.ExitCode, 1);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith("lexigrove-cli: " + Cli.Path("in.ipuz") + ": " + message), qPrintable(lines[0]));
+        QVERIFY(!QFile::exists(out));
     }
 
     void errors_data()

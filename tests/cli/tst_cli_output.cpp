@@ -434,7 +434,7 @@ private slots:
         const QString nowhere = Cli.Path("no/such/folder/out");
         const QString out = Cli.Path("out");
         QTest::newRow("no format") << QStringList{"export", puzzle} << 2
-                                   << "Missing one of --bmp, --png, --svg, --text, --json, --csv and --html.";
+                                   << "Missing one of --bmp, --png, --svg, --text, --json, --csv, --ipuz and --html.";
         QTest::newRow("two formats") << QStringList{"export", puzzle, "--png", out, "--svg", out} << 2
                                      << "Choose only one";
         QTest::newRow("text solution") << QStringList{"export", puzzle, "--text", out, "--solution"} << 2
