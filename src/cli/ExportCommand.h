@@ -10,14 +10,16 @@ class ExportCommand : public Command
 {
 public:
     QString Name() const override { return QStringLiteral("export"); }
-    QString Description() const override { return QStringLiteral("Exports a placed puzzle as an image, text, data or a web page."); }
+    QString Description() const override
+    {
+        return QStringLiteral("Exports a placed puzzle as an image, text, data or a web page.");
+    }
     QStringList Examples() const override
     {
         return {
             QStringLiteral("export animals.wsp --png animals.png"),
             QStringLiteral("export animals.wsp --svg answers.svg --solution"),
             QStringLiteral("export animals.wsp --html animals.html"),
-            QStringLiteral("export animals.wsp --png print.png --style print --cell-size 48 --solution"),
         };
     }
     void AddOptions(QCommandLineParser& parser) const override;

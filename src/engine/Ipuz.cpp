@@ -155,7 +155,7 @@ std::optional<std::pair<int, int>> CellOf(const QJsonValue& Value)
     const double col = pair[0].toDouble();
     const double row = pair[1].toDouble();
     // Far outside any grid is as wrong as just outside, and stays an int.
-    if (col != int(col) || row != int(row) || std::abs(col) > 1000 || std::abs(row) > 1000)
+    if (!(std::abs(col) <= 1000 && std::abs(row) <= 1000) || col != int(col) || row != int(row))
         return std::nullopt;
     return std::pair{int(col), int(row)};
 }
