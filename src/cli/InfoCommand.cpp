@@ -4,6 +4,7 @@
 #include "CliFiles.h"
 #include "Diagnostic.h"
 #include "Puzzle.h"
+#include "PuzzleJson.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -48,28 +49,13 @@ QString DirectionName(Direction direction)
     return QLatin1String(DirectionNames[DirectionIndex(direction)]);
 }
 
-QJsonArray Cell(int col, int row)
-{
-    return {col, row};
-}
-
-QJsonObject PuzzleJson(const TWSGrid& grid)
+QJsonObject InfoJson(const TWSGrid& grid)
 {
     QJsonArray mask;
     QJsonArray letters;
     for (int row = 0; row < grid.GridHeight; ++row) {
         mask.append(MaskRow(grid, row));
         letters.append(LetterRow(grid, row));
-    }
-    QJsonArray placed;
-    for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
-        const PlacedWord& entry = grid.PlacedWordTable[i];
-        placed.append(QJsonObject{
-            {QStringLiteral("word"), grid.PlacedWords[i]},
-            {QStringLiteral("start"), Cell(entry.StartCol, entry.StartRow)},
-            {QStringLiteral("end"), Cell(entry.EndCol, entry.EndRow)},
-            {QStringLiteral("direction"), DirectionName(entry.Dir)},
-        });
     }
     return {
         {QStringLiteral("title"), grid.Title},
@@ -78,7 +64,7 @@ QJsonObject PuzzleJson(const TWSGrid& grid)
         {QStringLiteral("mask"), mask},
         {QStringLiteral("letters"), letters},
         {QStringLiteral("allowed"), grid.AllowedDirections},
-        {QStringLiteral("placed"), placed},
+        {QStringLiteral("placed"), PuzzleJson::PlacedWords(grid)},
         {QStringLiteral("design"), QJsonArray::fromStringList(grid.DesignWords.Items())},
         {QStringLiteral("mode"), grid.PlayMode},
     };
@@ -187,7 +173,7 @@ void InfoCommand::Run(const QCommandLineParser& parser) const
     if (parser.isSet(CheckOption))
         unfair = WriteReadings(out, puzzle.Grid());
     else if (parser.isSet(JsonOption))
-        out << QJsonDocument(PuzzleJson(puzzle.Grid())).toJson(QJsonDocument::Compact) << '\n';
+        out << QJsonDocument(InfoJson(puzzle.Grid())).toJson(QJsonDocument::Compact) << '\n';
     else
         WriteSummary(out, puzzle.Grid());
     out.flush();

@@ -34,21 +34,6 @@ QJsonArray AllowedDirections(std::uint8_t Allowed)
     return names;
 }
 
-QJsonArray PlacedWords(const TWSGrid& Grid)
-{
-    QJsonArray words;
-    for (int i = 0; i < Grid.PlacedWords.Count(); ++i) {
-        const PlacedWord& entry = Grid.PlacedWordTable[i];
-        words.append(QJsonObject{
-            {QStringLiteral("word"), Grid.PlacedWords[i]},
-            {QStringLiteral("start"), Cell(entry.StartCol, entry.StartRow)},
-            {QStringLiteral("end"), Cell(entry.EndCol, entry.EndRow)},
-            {QStringLiteral("direction"), QLatin1String(DirectionNames[DirectionIndex(entry.Dir)])},
-        });
-    }
-    return words;
-}
-
 } // namespace
 
 QString PuzzleJson::TextDirection(const QString& Language)
@@ -71,6 +56,21 @@ QJsonArray PuzzleJson::Letters(const TWSGrid& Grid)
 QJsonArray PuzzleJson::Words(const TWSGrid& Grid)
 {
     return QJsonArray::fromStringList(Grid.PlacedWords.Items());
+}
+
+QJsonArray PuzzleJson::PlacedWords(const TWSGrid& Grid)
+{
+    QJsonArray words;
+    for (int i = 0; i < Grid.PlacedWords.Count(); ++i) {
+        const PlacedWord& entry = Grid.PlacedWordTable[i];
+        words.append(QJsonObject{
+            {QStringLiteral("word"), Grid.PlacedWords[i]},
+            {QStringLiteral("start"), Cell(entry.StartCol, entry.StartRow)},
+            {QStringLiteral("end"), Cell(entry.EndCol, entry.EndRow)},
+            {QStringLiteral("direction"), QLatin1String(DirectionNames[DirectionIndex(entry.Dir)])},
+        });
+    }
+    return words;
 }
 
 QJsonObject PuzzleJson::Export(const TWSGrid& Grid)

@@ -26,6 +26,9 @@ QString TextDirection(const QString& Language);
 QJsonArray Letters(const TWSGrid& Grid);
 // The placed words as listed, without their places.
 QJsonArray Words(const TWSGrid& Grid);
+// The placed words as listed, each with its start and end cell ([column, row])
+// and its direction.
+QJsonArray PlacedWords(const TWSGrid& Grid);
 
 // The whole puzzle: title, language, size, mask, letters, allowed directions
 // and the placed words with their places and directions.
