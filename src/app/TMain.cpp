@@ -4,6 +4,7 @@
 
 #include "GenericFunctions.h"
 #include "GridPaintBox.h"
+#include "SystemFileName.h"
 #include "TAdManager.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
@@ -102,7 +103,8 @@ void TMain::FormCreate()
 void TMain::UpdateCaption()
 {
     const QString mode = Grid->PlayMode ? QStringLiteral("PLAY Mode") : QStringLiteral("DESIGN Mode");
-    const QString name = FileName.isEmpty() ? QStringLiteral("<Untitled>") : DisplayFileName(FileName);
+    const QString name =
+        FileName.isEmpty() ? QStringLiteral("<Untitled>") : SystemFileName::Shown(DisplayFileName(FileName));
     setWindowTitle(QStringLiteral("Lexigrove Free 1.0 - ") + mode + QStringLiteral(" - ") + name);
 }
 

@@ -1,13 +1,13 @@
 #include "CTUtils.h"
 #include "CommandArguments.h"
 #include "DataPaths.h"
+#include "SystemFileName.h"
 #include "TAboutBox.h"
 #include "TMain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <algorithm>
@@ -116,6 +116,6 @@ int main(int argc, char* argv[])
     Main.AboutBox = &AboutBox;
     // As the desktop opens a puzzle file with the program.
     if (!puzzle->isEmpty())
-        Main.OpenPuzzleFile(QFileInfo(*puzzle).absoluteFilePath());
+        Main.OpenPuzzleFile(SystemFileName::Absolute(*puzzle));
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "Diagnostic.h"
 
+#include "SystemFileName.h"
+
 #include <QTextStream>
 
 namespace Diagnostic {
@@ -66,8 +68,9 @@ QString Printable(const QString& text)
         } else if (const char* escape = NamedEscape(c)) {
             shown += QLatin1String(escape);
         } else {
-            // Each byte the character would have been written as, in octal.
-            for (const char byte : character.toUtf8())
+            // Each byte the character would have been written as, in octal: a
+            // byte of a file name that is not UTF-8 as itself.
+            for (const char byte : SystemFileName::Encode(character))
                 shown += QStringLiteral("\\%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
         }
     }

@@ -16,7 +16,8 @@ void WriteLine(const QString& message);
 // Text from an input as a terminal may show it, escaped as ls -b does: a
 // control or format character (a tab, an escape, a right-to-left override)
 // or a line separator becomes its C escape (\t) or the octal value of each
-// byte it would be written as (\033, \342\200\256).
+// byte it would be written as (\033, \342\200\256), and each byte of a file
+// name that is not UTF-8 its octal value (caf\351.wsp).
 QString Printable(const QString& text);
 
 } // namespace Diagnostic

@@ -1,6 +1,6 @@
 #include "CommandArguments.h"
 
-#include <QFile>
+#include "SystemFileName.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -22,7 +22,7 @@ QStringList CommandArguments(int argc, char* argv[])
     }
 #else
     for (int i = 0; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
+        arguments.append(SystemFileName::Decode(argv[i]));
 #endif
     return arguments;
 }

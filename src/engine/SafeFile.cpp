@@ -1,5 +1,6 @@
 #include "SafeFile.h"
 
+#include "SystemFileName.h"
 #include "WriteTarget.h"
 
 #include <QDir>
@@ -47,6 +48,105 @@ namespace {
     QString SystemReason()
     {
         return qt_error_string();
+    }
+
+#ifdef Q_OS_WIN
+    // The owner's, group's and others' permissions.
+    using Permissions = QFileDevice::Permissions;
+#else
+    using Permissions = mode_t;
+
+    // The bytes the system names FileName by, which need not be UTF-8.
+    QByteArray Native(const QString& FileName)
+    {
+        return SystemFileName::Encode(FileName);
+    }
+#endif
+
+    // What a name leads to, links followed, as opening it would find it: the
+    // system's own links (/dev/stdout) lead to what no path names.
+    struct Node {
+        bool Exists = false;
+        bool IsFolder = false;
+        bool IsRegular = false;
+        Permissions Mode{};
+    };
+
+    Node NodeAt(const QString& FileName)
+    {
+#ifdef Q_OS_WIN
+        const QFileInfo info(FileName);
+        // The User flags say what this process may do, not what the file allows.
+        return {info.exists(), info.isDir(), info.isFile(),
+                info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)};
+#else
+        struct stat status {
+        };
+        if (::stat(Native(FileName).constData(), &status) != 0)
+            return {};
+        return {true, S_ISDIR(status.st_mode), S_ISREG(status.st_mode), static_cast<mode_t>(status.st_mode & 0777)};
+#endif
+    }
+
+    // Whether anything has the name, a link to nothing included.
+    bool NameTaken(const QString& FileName)
+    {
+#ifdef Q_OS_WIN
+        const QFileInfo info(FileName);
+        return info.exists() || info.isSymLink();
+#else
+        struct stat status {
+        };
+        return ::lstat(Native(FileName).constData(), &status) == 0;
+#endif
+    }
+
+    enum class Access : std::uint8_t {
+        Read,
+        Create,    // a new file, never one that is there
+        Overwrite, // a file that is there, emptied first
+    };
+
+    Result Open(QFile& File, const QString& FileName, Access How)
+    {
+        const QIODevice::OpenMode mode = How == Access::Read ? QIODevice::ReadOnly : QIODevice::WriteOnly;
+#ifdef Q_OS_WIN
+        File.setFileName(FileName);
+        const QIODevice::OpenMode existence = How == Access::Create      ? QIODevice::NewOnly
+                                              : How == Access::Overwrite ? QIODevice::ExistingOnly
+                                                                         : QIODevice::NotOpen;
+        return File.open(mode | existence | QIODevice::Unbuffered) ? Success() : Failure(File.errorString());
+#else
+        const int flags = How == Access::Read     ? O_RDONLY
+                          : How == Access::Create ? O_WRONLY | O_CREAT | O_EXCL
+                                                  : O_WRONLY | O_TRUNC;
+        const int descriptor = ::open(Native(FileName).constData(), flags | O_CLOEXEC, 0666);
+        if (descriptor < 0)
+            return Failure(SystemReason());
+        if (!File.open(descriptor, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            ::close(descriptor);
+            return Failure(File.errorString());
+        }
+        return Success();
+#endif
+    }
+
+    bool RemoveFile(const QString& FileName)
+    {
+#ifdef Q_OS_WIN
+        return QFile::remove(FileName);
+#else
+        return ::unlink(Native(FileName).constData()) == 0;
+#endif
+    }
+
+    Result SetPermissions(QFile& File, Permissions Mode)
+    {
+#ifdef Q_OS_WIN
+        return File.setPermissions(Mode) ? Success() : Failure(File.errorString());
+#else
+        return ::fchmod(File.handle(), Mode) == 0 ? Success() : Failure(SystemReason());
+#endif
     }
 
     Result WriteAll(QFile& file, QByteArrayView content)
@@ -100,7 +200,7 @@ namespace {
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                != 0;
 #else
-        return std::rename(QFile::encodeName(From).constData(), QFile::encodeName(To).constData()) == 0;
+        return std::rename(Native(From).constData(), Native(To).constData()) == 0;
 #endif
     }
 
@@ -112,7 +212,7 @@ namespace {
 
     qsizetype NameLength(const QString& Name)
     {
-        return Name.toUtf8().size();
+        return SystemFileName::Encode(Name).size();
     }
 
     // A name for a new file beside Target until it replaces it,
@@ -127,24 +227,22 @@ namespace {
         const QString name = QFileInfo(Target).fileName();
         qsizetype kept = name.size();
         while (kept > 0 && NameLength(name.first(kept) + suffix) > MaxNameLength)
-            kept -= kept >= 2 && name.at(kept - 1).isLowSurrogate() ? 2 : 1;
+            kept -= kept >= 2 && name.at(kept - 2).isHighSurrogate() && name.at(kept - 1).isLowSurrogate() ? 2 : 1;
         return Target.chopped(name.size()) + name.first(kept) + suffix;
     }
 
-    // Creates a new temporary file beside Target, open for writing; it gets the
-    // permissions of any new file in that folder.
-    bool CreateTemporary(QFile& File, const QString& Target)
+    // Creates a new temporary file beside Target, open for writing, and names
+    // it in Name; it gets the permissions of any new file in that folder.
+    Result CreateTemporary(QFile& File, QString& Name, const QString& Target)
     {
+        Result created;
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QString name = TemporaryName(Target);
-            File.setFileName(name);
-            if (File.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-                return true;
-            const QFileInfo clash(name);
-            if (!clash.exists() && !clash.isSymLink())
-                return false; // the folder refuses, not a name taken by another save
+            Name = TemporaryName(Target);
+            created = Open(File, Name, Access::Create);
+            if (created.Ok || !NameTaken(Name))
+                break; // made, or the folder refuses: not a name taken by another save
         }
-        return false;
+        return created;
     }
 
     // The bytes of Content in File, made durable on disk.
@@ -157,34 +255,31 @@ namespace {
 
     // The temporary file gets a name from the start, and a kill before the
     // rename leaves it behind.
-    Result ReplaceThroughNamedFile(const QString& Target, QByteArrayView Content,
-                                   std::optional<QFileDevice::Permissions> Keep)
+    Result ReplaceThroughNamedFile(const QString& Target, QByteArrayView Content, std::optional<Permissions> Keep)
     {
         QFile file;
-        if (!CreateTemporary(file, Target))
-            return Failure(file.errorString());
-        auto removeTemporary = qScopeGuard([&] { file.remove(); });
-        if (Keep && !file.setPermissions(*Keep))
-            return Failure(file.errorString());
+        QString name;
+        if (Result created = CreateTemporary(file, name, Target); !created.Ok)
+            return created;
+        auto removeTemporary = qScopeGuard([&] {
+            file.close();
+            RemoveFile(name);
+        });
+        if (Keep) {
+            if (Result kept = SetPermissions(file, *Keep); !kept.Ok)
+                return kept;
+        }
         if (Result written = WriteDurably(file, Content); !written.Ok)
             return written;
         if (Result closed = Close(file); !closed.Ok)
             return closed;
-        if (!ReplaceFile(file.fileName(), Target))
+        if (!ReplaceFile(name, Target))
             return Failure(SystemReason());
         removeTemporary.dismiss();
         return Success();
     }
 
 #ifdef O_TMPFILE
-    // The POSIX mode bits of Qt's owner, group and others' permissions, which
-    // Qt keeps as one hexadecimal digit each.
-    mode_t ModeOf(QFileDevice::Permissions Permissions)
-    {
-        const auto bits = static_cast<unsigned>(Permissions.toInt());
-        return static_cast<mode_t>((bits >> 12 & 7) << 6 | (bits >> 4 & 7) << 3 | (bits & 7));
-    }
-
     // Gives the open file Self (its /proc/self/fd entry) the name Target. A
     // new file is linked under that name at once. Replacing a file needs a
     // rename, and a rename needs a name: the file is linked under the marked
@@ -192,9 +287,7 @@ namespace {
     Result NameUnnamedFile(const QByteArray& Self, const QString& Target, bool Replacing)
     {
         const auto linkAs = [&Self](const QString& Name) {
-            return ::linkat(AT_FDCWD, Self.constData(), AT_FDCWD, QFile::encodeName(Name).constData(),
-                            AT_SYMLINK_FOLLOW)
-                   == 0;
+            return ::linkat(AT_FDCWD, Self.constData(), AT_FDCWD, Native(Name).constData(), AT_SYMLINK_FOLLOW) == 0;
         };
         if (!Replacing) {
             if (linkAs(Target))
@@ -213,7 +306,7 @@ namespace {
             if (ReplaceFile(temporary, Target))
                 return Success();
             Result failed = Failure(SystemReason());
-            QFile::remove(temporary);
+            RemoveFile(temporary);
             return failed;
         }
         return Failure(SystemReason());
@@ -226,12 +319,12 @@ namespace {
     // file system makes no unnamed files, or /proc, through which an open file
     // is linked, is missing.
     std::optional<Result> ReplaceThroughUnnamedFile(const QString& Target, QByteArrayView Content,
-                                                    std::optional<QFileDevice::Permissions> Keep)
+                                                    std::optional<Permissions> Keep)
     {
         if (::access("/proc/self/fd", X_OK) != 0)
             return std::nullopt;
         const int descriptor =
-            ::open(QFile::encodeName(QFileInfo(Target).path()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            ::open(Native(QFileInfo(Target).path()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (descriptor < 0) {
             if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
                 return std::nullopt;
@@ -242,8 +335,10 @@ namespace {
             ::close(descriptor);
             return Failure(file.errorString());
         }
-        if (Keep && ::fchmod(descriptor, ModeOf(*Keep)) != 0)
-            return Failure(SystemReason());
+        if (Keep) {
+            if (Result kept = SetPermissions(file, *Keep); !kept.Ok)
+                return kept;
+        }
         if (Result written = WriteDurably(file, Content); !written.Ok)
             return written;
         if (Result named = NameUnnamedFile("/proc/self/fd/" + QByteArray::number(descriptor), Target, Keep.has_value());
@@ -254,7 +349,7 @@ namespace {
 #endif
 
     // Keep: the permissions of the file replaced; none for a new file.
-    Result Replace(const QString& Target, QByteArrayView Content, std::optional<QFileDevice::Permissions> Keep)
+    Result Replace(const QString& Target, QByteArrayView Content, std::optional<Permissions> Keep)
     {
 #ifdef O_TMPFILE
         if (std::optional<Result> replaced = ReplaceThroughUnnamedFile(Target, Content, Keep))
@@ -265,9 +360,9 @@ namespace {
 
     Result WriteThrough(const QString& FileName, QByteArrayView Content)
     {
-        QFile file(FileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-            return Failure(file.errorString());
+        QFile file;
+        if (Result opened = Open(file, FileName, Access::Overwrite); !opened.Ok)
+            return opened;
         if (Result written = WriteAll(file, Content); !written.Ok)
             return written;
         return Close(file);
@@ -313,7 +408,7 @@ Result MakeFolder(const QString& Path)
 {
     // QDir::mkpath says only whether it worked; the user needs to know why not.
     std::error_code error;
-    std::filesystem::create_directories(QFileInfo(Path).filesystemAbsoluteFilePath(), error);
+    std::filesystem::create_directories(SystemFileName::ToPath(SystemFileName::Absolute(Path)), error);
     return error ? Failure(QString::fromLocal8Bit(error.message())) : Success();
 }
 
@@ -322,19 +417,12 @@ Result Write(const QString& FileName, QByteArrayView Content, FileKinds Kinds)
     const WriteTarget target = WriteTarget::Of(FileName);
     if (!target.Refusal.isEmpty())
         return Failure(target.Refusal);
-    // The kind of what the name leads to, as opening it would find it: the
-    // system's own links (/dev/stdout) lead to what no path names.
-    const QFileInfo info(FileName);
-    if (info.isDir())
+    const Node node = NodeAt(FileName);
+    if (node.IsFolder)
         return Failure(IsAFolder);
-    if (info.exists() && !info.isFile())
+    if (node.Exists && !node.IsRegular)
         return Kinds == FileKinds::Any ? WriteThrough(FileName, Content) : Failure(NotARegularFile);
-    std::optional<QFileDevice::Permissions> keep;
-    if (info.exists()) {
-        // The owner's, group's and others' bits; the User flags say what this process may do.
-        keep = info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
-    }
-    return Replace(target.Path, Content, keep);
+    return Replace(target.Path, Content, node.Exists ? std::optional(node.Mode) : std::nullopt);
 }
 
 Result WriteStandardOutput(QByteArrayView Content)
@@ -349,15 +437,15 @@ Result WriteStandardOutput(QByteArrayView Content)
 
 Result Read(const QString& FileName, FileKinds Kinds, qint64 Limit)
 {
-    const QFileInfo info(FileName);
-    if (info.isDir())
+    const Node node = NodeAt(FileName);
+    if (node.IsFolder)
         return Failure(IsAFolder);
     // Opening a FIFO waits for a writer, which may never come.
-    if (Kinds == FileKinds::RegularOnly && info.exists() && !info.isFile())
+    if (Kinds == FileKinds::RegularOnly && node.Exists && !node.IsRegular)
         return Failure(NotARegularFile);
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Failure(file.errorString());
+    QFile file;
+    if (Result opened = Open(file, FileName, Access::Read); !opened.Ok)
+        return opened;
     return ReadAll(file, Limit);
 }
 

@@ -26,6 +26,9 @@
 //
 // Reading: the whole input into memory, up to a limit, so that an endless
 // device fails at once instead of taking all memory.
+//
+// A name is handed to the system as the bytes it stands for
+// (SystemFileName), so a name that is not UTF-8 is its own file.
 namespace SafeFile {
 
 // Which kinds of file a caller reads and writes.

@@ -1,6 +1,6 @@
 #include "WriteTarget.h"
 
-#include <QFileInfo>
+#include "SystemFileName.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -96,7 +96,7 @@ private:
         if (!MayFollow(Link, Walked))
             return QStringLiteral(
                        "Not following the symbolic link %1: it belongs to another user in a sticky world-writable folder")
-                .arg(QFileInfo(Link).filePath());
+                .arg(SystemFileName::FromPath(Link));
         if (++Links > MaxLinks)
             return Text(std::make_error_code(std::errc::too_many_symbolic_link_levels));
         std::error_code error;
@@ -119,11 +119,11 @@ private:
 WriteTarget WriteTarget::Of(const QString& FileName)
 {
     std::error_code error;
-    const fs::path absolute = fs::absolute(QFileInfo(FileName).filesystemFilePath(), error);
+    const fs::path absolute = fs::absolute(SystemFileName::ToPath(FileName), error);
     if (error)
         return {{}, Text(error)};
     PathWalk walk(absolute);
     if (std::optional<QString> refused = walk.Run())
         return {{}, *refused};
-    return {QFileInfo(walk.Path()).filePath(), {}};
+    return {SystemFileName::FromPath(walk.Path()), {}};
 }

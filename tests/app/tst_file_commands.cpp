@@ -1,19 +1,28 @@
 // New, Open, Save and Save As driven through the main window, with the
 // question about unsaved changes.
+#include "CommandArguments.h"
 #include "GridPaintBox.h"
 #include "MainWindowFixture.h"
+#include "SystemFileName.h"
 #include "TWSGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -106,6 +115,8 @@ private slots:
     void wordWithoutLettersOpensAndIsNamedByPlaceWords();
     void fileNamedAtStartUpOpensAsOpenDoes_data();
     void fileNamedAtStartUpOpensAsOpenDoes();
+    void fileNamedAtStartUpInAnyBytes_data();
+    void fileNamedAtStartUpInAnyBytes();
     void fileMenuWaitsForTheDrag();
 };
 
@@ -455,6 +466,58 @@ void FileCommandsTest::fileNamedAtStartUpOpensAsOpenDoes()
         QCOMPARE(fixture.Script->Boxes.front().Title, QStringLiteral("Warning"));
         CheckNewPuzzle(window);
     }
+}
+
+void FileCommandsTest::fileNamedAtStartUpInAnyBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown"); // in the caption
+    QTest::newRow("Latin-1 0xE9") << QByteArray("caf\xe9") << QStringLiteral("caf\uFFFD");
+    QTest::newRow("0xFF") << QByteArray("x\xff") << QStringLiteral("x\uFFFD");
+    QTest::newRow("a lone continuation byte") << QByteArray("x\x80y") << QStringLiteral("x\uFFFDy");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9") << QStringLiteral("caf\u00E9");
+}
+
+// lexigrove NAME.wsp, started in a folder of the same name, in bytes that
+// need not be UTF-8: the puzzle opens, the caption shows its name as text,
+// and Save writes that file again, no other.
+void FileCommandsTest::fileNamedAtStartUpInAnyBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+#ifdef Q_OS_WIN
+    QSKIP("Windows names files in UTF-16: there is no byte that is not UTF-8");
+#else
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    const QByteArray folder = QFile::encodeName(fixture.Folder.path()) + '/' + name;
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    const auto removeFolder = qScopeGuard([&folder] { RemoveTreeAt(folder); }); // QTemporaryDir cannot name it
+    QByteArray file = name + ".wsp";
+    QVERIFY(WriteFileAt(folder + '/' + file, ReadFile(TestData("animals.wsp"))));
+
+    // What main() makes of its arguments.
+    QByteArray program = "lexigrove";
+    char* argv[] = {program.data(), file.data()};
+    const QString previous = QDir::currentPath();
+    QCOMPARE(::chdir(folder.constData()), 0);
+    const QString path = SystemFileName::Absolute(CommandArguments(2, argv).at(1));
+    QVERIFY(QDir::setCurrent(previous));
+
+    QVERIFY(window.OpenPuzzleFile(path));
+    QVERIFY(fixture.Script->Boxes.empty());
+    QCOMPARE(SystemFileName::Encode(window.FileName), folder + '/' + file);
+    QCOMPARE(window.windowTitle(), CaptionFor("DESIGN Mode", shown + ".wsp"));
+    QCOMPARE(window.txtDesignPuzzleTitle->text(), QStringLiteral("ANIMALS"));
+
+    window.txtDesignPuzzleTitle->setText(QStringLiteral("PETS"));
+    window.txtDesignPuzzleTitleExit();
+    window.cmdSaveClick();
+    QVERIFY(fixture.Script->Boxes.empty());
+    QCOMPARE(EntriesAt(folder), QByteArrayList{file});
+    QCOMPARE(ReadFileAt(folder + '/' + file), window.Grid->SaveBytes(TWSGrid::PuzzleSignature));
+    QVERIFY(ReadFileAt(folder + '/' + file).contains("\r\nPETS\r\n"));
+#endif
 }
 
 void FileCommandsTest::openInPlayModeHidesTheGrid()

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <vector>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -29,6 +31,17 @@ CliRunner::Result CliRunner::Run(const QStringList& arguments) const
 
 CliRunner::Result CliRunner::Run(const QStringList& arguments, const Streams& streams) const
 {
+    return Run(arguments, streams, nullptr);
+}
+
+CliRunner::Result CliRunner::RunWithBytes(const QByteArrayList& arguments) const
+{
+    return Run({}, Streams{}, &arguments);
+}
+
+CliRunner::Result CliRunner::Run(const QStringList& arguments, const Streams& streams,
+                                 const QByteArrayList* bytes) const
+{
     QProcess process;
     process.setWorkingDirectory(Dir.path());
     if (streams.Environment) {
@@ -46,11 +59,32 @@ CliRunner::Result CliRunner::Run(const QStringList& arguments, const Streams& st
 #ifdef Q_OS_UNIX
     // A pipe whose reader has gone before the tool writes a byte.
     int closedPipe[2] = {-1, -1};
-    if (streams.CloseOutput && ::pipe(closedPipe) == 0) {
+    if (streams.CloseOutput && ::pipe(closedPipe) == 0)
         ::close(closedPipe[0]);
-        const int writeEnd = closedPipe[1];
-        process.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
+    // Arguments in bytes: the child starts the tool itself, made ready here
+    // since the child may only make calls that are safe after a fork.
+    QByteArray program(LEXIGROVE_CLI);
+    std::vector<char*> argv;
+    if (bytes) {
+        argv.push_back(program.data());
+        for (const QByteArray& argument : *bytes)
+            argv.push_back(const_cast<char*>(argument.constData()));
+        argv.push_back(nullptr);
     }
+    const int writeEnd = closedPipe[1];
+    if (writeEnd >= 0 || bytes) {
+        process.setChildProcessModifier([writeEnd, &argv] {
+            if (writeEnd >= 0)
+                ::dup2(writeEnd, STDOUT_FILENO);
+            if (!argv.empty()) {
+                ::execv(argv.front(), argv.data());
+                ::_exit(127);
+            }
+        });
+    }
+#else
+    if (bytes)
+        return {-1, {}, "arguments in bytes are for POSIX systems"};
 #endif
     if (streams.Wrapper.isEmpty())
         process.start(LEXIGROVE_CLI, arguments);

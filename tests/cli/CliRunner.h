@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -38,12 +39,18 @@ public:
 
     Result Run(const QStringList& arguments) const;
     Result Run(const QStringList& arguments, const Streams& streams) const;
+    // Runs the tool with arguments in bytes that need not be UTF-8, as the
+    // system passes them (POSIX only): QProcess hands a child every argument
+    // in UTF-8, with U+FFFD for each byte that is not.
+    Result RunWithBytes(const QByteArrayList& arguments) const;
     // Runs a command that must succeed; warns with its error output when it does not.
     bool Succeed(const QStringList& arguments, QByteArray* out = nullptr) const;
     // The object that info --json prints.
     bool Info(const QString& fileName, QJsonObject& info) const;
 
 private:
+    Result Run(const QStringList& arguments, const Streams& streams, const QByteArrayList* bytes) const;
+
     QTemporaryDir Dir;
     QTemporaryDir RuntimeDir;
 };

@@ -3,8 +3,11 @@
 // target is (a file on a full disk, a FIFO, a device, standard output, a
 // folder); standard input for "-"; inputs read up to a limit; a save killed
 // mid-way leaves the old file and at most a temporary file the user can
-// recognise; a link another user planted in /tmp is not followed.
+// recognise; a link another user planted in /tmp is not followed; a file
+// name in bytes that are not UTF-8 names its own file, and error lines show
+// those bytes escaped.
 #include "CliRunner.h"
+#include "FileBytes.h"
 #include "SystemFaults.h"
 
 #include <QDir>
@@ -81,6 +84,70 @@ bool MakesUnnamedFiles(const QString& folder)
 }
 #endif
 
+// File names in bytes that are not UTF-8, and one that is: the same files are
+// read and written under each, and an error line shows the name as ls -b does.
+struct ByteName {
+    const char* Row;
+    QByteArray Name;
+    const char* Shown;
+};
+
+const ByteName ByteNames[] = {
+    {"Latin-1 0xE9", "caf\xe9", "caf\\351"},
+    {"0xFF", "x\xff", "x\\377"},
+    {"a lone continuation byte", "x\x80y", "x\\200y"},
+    {"UTF-8", "caf\xc3\xa9", "caf\u00e9"},
+};
+
+// Every file of the tool's commands lies in this folder and is named after NAME
+// ('@' in an argument): NAME.txt the word list, NAME-shape.txt the shape,
+// NAME.wsp the puzzle, NAME.ipuz the same as ipuz, NAME-out... what the
+// command writes.
+const QByteArray ByteNameFolder = "bytes/";
+
+// Each input file by the end of its name, and what it holds.
+using NamedInputs = QList<std::pair<QByteArray, QByteArray>>;
+
+#ifdef Q_OS_UNIX
+// The folder ByteNameFolder in Cli's folder afresh, with the inputs named
+// after each of Names.
+bool MakeInputsNamed(const CliRunner& cli, const NamedInputs& inputs, const QByteArrayList& names)
+{
+    const QByteArray folder = QFile::encodeName(cli.Path(ByteNameFolder));
+    if (QFile::exists(folder) && !RemoveTreeAt(folder))
+        return false;
+    if (::mkdir(folder.constData(), 0700) != 0)
+        return false;
+    for (const QByteArray& name : names) {
+        for (const auto& [ending, content] : inputs) {
+            if (!WriteFileAt(folder + name + ending, content))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Arguments with each '@' made the file named after Name.
+QByteArrayList Named(const QByteArrayList& arguments, const QByteArray& name)
+{
+    QByteArrayList named = arguments;
+    for (QByteArray& argument : named)
+        argument.replace('@', ByteNameFolder + name);
+    return named;
+}
+
+// The entries of Folder named after Name, each with '@' for it.
+QByteArrayList EntriesNamedAfter(const QByteArray& folder, const QByteArray& name)
+{
+    QByteArrayList named;
+    for (const QByteArray& entry : EntriesAt(folder)) {
+        if (entry.startsWith(name))
+            named << '@' + entry.mid(name.size());
+    }
+    return named;
+}
+#endif
+
 QString LastLine(const QByteArray& err)
 {
     const QStringList lines = QString::fromUtf8(err).split('\n', Qt::SkipEmptyParts);
@@ -97,6 +164,7 @@ private:
     CliRunner Cli;
     QString WordsFile;
     QString PuzzleFile;
+    NamedInputs Inputs; // of the commands that name their files in bytes
 
     QHash<QStringList, QByteArray> References;
 
@@ -127,6 +195,12 @@ private slots:
         WordsFile = Cli.Write("words.txt", Words);
         PuzzleFile = Cli.Path("puzzle.wsp");
         QVERIFY(Cli.Succeed({"make", "--words", WordsFile, "--seed", "3", "-o", PuzzleFile}));
+        QByteArray ipuz;
+        QVERIFY(Cli.Succeed({"export", PuzzleFile, "--ipuz", "-"}, &ipuz));
+        Inputs = {{".txt", Words},
+                  {"-shape.txt", QByteArray("#######\n#.....#\n").repeated(3) + "#######\n"},
+                  {".wsp", CliRunner::Read(PuzzleFile)},
+                  {".ipuz", ipuz}};
     }
 
     void everyOutputOnAFullDisk_data() { AddOutputRows(); }
@@ -489,6 +563,131 @@ private slots:
         QCOMPARE(CliRunner::Read(secret), OldContent);
         QCOMPARE(Entries(mine), QStringList{"secret.wsp"});
         QCOMPARE(Entries(shared), QStringList{"report.wsp"});
+#endif
+    }
+
+    void cleanupTestCase()
+    {
+#ifdef Q_OS_UNIX
+        const QByteArray folder = QFile::encodeName(Cli.Path(ByteNameFolder));
+        QVERIFY(!QFile::exists(folder) || RemoveTreeAt(folder));
+#endif
+    }
+
+    void namesInAnyBytes_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QByteArray>("output"); // empty: standard output
+        const std::tuple<const char*, QByteArrayList, QByteArray> commands[] = {
+            {"make --words --shape -o",
+             {"make", "--words", "@.txt", "--shape", "@-shape.txt", "--seed", "5", "-o", "@-out.wsp"},
+             "@-out.wsp"},
+            {"place -o", {"place", "@.wsp", "--seed", "6", "-o", "@-out.wsp"}, "@-out.wsp"},
+            {"place in place", {"place", "@.wsp", "--seed", "6"}, "@.wsp"},
+            {"export --bmp", {"export", "@.wsp", "--bmp", "@-out.bmp"}, "@-out.bmp"},
+            {"export --png", {"export", "@.wsp", "--png", "@-out.png"}, "@-out.png"},
+            {"export --svg", {"export", "@.wsp", "--svg", "@-out.svg", "--solution"}, "@-out.svg"},
+            {"export --text", {"export", "@.wsp", "--text", "@-out.txt"}, "@-out.txt"},
+            {"print --pdf", {"print", "@.wsp", "--pdf", "@-out.pdf"}, "@-out.pdf"},
+            {"sheet --words --pdf",
+             {"sheet", "--words", "@.txt", "--count", "2", "--seed", "5", "--pdf", "@-out.pdf"},
+             "@-out.pdf"},
+            {"sheet --wsp-dir",
+             {"sheet", "--words", "@.txt", "--count", "2", "--seed", "5", "--pdf", "-", "--wsp-dir", "@-out"},
+             "@-out/puzzle-002.wsp"},
+            {"info", {"info", "@.wsp"}, {}},
+            {"import -o", {"import", "@.ipuz", "-o", "@-out.wsp"}, "@-out.wsp"},
+        };
+        for (const ByteName& name : ByteNames) {
+            for (const auto& [row, arguments, output] : commands)
+                QTest::addRow("%s, %s", name.Row, row) << name.Name << arguments << output;
+        }
+    }
+
+    // Every input and output of every command, named in bytes that need not
+    // be UTF-8, is the file of that name: the command reads and writes what it
+    // does under a plain name, and no other file appears.
+    void namesInAnyBytes()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QByteArray, output);
+#ifdef Q_OS_WIN
+        QSKIP("Windows names files in UTF-16: there is no byte that is not UTF-8");
+#else
+        const QByteArray plain = "plain";
+        QVERIFY(MakeInputsNamed(Cli, Inputs, {plain, name}));
+        const CliRunner::Result reference = Cli.RunWithBytes(Named(arguments, plain));
+        QVERIFY2(reference.ExitCode == 0, reference.Err.constData());
+
+        const CliRunner::Result result = Cli.RunWithBytes(Named(arguments, name));
+
+        QVERIFY2(result.ExitCode == 0, result.Err.constData());
+        QCOMPARE(result.Err, QByteArray());
+        QCOMPARE(WithoutCreationDate(result.Out), WithoutCreationDate(reference.Out));
+        const QByteArray folder = QFile::encodeName(Cli.Path(ByteNameFolder));
+        if (!output.isEmpty()) {
+            const auto written = [&](const QByteArray& under) {
+                return WithoutCreationDate(ReadFileAt(folder + QByteArray(output).replace('@', under)));
+            };
+            QCOMPARE(written(name), written(plain));
+        }
+        const QByteArrayList underName = EntriesNamedAfter(folder, name);
+        QCOMPARE(underName, EntriesNamedAfter(folder, plain));
+        QCOMPARE(EntriesAt(folder).size(), 2 * underName.size());
+#endif
+    }
+
+    void namesInAnyBytesInErrorLines_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QString>("line"); // '@' for the name as shown
+        const std::tuple<const char*, QByteArrayList, const char*> failures[] = {
+            {"a missing puzzle",
+             {"info", "@-none.wsp"},
+             "@-none.wsp: Error opening word search puzzle. No such file or directory."},
+            {"a missing word list",
+             {"make", "--words", "@-none.txt", "-o", "@-out.wsp"},
+             "@-none.txt: Error importing from file. No such file or directory."},
+            {"a missing shape",
+             {"make", "--words", "@.txt", "--shape", "@-none.txt", "-o", "@-out.wsp"},
+             "@-none.txt: No such file or directory."},
+            {"a missing ipuz file",
+             {"import", "@-none.ipuz", "-o", "@-out.wsp"},
+             "@-none.ipuz: Error importing the ipuz file. No such file or directory."},
+            {"an output in a missing folder",
+             {"export", "@.wsp", "--text", "@-none/out.txt"},
+             "@-none/out.txt: Error exporting to text file. No such file or directory."},
+        };
+        for (const ByteName& name : ByteNames) {
+            for (const auto& [row, arguments, line] : failures)
+                QTest::addRow("%s, %s", name.Row, row)
+                    << name.Name << QString::fromUtf8(name.Shown) << arguments << QString::fromUtf8(line);
+        }
+    }
+
+    // A failure line names the file with each byte that is not UTF-8 in
+    // octal, as ls -b shows it, and a UTF-8 name as it is.
+    void namesInAnyBytesInErrorLines()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QString, line);
+#ifdef Q_OS_WIN
+        QSKIP("Windows names files in UTF-16: there is no byte that is not UTF-8");
+#else
+        QVERIFY(MakeInputsNamed(Cli, Inputs, {name}));
+        const QByteArray before = ReadFileAt(QFile::encodeName(Cli.Path(ByteNameFolder)) + name + ".wsp");
+
+        const CliRunner::Result result = Cli.RunWithBytes(Named(arguments, name));
+
+        QCOMPARE(result.ExitCode, 1);
+        QCOMPARE(QString::fromUtf8(result.Err), "lexigrove-cli: " + line.replace('@', ByteNameFolder + shown) + '\n');
+        QCOMPARE(ReadFileAt(QFile::encodeName(Cli.Path(ByteNameFolder)) + name + ".wsp"), before);
 #endif
     }
 };
