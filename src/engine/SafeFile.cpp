@@ -33,6 +33,7 @@ namespace {
 
     const QString IsAFolder = QStringLiteral("Is a directory");
     const QString NotARegularFile = QStringLiteral("Not a regular file");
+    const QString NulInName = QStringLiteral("A file name cannot hold a NUL character");
 
     Result Failure(QString reason)
     {
@@ -48,6 +49,13 @@ namespace {
     QString SystemReason()
     {
         return qt_error_string();
+    }
+
+    // The system reads a name up to its first NUL: a name holding one would
+    // name another file.
+    bool Nameable(const QString& FileName)
+    {
+        return !FileName.contains(QChar::Null);
     }
 
 #ifdef Q_OS_WIN
@@ -406,6 +414,8 @@ namespace {
 
 Result MakeFolder(const QString& Path)
 {
+    if (!Nameable(Path))
+        return Failure(NulInName);
     // QDir::mkpath says only whether it worked; the user needs to know why not.
     std::error_code error;
     std::filesystem::create_directories(SystemFileName::ToPath(SystemFileName::Absolute(Path)), error);
@@ -414,6 +424,8 @@ Result MakeFolder(const QString& Path)
 
 Result Write(const QString& FileName, QByteArrayView Content, FileKinds Kinds)
 {
+    if (!Nameable(FileName))
+        return Failure(NulInName);
     const WriteTarget target = WriteTarget::Of(FileName);
     if (!target.Refusal.isEmpty())
         return Failure(target.Refusal);
@@ -437,6 +449,8 @@ Result WriteStandardOutput(QByteArrayView Content)
 
 Result Read(const QString& FileName, FileKinds Kinds, qint64 Limit)
 {
+    if (!Nameable(FileName))
+        return Failure(NulInName);
     const Node node = NodeAt(FileName);
     if (node.IsFolder)
         return Failure(IsAFolder);

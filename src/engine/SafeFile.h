@@ -28,7 +28,8 @@
 // device fails at once instead of taking all memory.
 //
 // A name is handed to the system as the bytes it stands for
-// (SystemFileName), so a name that is not UTF-8 is its own file.
+// (SystemFileName), so a name that is not UTF-8 is its own file; one that
+// holds a NUL, where the system would end it, is refused.
 namespace SafeFile {
 
 // Which kinds of file a caller reads and writes.

@@ -388,6 +388,28 @@ private slots:
         QVERIFY2(result.Reason.contains(reason), qPrintable(result.Reason));
         QCOMPARE(qint64(result.Bytes.size()), reason.isEmpty() ? fileSize : 0);
     }
+
+    // The system reads a name up to its first NUL, so a name holding one (a
+    // puzzle's title proposed as an export's name, say) is refused, never
+    // taken for the file that its first part names.
+    void refusesANameHoldingNul()
+    {
+        QVERIFY(WriteFile(PathOf("a"), OldContent));
+        const QString name = PathOf("a") + QChar::Null + QStringLiteral("b.wsp");
+        const QString reason = QStringLiteral("A file name cannot hold a NUL character");
+
+        const SafeFile::Result written = SafeFile::Write(name, NewContent, FileKinds::Any);
+        const SafeFile::Result read = SafeFile::Read(name, FileKinds::Any, SafeFile::InputLimit);
+        const SafeFile::Result made = SafeFile::MakeFolder(name);
+
+        for (const SafeFile::Result& result : {written, read, made}) {
+            QVERIFY(!result.Ok);
+            QCOMPARE(result.Reason, reason);
+            QVERIFY(result.Bytes.isEmpty());
+        }
+        QCOMPARE(ReadFile(PathOf("a")), OldContent);
+        QCOMPARE(Entries(Folder->path()), QStringList{"a"});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSafeFile)
