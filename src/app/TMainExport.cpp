@@ -77,16 +77,16 @@ void TMain::cmdImportWordsClick()
     request.InitialFolder = InitialFolder;
     if (!DialogBoxes->OpenFile(request))
         return;
-    const std::optional<QStringList> lines = [&] {
+    const bool read = [&] {
         const BusyCursor busy;
-        return WordListFile::ReadLines(request.FileName);
+        // Once the list is full, no later line can be added.
+        return WordListFile::ReadLines(request.FileName, [this](const QString& Line) {
+            AddWord(Line, false);
+            return Grid->DesignWords.Count() < MaxWords;
+        });
     }();
-    if (!lines) {
+    if (!read)
         Warn(WordListFile::ReadFailure);
-        return;
-    }
-    for (const QString& line : *lines)
-        AddWord(line, false);
 }
 
 void TMain::mnuImportWordsClick()

@@ -5,15 +5,17 @@
 
 namespace WordListFile {
 
-std::optional<QStringList> ReadLines(const QString& FileName)
+bool ReadLines(const QString& FileName, const std::function<bool(const QString& Line)>& Take)
 {
     const SafeFile::Result file = SafeFile::Read(FileName, SafeFile::FileKinds::RegularOnly, SafeFile::InputLimit);
     if (!file.Ok)
-        return std::nullopt;
-    QStringList lines;
-    for (const QByteArray& line : SplitLines(file.Bytes))
-        lines.append(QString::fromLatin1(line));
-    return lines;
+        return false;
+    bool wanted = true;
+    ForEachLine(file.Bytes, [&](QByteArrayView line) {
+        if (wanted)
+            wanted = Take(QString::fromLatin1(line));
+    });
+    return true;
 }
 
 void ForEachLine(QByteArrayView Data, const std::function<void(QByteArrayView Line)>& Take)

@@ -67,7 +67,7 @@ private slots:
         auto grid = DistinctGrid();
         QVERIFY(!grid->LoadFromFile(folder.path(), Signature));
         VerifySameModel(*grid, *DistinctGrid());
-        QVERIFY(!WordListFile::ReadLines(folder.path()));
+        QVERIFY(!WordListFile::ReadLines(folder.path(), [](const QString&) { return true; }));
     }
 };
 

@@ -7,6 +7,24 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+
+namespace {
+
+// Every line ReadLines gives, or nullopt when it cannot read the file.
+std::optional<QStringList> Lines(const QString& FileName)
+{
+    QStringList lines;
+    const bool read = WordListFile::ReadLines(FileName, [&lines](const QString& Line) {
+        lines.append(Line);
+        return true;
+    });
+    if (!read)
+        return std::nullopt;
+    return lines;
+}
+
+} // namespace
 
 // Reading a word-list file for the Import command: the line rules, then the
 // silent add-word rules applied to every line.
@@ -18,6 +36,7 @@ private slots:
     void init();
     void readsLines_data();
     void readsLines();
+    void stopsWhenTheReaderHasEnough();
     void importAddsAcceptableLines_data();
     void importAddsAcceptableLines();
     void unreadableFileIsAnError_data();
@@ -69,9 +88,20 @@ void TestWordListFile::readsLines()
     QFETCH(QByteArray, contents);
     QFETCH(QStringList, lines);
 
-    const std::optional<QStringList> read = WordListFile::ReadLines(WriteFile(contents));
+    const std::optional<QStringList> read = Lines(WriteFile(contents));
     QVERIFY(read.has_value());
     QCOMPARE(*read, lines);
+}
+
+// The window stops taking lines once its list is full.
+void TestWordListFile::stopsWhenTheReaderHasEnough()
+{
+    QStringList taken;
+    QVERIFY(WordListFile::ReadLines(WriteFile("cat\r\ndog\r\nowl\r\n"), [&taken](const QString& Line) {
+        taken.append(Line);
+        return taken.size() < 2;
+    }));
+    QCOMPARE(taken, (QStringList{"cat", "dog"}));
 }
 
 void TestWordListFile::importAddsAcceptableLines_data()
@@ -105,7 +135,7 @@ void TestWordListFile::importAddsAcceptableLines()
     for (int i = 0; i < wordsBefore; ++i)
         list.Add(QStringLiteral("A%1").arg(i));
 
-    const std::optional<QStringList> lines = WordListFile::ReadLines(WriteFile(contents));
+    const std::optional<QStringList> lines = Lines(WriteFile(contents));
     QVERIFY(lines.has_value());
     QStringList addedInOrder;
     for (const QString& line : *lines) {
@@ -128,7 +158,7 @@ void TestWordListFile::unreadableFileIsAnError_data()
 void TestWordListFile::unreadableFileIsAnError()
 {
     QFETCH(QString, name);
-    QVERIFY(!WordListFile::ReadLines(Dir->filePath(name)).has_value());
+    QVERIFY(!Lines(Dir->filePath(name)).has_value());
 }
 
 void TestWordListFile::readsUpToTheInputLimit_data()
@@ -149,7 +179,7 @@ void TestWordListFile::readsUpToTheInputLimit()
     QFile file(WriteFile("cat\r\n\x1A"));
     QVERIFY(file.resize(size));
 
-    const std::optional<QStringList> lines = WordListFile::ReadLines(file.fileName());
+    const std::optional<QStringList> lines = Lines(file.fileName());
     QCOMPARE(lines.has_value(), read);
     if (read)
         QCOMPARE(*lines, QStringList{"cat"});

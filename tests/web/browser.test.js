@@ -199,7 +199,11 @@ describe("the web page in Chromium", { skip }, () => {
 
     before(async () => {
         assert.ok(cli, "LEXIGROVE_CLI names the lexigrove-cli that makes the pages");
-        ({ chromium } = require("playwright-core"));
+        try {
+            ({ chromium } = require("playwright-core"));
+        } catch (error) {
+            throw new Error(`playwright-core is not installed in tests/web (tools/install-deps.sh installs it): ${error.message}`);
+        }
         browser = await chromium.launch({
             executablePath: chromiumPath,
             // Chromium's sandbox does not start as root (CI); Playwright then passes --no-sandbox itself.
