@@ -32,7 +32,8 @@ struct Puzzle {
                                        col + (length - 1) * DirectionDeltaCol[d],
                                        row + (length - 1) * DirectionDeltaRow[d],
                                        DirectionFromIndex(d),
-                                       false};
+                                       false,
+                                       {}};
         }
         Grid.SetHighlight(HighlightMode::AllWords);
         Grid.Render();

@@ -14,14 +14,17 @@ namespace {
 
 void CheckCommandImport(const QByteArray& list)
 {
-    WordList words;
-    const WordListImport::Notes notes = WordListImport::AddWords(words, list);
+    WordListImport::ImportedList imported;
+    const WordListImport::Notes notes = WordListImport::AddWords(imported, list);
+    const WordList& words = imported.Words;
     if (words.Count() > MaxWords)
         FuzzInputFile::Fail("the command's list took more than the model holds");
     for (const QString& word : words.Items()) {
         if (WordRules::CheckText(word, false).Result != WordRules::Verdict::Acceptable
             || WordRules::StripWord(word).isEmpty())
             FuzzInputFile::Fail("the command took a word the rules refuse");
+        if (imported.Written.value(word).isEmpty() || imported.Written.value(word).size() > WordRules::MaxLength)
+            FuzzInputFile::Fail("a word's written form is missing or longer than a word may be");
     }
     const qsizetype lines = WordListFile::SplitLines(list).size();
     int previous = 0;

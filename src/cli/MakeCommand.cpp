@@ -38,7 +38,7 @@ void MakeCommand::Run(const QCommandLineParser& parser) const
     CliFiles::AtMostOneStandardInput(QStringList{wordsFile} + DesignOptions::InputFiles(parser));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const DesignOptions design = DesignOptions::FromParser(parser);
-    const WordList words = WordListImport::ReadFile(wordsFile, WordListImport::Strict(parser));
+    const WordList words = WordListImport::ReadFile(wordsFile, WordListImport::Strict(parser)).Words;
 
     Puzzle puzzle;
     design.ApplyTo(puzzle.Grid());

@@ -25,6 +25,12 @@ void Puzzle::ShowSolution(bool shown)
     Settings.ApplySolution(Engine, shown);
 }
 
+void Puzzle::WriteWordsAs(const QHash<QString, QString>& written)
+{
+    for (int i = 0; i < Engine.PlacedWords.Count(); ++i)
+        Engine.PlacedWordTable[i].Written = written.value(Engine.PlacedWords[i]);
+}
+
 void Puzzle::Save(const QString& fileName) const
 {
     CliFiles::Write(fileName, Engine.SaveBytes(TWSGrid::PuzzleSignature), TWSGrid::SaveFailure);

@@ -5,6 +5,7 @@
 #include "TSettings.h"
 #include "TWSGrid.h"
 
+#include <QHash>
 #include <QString>
 
 // A puzzle without a window: the grid engine on an off-screen view with the
@@ -28,6 +29,8 @@ public:
     void ShowSolution(bool shown);
     // How the window plays a game with its default settings.
     GameOptions Game() const { return Settings.Game(); }
+    // Gives each placed word its spelling in Written (grid form to written form), for the worksheet's list.
+    void WriteWordsAs(const QHash<QString, QString>& written);
 
 private:
     const TSettings Settings{QSize()};

@@ -71,8 +71,8 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
 
 void SheetCommand::Run(const QCommandLineParser& parser) const
 {
-    const QStringList lists = CliUsage::RequiredValues(parser, WordsOption) + parser.positionalArguments();
-    CliFiles::AtMostOneStandardInput(lists + DesignOptions::InputFiles(parser));
+    const QStringList listFiles = CliUsage::RequiredValues(parser, WordsOption) + parser.positionalArguments();
+    CliFiles::AtMostOneStandardInput(listFiles + DesignOptions::InputFiles(parser));
     const int count = PuzzleCount(CliUsage::RequiredValue(parser, CountOption));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const WorksheetChoice worksheet = WorksheetChoice::FromParser(parser, true);
@@ -84,16 +84,18 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
     const DesignOptions design = DesignOptions::FromParser(parser);
     // Each list once: standard input cannot be read again, and its notes are
     // shown once however many puzzles take it.
-    std::vector<WordList> words;
-    for (const QString& list : lists)
-        words.push_back(WordListImport::ReadFile(list, WordListImport::Strict(parser)));
+    std::vector<WordListImport::ImportedList> lists;
+    for (const QString& list : listFiles)
+        lists.push_back(WordListImport::ReadFile(list, WordListImport::Strict(parser)));
 
     std::vector<std::unique_ptr<Puzzle>> puzzles;
     for (int i = 0; i < count; ++i) {
         auto& puzzle = puzzles.emplace_back(std::make_unique<Puzzle>());
+        const WordListImport::ImportedList& words = lists.at(std::size_t(i) % lists.size());
         design.ApplyTo(puzzle->Grid());
-        puzzle->Grid().DesignWords.Assign(words.at(i % words.size()));
+        puzzle->Grid().DesignWords.Assign(words.Words);
         placement.ForPuzzle(i).Place(puzzle->Grid());
+        puzzle->WriteWordsAs(words.Written);
         // Every placed word is marked, for the answer keys' bands.
         puzzle->ShowSolution(true);
     }

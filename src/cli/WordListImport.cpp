@@ -40,6 +40,15 @@ namespace {
         return QLatin1Char('"') + Diagnostic::Printable(shown) + QLatin1Char('"');
     }
 
+    // The line in its own capitals, its accents composed with their letters;
+    // the word as the grid holds it when the line piles up more marks than a
+    // word of the rules' length could carry.
+    QString WrittenForm(const QString& line, const QString& word)
+    {
+        const QString written = line.toUpper().normalized(QString::NormalizationForm_C);
+        return written.size() <= WordRules::MaxLength ? written : word;
+    }
+
     // Why the rules refuse a line, as the skip note says it.
     QString Reason(const WordRules::Check& check)
     {
@@ -63,7 +72,7 @@ namespace {
 
 } // namespace
 
-Notes AddWords(WordList& words, const QByteArray& list)
+Notes AddWords(ImportedList& words, const QByteArray& list)
 {
     Notes notes;
     const auto note = [&notes](int line, const auto& text) {
@@ -78,12 +87,13 @@ Notes AddWords(WordList& words, const QByteArray& list)
         if (IsBlank(line))
             return;
         const QString word = WordRules::ToCapitals(AccentFolding::Fold(line));
-        const WordRules::Check check = WordRules::CheckNewWord(words, word);
+        const WordRules::Check check = WordRules::CheckNewWord(words.Words, word);
         if (check.Result != WordRules::Verdict::Acceptable) {
             note(number, [&] { return QStringLiteral("skipped %1: %2").arg(Quoted(line), Reason(check)); });
             return;
         }
-        words.Add(word);
+        words.Words.Add(word);
+        words.Written.insert(word, WrittenForm(line, word));
         if (word != WordRules::ToCapitals(line))
             note(number, [&] { return QStringLiteral("%1 placed as %2").arg(Diagnostic::Printable(line), word); });
     });
@@ -102,10 +112,10 @@ bool Strict(const QCommandLineParser& parser)
     return parser.isSet(StrictOption);
 }
 
-WordList ReadFile(const QString& fileName, bool strict)
+ImportedList ReadFile(const QString& fileName, bool strict)
 {
     const QString name = CliFiles::InputName(fileName);
-    WordList words;
+    ImportedList words;
     const Notes notes = AddWords(words, CliFiles::Read(fileName, WordListFile::ReadFailure));
     for (const LineNote& note : notes.Shown)
         Diagnostic::WriteLine(QStringLiteral("%1:%2: %3").arg(name).arg(note.Line).arg(note.Text));
@@ -113,7 +123,7 @@ WordList ReadFile(const QString& fileName, bool strict)
         Diagnostic::WriteLine(rest == 1
                                   ? QStringLiteral("%1: 1 more line was skipped or changed.").arg(name)
                                   : QStringLiteral("%1: %2 more lines were skipped or changed.").arg(name).arg(rest));
-    if (words.IsEmpty())
+    if (words.Words.IsEmpty())
         throw CliError::Failure(name, QStringLiteral("the list holds no word that can be placed."));
     if (strict && notes.Count > 0)
         throw CliError::Failure(

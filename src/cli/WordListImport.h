@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -30,8 +31,15 @@ struct Notes {
     qsizetype Count = 0;   // lines skipped or changed in all
 };
 
+// A list's words as a grid holds them, and as the list wrote them.
+struct ImportedList {
+    WordList Words;
+    // Each word of Words as its line spelled it, in the line's own capitals (CAFÉ for CAFE).
+    QHash<QString, QString> Written;
+};
+
 // Adds the words of List to Words and notes the lines skipped or changed.
-Notes AddWords(WordList& words, const QByteArray& list);
+Notes AddWords(ImportedList& words, const QByteArray& list);
 
 // --strict: a line skipped or changed fails the command.
 void AddOptions(QCommandLineParser& parser);
@@ -41,6 +49,6 @@ bool Strict(const QCommandLineParser& parser);
 // standard error for each note shown and one for the rest; throws CliError
 // when the file cannot be read, gives no word at all, or, when Strict, has
 // any note.
-WordList ReadFile(const QString& fileName, bool strict);
+ImportedList ReadFile(const QString& fileName, bool strict);
 
 } // namespace WordListImport

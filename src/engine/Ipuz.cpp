@@ -329,7 +329,7 @@ Ipuz::Reading Ipuz::Read(const QByteArray& Bytes, TWSGrid& Grid)
     for (qsizetype k = 0; k < words.size(); ++k) {
         const WordPlace& place = places[k];
         PlacedWord& entry = Grid.PlacedWordTable[names.IndexOf(words[k].Word)];
-        entry = {place.StartCol, place.StartRow, place.EndCol, place.EndRow, place.Dir, false};
+        entry = {place.StartCol, place.StartRow, place.EndCol, place.EndRow, place.Dir, false, {}};
     }
     return reading;
 }

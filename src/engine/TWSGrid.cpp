@@ -203,3 +203,9 @@ bool TWSGrid::PlacedWordInGrid(int Index) const
     const WordPlace place{entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow, entry.Dir};
     return WalkFits(place, StripWord(PlacedWords[Index]).size(), GridWidth, GridHeight);
 }
+
+QString TWSGrid::WrittenWord(int Index) const
+{
+    const QString& written = PlacedWordTable[Index].Written;
+    return written.isEmpty() ? PlacedWords[Index] : written;
+}

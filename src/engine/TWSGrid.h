@@ -40,6 +40,10 @@ struct PlacedWord {
     int EndRow = 0;
     Direction Dir = Direction::N;
     bool Found = false;
+    // The word as its list wrote it, in its own capitals ("CAFÉ" where the
+    // grid holds CAFE); empty when only the grid's form is known, as in a
+    // puzzle file. Placement and loading clear it.
+    QString Written;
 };
 
 // A page rectangle in printer pixels; Right and Bottom are exclusive.
@@ -222,6 +226,8 @@ public:
     // Whether placed word Index lies wholly inside the grid's width and height;
     // one placed before the grid was made smaller may not, and cannot be found.
     bool PlacedWordInGrid(int Index) const;
+    // Placed word Index as its list wrote it, or as the grid holds it when that is not known.
+    QString WrittenWord(int Index) const;
 
     // ---- Placement (TWSGridPlacement.cpp) -------------------------------
     // What the window and lexigrove-cli say first when PlaceWords fails.

@@ -246,6 +246,7 @@ bool TWSGrid::LoadFromBytes(QByteArray Bytes, const QString& Signature)
         entry.EndCol = place.EndCol;
         entry.EndRow = place.EndRow;
         entry.Dir = place.Dir;
+        entry.Written.clear();
     }
     PlacedWords.Assign(placed);
 

@@ -213,6 +213,7 @@ bool TWSGrid::PlaceWords(const PlacementOptions& Options)
         entry.EndCol = places[i].EndCol;
         entry.EndRow = places[i].EndRow;
         entry.Dir = places[i].Dir;
+        entry.Written.clear();
     }
     return true;
 }

@@ -146,6 +146,15 @@ void DrawWords(QPainter& painter, const QStringList& words, const WordColumns& l
     }
 }
 
+// The placed words as their lists wrote them.
+QStringList WrittenWords(const TWSGrid& Grid)
+{
+    QStringList words;
+    for (int i = 0; i < Grid.PlacedWords.Count(); ++i)
+        words.append(Grid.WrittenWord(i));
+    return words;
+}
+
 // The largest cell of a grid that leaves the list room below it in Room, and
 // the list (in List); 0 when the list leaves no room at all.
 int FitGridAndList(const TWSGrid& Grid, const QRectF& Room, double Scale, bool Boxes, const Paper& Sheet,
@@ -153,7 +162,7 @@ int FitGridAndList(const TWSGrid& Grid, const QRectF& Room, double Scale, bool B
 {
     // The list's type gets smaller while the grid's letters, squeezed by the
     // list, would be smaller than the list's own; the grid then takes the room left.
-    const QStringList& words = Grid.PlacedWords.Items();
+    const QStringList words = WrittenWords(Grid);
     const double largest = Sheet.Mm(LargestCellMm * Scale);
     int cell = 0;
     for (double points = 13 * Scale;; points -= 0.5) {
@@ -320,6 +329,6 @@ bool WorksheetPage::Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& D
     Painter.setPen(Qt::black);
     if (m.DirectionsBaseline > 0)
         centred(m.DirectionsFont, m.DirectionsBaseline, m.Directions);
-    DrawWords(Painter, Grid.PlacedWords.Items(), m.List, m.ListTop, m.Sheet);
+    DrawWords(Painter, WrittenWords(Grid), m.List, m.ListTop, m.Sheet);
     return true;
 }

@@ -11,7 +11,7 @@ class TestWordListImport : public QObject
 
 private:
     // The notes as "line: text", after Words (added in that order) took the list.
-    static QStringList Import(const QByteArray& list, WordList& words)
+    static QStringList Import(const QByteArray& list, WordListImport::ImportedList& words)
     {
         QStringList notes;
         for (const WordListImport::LineNote& note : WordListImport::AddWords(words, list).Shown)
@@ -34,9 +34,9 @@ private slots:
     void lineEnds()
     {
         QFETCH(QByteArray, list);
-        WordList words;
+        WordListImport::ImportedList words;
         QCOMPARE(Import(list, words), QStringList{"5: skipped \"DOG\": already in the list."});
-        QCOMPARE(words.Items(), (QStringList{"CAT", "DOG", "OWL"}));
+        QCOMPARE(words.Words.Items(), (QStringList{"CAT", "DOG", "OWL"}));
     }
 
     void accents_data()
@@ -44,59 +44,86 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("written"); // for the worksheet's list
         QTest::newRow("É, UTF-8") << QByteArray("CAF\xC3\x89") << "CAFE"
-                                  << "1: CAFÉ placed as CAFE";
+                                  << "1: CAFÉ placed as CAFE"
+                                  << "CAFÉ";
         QTest::newRow("é, Latin-1") << QByteArray("caf\xE9") << "CAFE"
-                                    << "1: café placed as CAFE";
+                                    << "1: café placed as CAFE"
+                                    << "CAFÉ";
         QTest::newRow("Ü") << QByteArray("M\xC3\x9CLLER") << "MULLER"
-                           << "1: MÜLLER placed as MULLER";
+                           << "1: MÜLLER placed as MULLER"
+                           << "MÜLLER";
         QTest::newRow("ñ") << QByteArray("ni\xC3\xB1o") << "NINO"
-                           << "1: niño placed as NINO";
+                           << "1: niño placed as NINO"
+                           << "NIÑO";
         QTest::newRow("Ç") << QByteArray("GAR\xC3\x87ON") << "GARCON"
-                           << "1: GARÇON placed as GARCON";
+                           << "1: GARÇON placed as GARCON"
+                           << "GARÇON";
         QTest::newRow("ß") << QByteArray("stra\xC3\x9F"
                                          "e")
                            << "STRASSE"
-                           << "1: straße placed as STRASSE";
+                           << "1: straße placed as STRASSE"
+                           << "STRASSE";
         QTest::newRow("Æ") << QByteArray("\xC3\x86SIR") << "AESIR"
-                           << "1: ÆSIR placed as AESIR";
+                           << "1: ÆSIR placed as AESIR"
+                           << "ÆSIR";
         QTest::newRow("Ø, Latin-1") << QByteArray("\xD8RESUND") << "ORESUND"
-                                    << "1: ØRESUND placed as ORESUND";
+                                    << "1: ØRESUND placed as ORESUND"
+                                    << "ØRESUND";
         QTest::newRow("Å") << QByteArray("\xC3\x85LAND") << "ALAND"
-                           << "1: ÅLAND placed as ALAND";
+                           << "1: ÅLAND placed as ALAND"
+                           << "ÅLAND";
         QTest::newRow("Œ") << QByteArray("\xC5\x92UVRE") << "OEUVRE"
-                           << "1: ŒUVRE placed as OEUVRE";
+                           << "1: ŒUVRE placed as OEUVRE"
+                           << "ŒUVRE";
         QTest::newRow("Ł") << QByteArray("\xC5\x81\xC3\x93\x44\xC5\xB9") << "LODZ"
-                           << "1: ŁÓDŹ placed as LODZ";
+                           << "1: ŁÓDŹ placed as LODZ"
+                           << "ŁÓDŹ";
         QTest::newRow("ligature ﬁ") << QByteArray("\xEF\xAC\x81sh") << "FISH"
-                                    << "1: ﬁsh placed as FISH";
+                                    << "1: ﬁsh placed as FISH"
+                                    << "FISH";
         QTest::newRow("full-width") << QByteArray("\xEF\xBC\xA1\xEF\xBC\xA2") << "AB"
-                                    << "1: ＡＢ placed as AB";
+                                    << "1: ＡＢ placed as AB"
+                                    << "ＡＢ";
         QTest::newRow("decomposed é") << QByteArray("cafe\xCC\x81") << "CAFE"
-                                      << "1: cafe\u0301 placed as CAFE";
+                                      << "1: cafe\u0301 placed as CAFE"
+                                      << "CAFÉ";
         QTest::newRow("BOM before the first line") << QByteArray("\xEF\xBB\xBF"
                                                                  "cat")
-                                                   << "CAT" << QString();
-        QTest::newRow("plain letters") << QByteArray("Horse") << "HORSE" << QString();
+                                                   << "CAT" << QString() << "CAT";
+        QTest::newRow("plain letters") << QByteArray("Horse") << "HORSE" << QString() << "HORSE";
     }
 
     // Letters with accents become A-Z, in UTF-8 or Latin-1, and the note names
-    // the change.
+    // the change; the word keeps its own spelling in capitals beside it.
     void accents()
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, word);
         QFETCH(QString, note);
-        WordList words;
+        QFETCH(QString, written);
+        WordListImport::ImportedList words;
         QCOMPARE(Import(line + "\r\n", words), note.isEmpty() ? QStringList{} : QStringList{note});
-        QCOMPARE(words.Items(), QStringList{word});
+        QCOMPARE(words.Words.Items(), QStringList{word});
+        QCOMPARE(words.Written.value(word), written);
+    }
+
+    // Marks piled on a letter beyond what a word of the rules' length could
+    // carry leave the grid's form as the written one.
+    void pileOfMarksIsNotWritten()
+    {
+        WordListImport::ImportedList words;
+        Import("ca" + QByteArray("\xCC\x81").repeated(40) + "t\n", words);
+        QCOMPARE(words.Words.Items(), QStringList{"CAT"});
+        QCOMPARE(words.Written.value("CAT"), QStringLiteral("CAT"));
     }
 
     // Each line is UTF-8 or Latin-1 on its own: a list pasted together from two
     // editors reads whole.
     void encodingPerLine()
     {
-        WordList words;
+        WordListImport::ImportedList words;
         QCOMPARE(Import("caf\xC3\xA9\nna\xEFve\n", words),
                  (QStringList{"1: café placed as CAFE", "2: naïve placed as NAIVE"}));
     }
@@ -131,16 +158,16 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, note);
-        WordList words;
+        WordListImport::ImportedList words;
         QCOMPARE(Import("cat\n" + line + "\ndog\n", words), QStringList{"2: " + note});
-        QCOMPARE(words.Items(), (QStringList{"CAT", "DOG"}));
+        QCOMPARE(words.Words.Items(), (QStringList{"CAT", "DOG"}));
     }
 
     void blankLinesPassSilently()
     {
-        WordList words;
+        WordListImport::ImportedList words;
         QCOMPARE(Import("\n   \n\t\n \t \nowl\n", words), QStringList{});
-        QCOMPARE(words.Items(), QStringList{"OWL"});
+        QCOMPARE(words.Words.Items(), QStringList{"OWL"});
     }
 
     // Notes are counted for every line, but kept for the first hundred only.
@@ -149,7 +176,7 @@ private slots:
         QByteArray list;
         for (int i = 0; i < 250; ++i)
             list += "x'" + QByteArray::number(i) + "\n";
-        WordList words;
+        WordListImport::ImportedList words;
         const WordListImport::Notes notes = WordListImport::AddWords(words, list);
         QCOMPARE(notes.Count, 250);
         QCOMPARE(notes.Shown.size(), 100);
@@ -162,10 +189,10 @@ private slots:
         QByteArray list;
         for (int i = 1; i <= 102; ++i)
             list += "W" + QByteArray::number(i) + "\n";
-        WordList words;
+        WordListImport::ImportedList words;
         QCOMPARE(Import(list + "\n", words), (QStringList{"101: skipped \"W101\": the list already holds 100 words.",
                                                           "102: skipped \"W102\": the list already holds 100 words."}));
-        QCOMPARE(words.Count(), 100);
+        QCOMPARE(words.Words.Count(), 100);
     }
 };
 

@@ -49,7 +49,7 @@ inline void PlaceByHand(TWSGrid& Grid, const QString& Word, int Col, int Row, Di
     // A word sorted in before others moves their entries along with them.
     const auto table = Grid.PlacedWordTable.begin();
     std::move_backward(table + i, table + Grid.PlacedWords.Count() - 1, table + Grid.PlacedWords.Count());
-    Grid.PlacedWordTable[i] = {Col, Row, Col, Row, D, Found};
+    Grid.PlacedWordTable[i] = {Col, Row, Col, Row, D, Found, {}};
     const QList<QPoint> cells = PlacedWordCells(Grid, i);
     const QString letters = TWSGrid::StripWord(Word);
     for (qsizetype k = 0; k < cells.size(); ++k)

@@ -341,6 +341,25 @@ private slots:
         }
     }
 
+    // The list shows each word as its list wrote it; the grid keeps its letters.
+    void listShowsWordsAsWritten()
+    {
+        auto grid = Puzzle(10, 10);
+        PlaceByHand(*grid, QStringLiteral("CAFE"), 6, 9, Direction::E);
+        grid->PlacedWordTable[grid->PlacedWords.IndexOf(QStringLiteral("CAFE"))].Written = QStringLiteral("CAFÉ");
+        const QString pdf = Print({{grid.get(), WorksheetPage({}, 0, 0, false)}});
+        QVERIFY(!pdf.isEmpty());
+        const QList<PopplerTools::Word> words = PopplerTools::Words(pdf);
+        QVERIFY(FindWord(words, 0, QStringLiteral("CAFÉ")));
+        QVERIFY(!FindWord(words, 0, QStringLiteral("CAFE")));
+        QVERIFY(FindWord(words, 0, QStringLiteral("NEWT")));
+        QCOMPARE(grid->Letters[9][9], 'E');
+        const GridOnPage found = FindGrid(words, 0, 10, 10);
+        QVERIFY(!std::any_of(words.begin(), words.end(), [&](const PopplerTools::Word& word) {
+            return found.Letters.contains(word.Box.center()) && word.Text == QStringLiteral("É");
+        }));
+    }
+
     // A list that leaves no room for the grid in its part of the page is refused before anything is printed.
     void refusesAListThatCannotFit()
     {
