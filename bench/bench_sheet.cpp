@@ -39,10 +39,12 @@ const char* MakeSheet(int count, const WorksheetOptions& options, qint64& bytes)
     QPdfWriter writer(&pdf);
     writer.setResolution(300);
     PrintJob job(writer);
+    const int pagesOfPuzzles = (count + options.PerPage - 1) / options.PerPage;
     for (const bool keys : {false, true}) {
         for (int i = 0; i < count; ++i) {
-            if (job.Print(*puzzles[std::size_t(i)], WorksheetPage(options, i % options.PerPage, i + 1, keys))
-                != PrintJob::Outcome::Printed)
+            const SheetPlace place{i % options.PerPage, i + 1, (keys ? pagesOfPuzzles : 0) + i / options.PerPage + 1,
+                                   2 * pagesOfPuzzles};
+            if (job.Print(*puzzles[std::size_t(i)], WorksheetPage(options, place, keys)) != PrintJob::Outcome::Printed)
                 return "a puzzle was not printed";
         }
     }

@@ -76,14 +76,20 @@ inline QList<Word> Words(const QString& pdf)
     return words;
 }
 
-// Page Page (from 1) at Dpi dots per inch, in shades of grey when Gray.
-inline QImage PageImage(const QString& pdf, int page, int dpi, bool gray = false)
+// How a page is rendered: in colour, in shades of grey, or in black and white
+// alone, as a photocopier or fax makes it (greys become patterns of dots).
+enum class Ink { Colour, Grey, BlackAndWhite };
+
+// Page Page (from 1) at Dpi dots per inch.
+inline QImage PageImage(const QString& pdf, int page, int dpi, Ink ink = Ink::Colour)
 {
     const QString p = QString::number(page);
     QStringList arguments = {
         QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), p, QStringLiteral("-l"), p};
-    if (gray)
+    if (ink == Ink::Grey)
         arguments << QStringLiteral("-gray");
+    else if (ink == Ink::BlackAndWhite)
+        arguments << QStringLiteral("-mono");
     return QImage::fromData(Run(QStringLiteral("pdftoppm"), arguments << pdf));
 }
 

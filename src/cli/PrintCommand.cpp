@@ -55,7 +55,7 @@ void PrintCommand::Run(const QCommandLineParser& parser) const
     if (worksheet) {
         puzzle.ShowSolution(true);
         PrintJob job(pdf.Writer());
-        choice.Print(job, puzzle.Grid(), WorksheetPage(choice.Options, 0, 0, solution), fileName, pdf);
+        choice.Print(job, puzzle.Grid(), WorksheetPage(choice.Options, {}, solution), fileName, pdf);
         if (!job.Finish())
             pdf.Fail();
     } else {

@@ -51,12 +51,17 @@ WorksheetChoice WorksheetChoice::FromParser(const QCommandLineParser& parser, bo
 
 std::vector<WorksheetChoice::Item> WorksheetChoice::Sheet(int Count) const
 {
-    std::vector<Item> items;
+    struct Entry {
+        int Puzzle = 0;
+        bool AnswerKey = false;
+        int Slot = 0;
+    };
+    std::vector<Entry> entries;
     const int perPage = Options.PerPage;
     // A run of puzzles (or of their keys) fills pages from a new one.
     const auto addRun = [&](int first, int last, bool keys) {
         for (int i = first; i < last; ++i)
-            items.push_back({i, keys, WorksheetPage(Options, (i - first) % perPage, Count > 1 ? i + 1 : 0, keys)});
+            entries.push_back({i, keys, (i - first) % perPage});
     };
     switch (KeyPlacement) {
     case Keys::End:
@@ -72,6 +77,14 @@ std::vector<WorksheetChoice::Item> WorksheetChoice::Sheet(int Count) const
     case Keys::None:
         addRun(0, Count, false);
         break;
+    }
+    const auto pages = int(std::count_if(entries.cbegin(), entries.cend(), [](const Entry& e) { return e.Slot == 0; }));
+    std::vector<Item> items;
+    int page = 0;
+    for (const Entry& entry : entries) {
+        page += entry.Slot == 0 ? 1 : 0;
+        const SheetPlace place{entry.Slot, Count > 1 ? entry.Puzzle + 1 : 0, page, pages};
+        items.push_back({entry.Puzzle, entry.AnswerKey, WorksheetPage(Options, place, entry.AnswerKey)});
     }
     return items;
 }

@@ -30,7 +30,8 @@ public:
     static WorksheetChoice FromParser(const QCommandLineParser& parser, bool SeveralPuzzles);
 
     // The pages of a sheet of Count puzzles: each puzzle in its part of a page,
-    // numbered when there are several; answer keys never share a page with puzzles.
+    // numbered when there are several, and the pages numbered when there are
+    // several; answer keys never share a page with puzzles.
     std::vector<Item> Sheet(int Count) const;
 
     // Prints Grid in Page on Pdf's job; throws CliError naming Subject when the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -25,3 +27,13 @@ constexpr Direction DirectionFromIndex(int n)
 {
     return (n >= 0 && n < DirectionCount) ? static_cast<Direction>(n) : Direction::N;
 }
+
+// The direction a word read backwards along D runs in.
+constexpr Direction OppositeDirection(Direction d)
+{
+    return DirectionFromIndex((DirectionIndex(d) + DirectionCount / 2) % DirectionCount);
+}
+
+// The sentence a printed puzzle tells its solvers which directions words run
+// in, in plain words; empty when none is allowed, since then nothing is placed.
+QString DirectionsSentence(std::uint8_t AllowedDirections);

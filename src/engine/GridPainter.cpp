@@ -382,7 +382,7 @@ std::vector<int> GridPainter::MarkedWords(const QRect& Area, int Reach) const
         const QRect bounds = CellRect(entry.StartCol, entry.StartRow)
                                  .united(CellRect(entry.EndCol, entry.EndRow))
                                  .adjusted(-Reach, -Reach, Reach, Reach);
-        if ((Grid.Highlight == HighlightMode::AllWords || entry.Found) && bounds.intersects(Area))
+        if (Grid.PlacedWordMarked(i) && bounds.intersects(Area))
             words.push_back(i);
     }
     return words;
@@ -426,7 +426,7 @@ void GridPainter::DrawWordBands(const QRect& Area)
     // All fills first, then all outlines: where words cross, both outlines show.
     for (std::size_t k = 0; k < shapes.size(); ++k)
         painter.fillPath(shapes[k], colours(k).Fill);
-    const double outline = std::max(1.0, bands.OutlineWidth * cell);
+    const double outline = std::max(bands.LeastOutline, bands.OutlineWidth * cell);
     for (std::size_t k = 0; k < shapes.size(); ++k)
         painter.strokePath(shapes[k], QPen(colours(k).Outline, outline));
     painter.restore();

@@ -1,6 +1,21 @@
 #include "GridStyle.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Lines and outlines thinner than these break up or vanish when a page is
+// copied in black and white at 150 dpi: a line must cover a whole pixel there.
+constexpr double LeastPaperLinePt = 0.6;
+constexpr double LeastPaperOutlinePt = 0.75;
+
+int PaperPixels(double Points, int Dpi)
+{
+    return std::max(1, int(std::ceil(Points * Dpi / 72)));
+}
+
+} // namespace
 
 QRect GridGeometry::CellRect(int Col, int Row) const
 {
@@ -79,5 +94,33 @@ GridStyle GridStyle::Worksheet(int Cell, bool AnswerKey)
     style.Centring = LetterCentring::CapitalHeight;
     if (AnswerKey)
         style.Solution.Bands = WordBands::AnswerKey();
+    return style;
+}
+
+GridGeometry GridStyle::WorksheetOnPaperGeometry(int Cell, int Dpi)
+{
+    GridGeometry geometry = WorksheetGeometry(Cell);
+    geometry.GridLineWidth = std::max(geometry.GridLineWidth, PaperPixels(LeastPaperLinePt, Dpi));
+    geometry.BorderWidth = geometry.GridLineWidth;
+    return geometry;
+}
+
+int GridStyle::WorksheetOnPaperLetterPixels(int Cell)
+{
+    return std::max(1, qRound(0.75 * Cell));
+}
+
+GridStyle GridStyle::WorksheetOnPaper(int Cell, int Dpi, bool AnswerKey)
+{
+    GridStyle style = Worksheet(Cell, AnswerKey);
+    style.Geometry = WorksheetOnPaperGeometry(Cell, Dpi);
+    style.Font.setPixelSize(WorksheetOnPaperLetterPixels(Cell));
+    style.Fills->Border = style.Fills->GridLine = Qt::black;
+    if (style.Solution.Bands) {
+        // Black outlines: a 1-bit copy breaks even dark greys into dots; the fills still tell the words apart.
+        for (WordBands::Colours& colours : style.Solution.Bands->Palette)
+            colours.Outline = Qt::black;
+        style.Solution.Bands->LeastOutline = PaperPixels(LeastPaperOutlinePt, Dpi);
+    }
     return style;
 }

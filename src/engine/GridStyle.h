@@ -60,7 +60,8 @@ struct WordBands {
     };
     std::vector<Colours> Palette;
     double Width = 0.8;         // across the band, in cells
-    double OutlineWidth = 0.04; // in cells, at least one pixel
+    double OutlineWidth = 0.04; // in cells, at least LeastOutline
+    double LeastOutline = 1;    // in pixels
 
     // Light fills with dark outlines of the same hues.
     static WordBands AnswerKey();
@@ -82,8 +83,9 @@ enum class LetterCentring : std::uint8_t { LineHeight, CapitalHeight };
 
 // The look of a drawn grid: its geometry, font and colours, and how the
 // solution is marked. The screen's look follows the grid's display fields
-// (TWSGrid::ScreenStyle); Printed is the look of the window's printed page and
-// Worksheet the look of worksheets and of images made for print.
+// (TWSGrid::ScreenStyle); Printed is the look of the window's printed page,
+// Worksheet the look of images made for print and WorksheetOnPaper that of
+// the worksheet's pages.
 struct GridStyle {
     GridGeometry Geometry;
     QFont Font;
@@ -105,4 +107,13 @@ struct GridStyle {
     static QFont WorksheetFont(int Cell);
     // WorksheetFont's pixel size.
     static int WorksheetLetterPixels(int Cell);
+    // Worksheet's look on a page of Dpi dots per inch, made to be photocopied:
+    // capitals over half a cell high, and black lines and band outlines
+    // no thinner than a 1-bit copy at 150 dpi keeps.
+    static GridStyle WorksheetOnPaper(int Cell, int Dpi, bool AnswerKey);
+    // WorksheetOnPaper's geometry alone.
+    static GridGeometry WorksheetOnPaperGeometry(int Cell, int Dpi);
+    // WorksheetOnPaper's letter size in pixels: capitals of DejaVu Sans Bold
+    // or Arial Bold are then 0.53 to 0.55 of the cell high.
+    static int WorksheetOnPaperLetterPixels(int Cell);
 };

@@ -58,7 +58,7 @@ void TWSGrid::SetHighlight(HighlightMode Mode)
     if (Mode == HighlightMode::None)
         return;
     for (int i = 0; i < PlacedWords.Count(); ++i) {
-        if (Mode == HighlightMode::AllWords || PlacedWordTable[i].Found)
+        if (PlacedWordMarked(i))
             HighlightWord(PlacedWords[i]);
     }
 }
@@ -202,6 +202,12 @@ bool TWSGrid::PlacedWordInGrid(int Index) const
     const PlacedWord& entry = PlacedWordTable[Index];
     const WordPlace place{entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow, entry.Dir};
     return WalkFits(place, StripWord(PlacedWords[Index]).size(), GridWidth, GridHeight);
+}
+
+bool TWSGrid::PlacedWordMarked(int Index) const
+{
+    return Highlight == HighlightMode::AllWords
+           || (Highlight == HighlightMode::FoundWords && PlacedWordTable[Index].Found);
 }
 
 QString TWSGrid::WrittenWord(int Index) const

@@ -226,6 +226,8 @@ public:
     // Whether placed word Index lies wholly inside the grid's width and height;
     // one placed before the grid was made smaller may not, and cannot be found.
     bool PlacedWordInGrid(int Index) const;
+    // Whether the highlight mode marks placed word Index.
+    bool PlacedWordMarked(int Index) const;
     // Placed word Index as its list wrote it, or as the grid holds it when that is not known.
     QString WrittenWord(int Index) const;
 

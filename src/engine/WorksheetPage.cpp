@@ -7,10 +7,13 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -22,9 +25,28 @@ struct Paper {
 };
 
 constexpr double PageMarginMm = 15;
-constexpr double PartGapMm = 12;     // between the puzzles that share a page
-constexpr double LargestCellMm = 16; // a small grid is not blown up beyond this
-constexpr double SmallestListPt = 7;
+constexpr double PartGapMm = 12; // between the puzzles that share a page
+constexpr double FootPt = 9;
+
+// The sizes of a sheet's type in points, and its largest cell.
+struct TypeSizes {
+    double Label = 0; // the puzzle's number and the name line
+    double Title = 0;
+    double Directions = 0;
+    double LargestList = 0; // the list's type starts at this size
+    double SmallestList = 0;
+    double LeastLetters = 0;  // the grid's letters are no smaller; 0: any size
+    double LargestCellMm = 0; // a small grid is not blown up beyond this
+};
+
+TypeSizes SizesFor(const WorksheetOptions& options)
+{
+    if (options.LargePrint)
+        return {14, 28, 16, 18, WorksheetPage::LargePrintListPt, WorksheetPage::LargePrintLetterPt, 16};
+    // Shared pages take smaller type.
+    const double scale = options.PerPage == 1 ? 1.0 : 0.75;
+    return {11 * scale, 22 * scale, 10 * scale, 13 * scale, 7, 0, 16 * scale};
+}
 
 // The sheet's type: the family of the grid's letters, in points on Paper.
 QFont SheetFont(const Paper& paper, double points, bool bold, bool italic = false)
@@ -36,6 +58,44 @@ QFont SheetFont(const Paper& paper, double points, bool bold, bool italic = fals
     return font;
 }
 
+// Lays the layout's text out in lines centred in Width, broken between words,
+// or inside a word too long for a line; returns the lines' height.
+double LayOutCentred(QTextLayout& layout, double width)
+{
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+// The height Text takes centred in lines no wider than Width.
+double CentredHeight(const QString& text, const QFont& font, double width, const QPaintDevice* device)
+{
+    QTextLayout layout(text, font, device);
+    return LayOutCentred(layout, width);
+}
+
+void DrawCentred(QPainter& painter, const QString& text, const QFont& font, const QRectF& box)
+{
+    QTextLayout layout(text, font, painter.device());
+    LayOutCentred(layout, box.width());
+    layout.draw(&painter, box.topLeft());
+}
+
+// One word of the list: as its list wrote it, and whether the key ticks it.
+struct BankWord {
+    QString Text;
+    bool Ticked = false;
+};
+
 // Where the words go: Columns columns of Rows rows from Left, the words
 // running down the first column, then down the next.
 struct WordColumns {
@@ -43,66 +103,138 @@ struct WordColumns {
     int Columns = 0;
     int Rows = 0;
     double Left = 0;
-    double Pitch = 0; // from one column to the next
     double LineHeight = 0;
-    double Box = 0;    // side of the tick box; 0 without boxes
-    double BoxGap = 0; // from the box to its word
+    double Box = 0;               // side of the tick box
+    double BoxGap = 0;            // from the box to its word
+    double Gap = 0;               // between columns
+    std::vector<double> Advances; // of each word
+    double Widest = 0;            // the widest word's advance
+    double Drawn = 0;             // from the first box to the end of the last column's widest word
+    double Item() const { return Box + BoxGap + Widest; }
+    double Pitch() const { return Item() + Gap; } // from one column to the next
     double Height() const { return Rows * LineHeight; }
 };
 
-// The words in as few rows as the width allows, the columns then balanced
-// (15 words in 5 columns of 3 rather than 6 of 3 and a short one). Columns 0
-// when not even one fits.
-WordColumns LayOutWords(const QStringList& words, const QFont& font, bool boxes, const QRectF& part,
-                        const QPaintDevice* device)
+// The list's measures in each size of type asked for, not yet cut into
+// columns. Measuring a text shapes it, and the grid is fitted to the list in
+// the same sizes twice, once with the list below it and once beside it.
+class ListSizes
 {
-    WordColumns list;
-    list.Font = font;
-    const QFontMetricsF metrics(font, device);
-    list.LineHeight = metrics.height() * 1.3;
-    if (boxes) {
+public:
+    ListSizes(const std::vector<BankWord>& words, const Paper& sheet, const QPaintDevice& device)
+        : Words(words), Sheet(sheet), Device(device)
+    {
+    }
+
+    const WordColumns& At(double points)
+    {
+        const QFont font = SheetFont(Sheet, points, false);
+        const auto known = Measured.find(font.pixelSize());
+        if (known != Measured.end())
+            return known->second;
+        WordColumns& list = Measured[font.pixelSize()];
+        list.Font = font;
+        const QFontMetricsF metrics(font, &Device);
+        list.LineHeight = metrics.height() * 1.3;
         list.Box = std::round(metrics.capHeight() * 1.1);
         list.BoxGap = metrics.horizontalAdvance(QLatin1Char(' ')) * 1.5;
-    }
-    double widest = 0;
-    for (const QString& word : words)
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    const double item = list.Box + list.BoxGap + widest;
-    const double gap = 3 * metrics.horizontalAdvance(QLatin1Char('M'));
-    const auto count = static_cast<int>(words.size());
-    if (count == 0 || item > part.width())
+        list.Gap = 3 * metrics.horizontalAdvance(QLatin1Char('M'));
+        for (const BankWord& word : Words) {
+            list.Advances.push_back(metrics.horizontalAdvance(word.Text));
+            list.Widest = std::max(list.Widest, list.Advances.back());
+        }
         return list;
-    const int fitting = std::max(1, int((part.width() + gap) / (item + gap)));
-    list.Rows = (count + std::min(fitting, count) - 1) / std::min(fitting, count);
+    }
+
+private:
+    const std::vector<BankWord>& Words;
+    const Paper& Sheet;
+    const QPaintDevice& Device;
+    std::map<int, WordColumns> Measured; // by the font's pixel size
+};
+
+// Cuts the list into as few rows as Columns columns allow, the columns then
+// balanced (15 words in 5 columns of 3 rather than 6 of 3 and a short one).
+void SetColumns(WordColumns& list, int columns)
+{
+    const auto count = static_cast<int>(list.Advances.size());
+    list.Rows = (count + columns - 1) / columns;
     list.Columns = (count + list.Rows - 1) / list.Rows;
-    list.Pitch = item + gap;
-    // Centred by what is drawn: the last column ends with its own widest word.
-    double lastWidest = 0;
-    for (int i = (list.Columns - 1) * list.Rows; i < count; ++i)
-        lastWidest = std::max(lastWidest, metrics.horizontalAdvance(words[i]));
-    const double drawn = (list.Columns - 1) * list.Pitch + list.Box + list.BoxGap + lastWidest;
-    list.Left = part.left() + (part.width() - drawn) / 2;
-    return list;
+    // The last column ends with its own widest word.
+    const auto lastColumn = list.Advances.cbegin() + (list.Columns - 1) * list.Rows;
+    const double lastWidest = *std::max_element(lastColumn, list.Advances.cend());
+    list.Drawn = (list.Columns - 1) * list.Pitch() + list.Box + list.BoxGap + lastWidest;
 }
 
-// The largest cell, in whole device pixels, whose grid fits Width x Height and
-// is no larger than Largest.
-int LargestCell(const TWSGrid& grid, double width, double height, double largest)
+// The largest cell, in whole device pixels, whose grid fits Room and is no
+// larger than Largest.
+int LargestCell(const TWSGrid& grid, const QSizeF& room, double largest, const Paper& sheet)
 {
-    int cell = int(std::min({width / grid.GridWidth, height / grid.GridHeight, largest}));
+    if (room.width() <= 0 || room.height() <= 0)
+        return 0;
+    int cell = int(std::min({room.width() / grid.GridWidth, room.height() / grid.GridHeight, largest}));
     const auto fits = [&](int c) {
-        const QSize size = GridStyle::WorksheetGeometry(c).Size(grid.GridWidth, grid.GridHeight);
-        return size.width() <= width && size.height() <= height;
+        const QSize size = GridStyle::WorksheetOnPaperGeometry(c, int(sheet.Dpi)).Size(grid.GridWidth, grid.GridHeight);
+        return size.width() <= room.width() && size.height() <= room.height();
     };
     while (cell > 0 && !fits(cell))
         --cell;
     return cell;
 }
 
-void DrawTextAt(QPainter& painter, const QFont& font, QPointF baseline, const QString& text)
+// The grid's cell and its list, below the grid or beside it; Cell 0 when the
+// list leaves no room.
+struct Fitting {
+    int Cell = 0;
+    bool Beside = false;
+    WordColumns List;
+};
+
+// The list cut into columns below or beside the grid in Body, and the room it
+// leaves the grid; an empty room when not even one column fits. Below, the
+// list is Gap under the grid; beside, its column gap to the right of it.
+QSizeF ArrangeList(WordColumns& list, bool beside, const QRectF& body, double gap)
 {
-    painter.setFont(font);
-    painter.drawText(baseline, text);
+    const auto count = static_cast<int>(list.Advances.size());
+    if (count == 0)
+        return body.size();
+    int columns = 0;
+    if (beside) {
+        const int rows = std::min(count, int(body.height() / list.LineHeight));
+        columns = rows > 0 ? (count + rows - 1) / rows : 0;
+    } else if (list.Item() <= body.width()) {
+        columns = std::min(count, std::max(1, int((body.width() + list.Gap) / list.Pitch())));
+    }
+    if (columns == 0)
+        return {};
+    SetColumns(list, columns);
+    return beside ? QSizeF(body.width() - list.Drawn - list.Gap, body.height())
+                  : QSizeF(body.width(), body.height() - list.Height() - gap);
+}
+
+// The largest grid the list leaves room for in Body, with the list below it or
+// beside it. The list's type gets smaller while the grid's letters, squeezed
+// by the list, would be smaller than the list's own; the grid then takes the
+// room left.
+Fitting FitGridAndList(const TWSGrid& grid, ListSizes& list, const QRectF& body, bool beside, double gap,
+                       const TypeSizes& sizes, const Paper& sheet)
+{
+    const double largest = sheet.Mm(sizes.LargestCellMm);
+    Fitting fit;
+    fit.Beside = beside;
+    for (double points = sizes.LargestList;; points -= 0.5) {
+        fit.List = list.At(std::max(points, sizes.SmallestList));
+        const QFont& font = fit.List.Font;
+        fit.Cell = LargestCell(grid, ArrangeList(fit.List, beside, body, gap), largest, sheet);
+        // Squeezed: the grid falls short of the body along the side the list leaves it.
+        const QSize size =
+            GridStyle::WorksheetOnPaperGeometry(fit.Cell, int(sheet.Dpi)).Size(grid.GridWidth, grid.GridHeight);
+        const bool squeezed = beside ? size.height() < 0.95 * body.height() : size.width() < 0.95 * body.width();
+        const bool crowded =
+            squeezed && fit.Cell < largest - 1 && GridStyle::WorksheetOnPaperLetterPixels(fit.Cell) < font.pixelSize();
+        if (points <= sizes.SmallestList || (fit.Cell > 0 && !crowded))
+            return fit;
+    }
 }
 
 // "Name" and "Date", each followed by a line to write on, along Baseline.
@@ -120,123 +252,87 @@ void DrawNameLine(QPainter& painter, const QFont& font, const QLineF& baseline, 
     const double dateAt = nameEnd + 3 * space;
     painter.save();
     painter.setPen(QPen(Qt::black, sheet.Pt(0.6)));
-    DrawTextAt(painter, font, QPointF(x, baseline.y1()), name);
+    painter.setFont(font);
+    painter.drawText(QPointF(x, baseline.y1()), name);
     painter.drawLine(QPointF(x + metrics.horizontalAdvance(name) + space, rule), QPointF(nameEnd, rule));
-    DrawTextAt(painter, font, QPointF(dateAt, baseline.y1()), date);
+    painter.drawText(QPointF(dateAt, baseline.y1()), date);
     painter.drawLine(QPointF(dateAt + metrics.horizontalAdvance(date) + space, rule), QPointF(baseline.x2(), rule));
     painter.restore();
 }
 
+// A tick filling most of Box, as a marker pen draws it.
+void DrawTick(QPainter& painter, const QRectF& box, const Paper& sheet)
+{
+    QPainterPath tick(box.topLeft() + QPointF(0.18 * box.width(), 0.55 * box.height()));
+    tick.lineTo(box.topLeft() + QPointF(0.42 * box.width(), 0.8 * box.height()));
+    tick.lineTo(box.topLeft() + QPointF(0.88 * box.width(), 0.12 * box.height()));
+    painter.strokePath(
+        tick, QPen(Qt::black, std::max(sheet.Pt(1.2), 0.14 * box.width()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
 // The words down the list's columns from Top, each after its tick box.
-void DrawWords(QPainter& painter, const QStringList& words, const WordColumns& list, double top, const Paper& sheet)
+void DrawWords(QPainter& painter, const std::vector<BankWord>& words, const WordColumns& list, double top,
+               const Paper& sheet)
 {
     const double ascent = QFontMetricsF(list.Font, painter.device()).ascent();
     const QPen text = painter.pen();
     const QPen box(Qt::black, std::max(1.0, sheet.Pt(0.7)));
     painter.setFont(list.Font);
-    for (int index = 0; index < words.size(); ++index) {
-        const double x = list.Left + (index / list.Rows) * list.Pitch;
-        const double baseline = top + (index % list.Rows) * list.LineHeight + ascent;
-        if (list.Box > 0) {
-            painter.setPen(box);
-            painter.drawRect(QRectF(x, baseline - list.Box, list.Box, list.Box));
-            painter.setPen(text);
-        }
-        painter.drawText(QPointF(x + list.Box + list.BoxGap, baseline), words[index]);
-    }
-}
-
-// The placed words as their lists wrote them.
-QStringList WrittenWords(const TWSGrid& Grid)
-{
-    QStringList words;
-    for (int i = 0; i < Grid.PlacedWords.Count(); ++i)
-        words.append(Grid.WrittenWord(i));
-    return words;
-}
-
-// The largest cell of a grid that leaves the list room below it in Room, and
-// the list (in List); 0 when the list leaves no room at all.
-int FitGridAndList(const TWSGrid& Grid, const QRectF& Room, double Scale, bool Boxes, const Paper& Sheet,
-                   const QPaintDevice& Device, WordColumns& List)
-{
-    // The list's type gets smaller while the grid's letters, squeezed by the
-    // list, would be smaller than the list's own; the grid then takes the room left.
-    const QStringList words = WrittenWords(Grid);
-    const double largest = Sheet.Mm(LargestCellMm * Scale);
-    int cell = 0;
-    for (double points = 13 * Scale;; points -= 0.5) {
-        const QFont font = SheetFont(Sheet, std::max(points, SmallestListPt), false);
-        List = LayOutWords(words, font, Boxes, Room, &Device);
-        const double height = Room.height() - List.Height();
-        cell =
-            (words.isEmpty() || List.Columns > 0) && height > 0 ? LargestCell(Grid, Room.width(), height, largest) : 0;
-        const bool crowded = cell * Grid.GridWidth < 0.95 * Room.width() && cell < largest - 1
-                             && GridStyle::WorksheetLetterPixels(cell) < font.pixelSize();
-        if (points <= SmallestListPt || (cell > 0 && !crowded))
-            return cell;
+    for (std::size_t index = 0; index < words.size(); ++index) {
+        const double x = list.Left + double(int(index) / list.Rows) * list.Pitch();
+        const double baseline = top + (int(index) % list.Rows) * list.LineHeight + ascent;
+        const QRectF boxRect(x, baseline - list.Box, list.Box, list.Box);
+        painter.setPen(box);
+        painter.drawRect(boxRect);
+        if (words[index].Ticked)
+            DrawTick(painter, boxRect, sheet);
+        painter.setPen(text);
+        painter.drawText(QPointF(x + list.Box + list.BoxGap, baseline), words[index].Text);
     }
 }
 
 } // namespace
 
 // Everything the puzzle's part of the page shows, placed in device pixels.
+// Where things lie does not depend on whether the page is the answer key.
 struct WorksheetPage::Measures {
     bool Fits = false;
     Paper Sheet;
     QRectF Part;
-    QFont LabelFont, NameFont, TitleFont, DirectionsFont;
-    double HeaderBaseline = 0; // of the label and the name line; 0 when there is neither
-    double TitleBaseline = 0;  // 0 without a title
+    QFont LabelFont, TitleFont, DirectionsFont;
+    double HeaderBaseline = 0; // of the label and the name line
+    QString Title;
+    QRectF TitleBox; // empty without a title
+    QString Directions;
+    QRectF DirectionsBox; // empty without a sentence
     QPoint GridOrigin;
     int Cell = 0;
-    QString Directions;
-    double DirectionsBaseline = 0;
     double ListTop = 0;
     WordColumns List;
+    std::vector<BankWord> Words;
 };
 
-WorksheetPage::WorksheetPage(WorksheetOptions Options, int Slot, int Number, bool AnswerKey)
-    : Options(Options), Slot(Slot), Number(Number), AnswerKey(AnswerKey)
+WorksheetPage::WorksheetPage(WorksheetOptions Options, SheetPlace Place, bool AnswerKey)
+    : Options(std::move(Options)), Place(Place), AnswerKey(AnswerKey)
 {
+}
+
+QString WorksheetPage::LargePrintRefusal(QSize Cells)
+{
+    if (Cells.width() <= LargePrintMostCells && Cells.height() <= LargePrintMostCells)
+        return {};
+    return QStringLiteral("the grid is %1 x %2 cells; large print takes grids of up to %3 x %3.")
+        .arg(Cells.width())
+        .arg(Cells.height())
+        .arg(LargePrintMostCells);
 }
 
 QString WorksheetPage::Label() const
 {
-    const QString number = Number > 0 ? QStringLiteral("Puzzle %1").arg(Number) : QString();
+    const QString number = Place.Number > 0 ? QStringLiteral("Puzzle %1").arg(Place.Number) : QString();
     if (!AnswerKey)
         return number;
     return number.isEmpty() ? QStringLiteral("Answer key") : QStringLiteral("Answer key \u2013 %1").arg(number);
-}
-
-QString WorksheetPage::DirectionsText(std::uint8_t AllowedDirections)
-{
-    // Reading order first: forwards, down, the diagonals that go forwards, then backwards.
-    static const std::array<std::pair<Direction, const char*>, DirectionCount> phrases{{
-        {Direction::E, "left to right"},
-        {Direction::S, "top to bottom"},
-        {Direction::SE, "diagonally down to the right"},
-        {Direction::NE, "diagonally up to the right"},
-        {Direction::W, "right to left"},
-        {Direction::N, "bottom to top"},
-        {Direction::SW, "diagonally down to the left"},
-        {Direction::NW, "diagonally up to the left"},
-    }};
-    QStringList allowed;
-    QStringList barred;
-    for (const auto& [direction, phrase] : phrases)
-        (AllowedDirections & (1u << DirectionIndex(direction)) ? allowed : barred).append(QLatin1String(phrase));
-    const auto joined = [](const QStringList& items) {
-        return items.size() == 1
-                   ? items.front()
-                   : items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.back();
-    };
-    if (allowed.isEmpty() || barred.isEmpty())
-        return {};
-    // Five or more allowed: the few that are not are shorter to name.
-    if (allowed.size() > 4)
-        return QStringLiteral("Words run in every direction except %1.").arg(joined(barred));
-    return QStringLiteral("Words run %1.").arg(joined(allowed));
 }
 
 QRectF WorksheetPage::PartOfPage(const QPagedPaintDevice& Device) const
@@ -250,7 +346,7 @@ QRectF WorksheetPage::PartOfPage(const QPagedPaintDevice& Device) const
     const int across = Options.PerPage == 4 || (Options.PerPage == 2 && !tall) ? 2 : 1;
     const int down = Options.PerPage / across;
     const QSizeF part((page.width() - (across - 1) * gap) / across, (page.height() - (down - 1) * gap) / down);
-    const QPointF offset((Slot % across) * (part.width() + gap), (Slot / across) * (part.height() + gap));
+    const QPointF offset((Place.Slot % across) * (part.width() + gap), (Place.Slot / across) * (part.height() + gap));
     return QRectF(page.topLeft() + offset, part);
 }
 
@@ -259,47 +355,82 @@ WorksheetPage::Measures WorksheetPage::Measure(const TWSGrid& Grid, const QPaged
     Measures m;
     m.Sheet.Dpi = Device.logicalDpiY();
     m.Part = PartOfPage(Device);
-    // Shared pages take smaller type.
-    const double scale = Options.PerPage == 1 ? 1.0 : 0.75;
-    m.LabelFont = SheetFont(m.Sheet, 11 * scale, true);
-    m.NameFont = SheetFont(m.Sheet, 11 * scale, false);
-    m.TitleFont = SheetFont(m.Sheet, 22 * scale, true);
-    m.DirectionsFont = SheetFont(m.Sheet, 10 * scale, false, true);
-    const QFontMetricsF title(m.TitleFont, &Device);
-    const QFontMetricsF directions(m.DirectionsFont, &Device);
+    const TypeSizes sizes = SizesFor(Options);
+    m.LabelFont = SheetFont(m.Sheet, sizes.Label, true);
+    m.TitleFont = SheetFont(m.Sheet, sizes.Title, true);
+    m.DirectionsFont = SheetFont(m.Sheet, sizes.Directions, false, true);
     const double line = QFontMetricsF(m.LabelFont, &Device).height();
+    for (int i = 0; i < Grid.PlacedWords.Count(); ++i)
+        m.Words.push_back({Grid.WrittenWord(i), AnswerKey && Grid.PlacedWordMarked(i) && Grid.PlacedWordInGrid(i)});
 
+    // The header's row is kept on every page, so that a key's grid lies where its puzzle's does.
     double y = m.Part.top();
-    if (!Label().isEmpty() || (Options.NameLine && !AnswerKey)) {
-        m.HeaderBaseline = y + QFontMetricsF(m.LabelFont, &Device).ascent();
-        y += line * 2;
+    m.HeaderBaseline = y + QFontMetricsF(m.LabelFont, &Device).ascent();
+    y += line * 2;
+    m.Title = Options.Title.value_or(Grid.Title);
+    if (!m.Title.isEmpty()) {
+        m.TitleBox =
+            QRectF(m.Part.left(), y, m.Part.width(), CentredHeight(m.Title, m.TitleFont, m.Part.width(), &Device));
+        y = m.TitleBox.bottom() + 0.5 * line;
     }
-    if (!Grid.Title.isEmpty()) {
-        m.TitleBaseline = y + title.ascent();
-        y += title.height() + 0.5 * line;
+    m.Directions = DirectionsSentence(Grid.AllowedDirections);
+    if (!m.Directions.isEmpty()) {
+        m.DirectionsBox = QRectF(m.Part.left(), y, m.Part.width(),
+                                 CentredHeight(m.Directions, m.DirectionsFont, m.Part.width(), &Device));
+        y = m.DirectionsBox.bottom() + 0.6 * line;
     }
-    const double gridTop = y;
-    m.Directions = DirectionsText(Grid.AllowedDirections);
-    // Below the grid: a gap, the directions line and a gap, the list.
-    const double directionsHeight = m.Directions.isEmpty() ? 0 : directions.height() + 0.4 * line;
-    const QRectF room(m.Part.left(), gridTop, m.Part.width(), m.Part.bottom() - gridTop - line - directionsHeight);
-    m.Cell = FitGridAndList(Grid, room, scale, !AnswerKey, m.Sheet, Device, m.List);
-    m.Fits = m.Cell > 0;
+
+    const QRectF body(m.Part.left(), y, m.Part.width(), m.Part.bottom() - y);
+    ListSizes list(m.Words, m.Sheet, Device);
+    const Fitting below = FitGridAndList(Grid, list, body, false, line, sizes, m.Sheet);
+    const Fitting beside = FitGridAndList(Grid, list, body, true, line, sizes, m.Sheet);
+    const Fitting& fit = beside.Cell > below.Cell ? beside : below;
+    m.Cell = fit.Cell;
+    m.List = fit.List;
+    m.Fits = m.Cell > 0 && GridStyle::WorksheetOnPaperLetterPixels(m.Cell) >= qRound(m.Sheet.Pt(sizes.LeastLetters));
     if (!m.Fits)
         return m;
 
-    const QSize gridSize = GridStyle::WorksheetGeometry(m.Cell).Size(Grid.GridWidth, Grid.GridHeight);
-    m.GridOrigin = QPoint(qRound(m.Part.left() + (m.Part.width() - gridSize.width()) / 2), qRound(gridTop));
-    y = gridTop + gridSize.height() + line;
-    if (!m.Directions.isEmpty())
-        m.DirectionsBaseline = y + directions.ascent();
-    m.ListTop = y + directionsHeight;
+    const QSize gridSize =
+        GridStyle::WorksheetOnPaperGeometry(m.Cell, int(m.Sheet.Dpi)).Size(Grid.GridWidth, Grid.GridHeight);
+    if (fit.Beside) {
+        // The grid and the list beside it centred together.
+        const double left = m.Part.left() + (m.Part.width() - gridSize.width() - m.List.Gap - m.List.Drawn) / 2;
+        m.GridOrigin = QPoint(qRound(left), qRound(body.top()));
+        m.List.Left = m.GridOrigin.x() + gridSize.width() + m.List.Gap;
+        m.ListTop = body.top();
+    } else {
+        m.GridOrigin = QPoint(qRound(m.Part.left() + (m.Part.width() - gridSize.width()) / 2), qRound(body.top()));
+        m.List.Left = m.Part.left() + (m.Part.width() - m.List.Drawn) / 2;
+        m.ListTop = m.GridOrigin.y() + gridSize.height() + line;
+    }
     return m;
 }
 
 bool WorksheetPage::Fits(const TWSGrid& Grid, const QPagedPaintDevice& Device) const
 {
     return Measure(Grid, Device).Fits;
+}
+
+void WorksheetPage::DrawFoot(QPainter& Painter, const QPagedPaintDevice& Device) const
+{
+    const Paper sheet{double(Device.logicalDpiY())};
+    const QFont font = SheetFont(sheet, FootPt, false);
+    const QFontMetricsF metrics(font, &Device);
+    const double margin = sheet.Mm(PageMarginMm);
+    const double baseline = Device.height() - margin / 2;
+    const double right = Device.width() - margin;
+    Painter.setFont(font);
+    double pageNumberWidth = 0;
+    if (Place.Pages > 1) {
+        const QString pageNumber = QStringLiteral("Page %1 of %2").arg(Place.Page).arg(Place.Pages);
+        pageNumberWidth = metrics.horizontalAdvance(pageNumber);
+        Painter.drawText(QPointF(right - pageNumberWidth, baseline), pageNumber);
+    }
+    if (!Options.Footer.isEmpty()) {
+        const double room = right - margin - pageNumberWidth - 4 * metrics.horizontalAdvance(QLatin1Char(' '));
+        Painter.drawText(QPointF(margin, baseline), metrics.elidedText(Options.Footer, Qt::ElideRight, room));
+    }
 }
 
 bool WorksheetPage::Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const
@@ -309,26 +440,26 @@ bool WorksheetPage::Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& D
         return false;
     const QRectF& part = m.Part;
     Painter.setPen(Qt::black);
+    if (StartsPage())
+        DrawFoot(Painter, Device);
     // The label at the left, the name and date lines filling the rest of the row.
-    if (m.HeaderBaseline > 0) {
-        double x = part.left();
-        if (const QString label = Label(); !label.isEmpty()) {
-            DrawTextAt(Painter, m.LabelFont, QPointF(x, m.HeaderBaseline), label);
-            x += QFontMetricsF(m.LabelFont, &Device).horizontalAdvance(label + QStringLiteral("    "));
-        }
-        if (Options.NameLine && !AnswerKey)
-            DrawNameLine(Painter, m.NameFont, QLineF(x, m.HeaderBaseline, part.right(), m.HeaderBaseline), m.Sheet);
+    double x = part.left();
+    if (const QString label = Label(); !label.isEmpty()) {
+        Painter.setFont(m.LabelFont);
+        Painter.drawText(QPointF(x, m.HeaderBaseline), label);
+        x += QFontMetricsF(m.LabelFont, &Device).horizontalAdvance(label + QStringLiteral("    "));
     }
-    const auto centred = [&](const QFont& font, double baseline, const QString& text) {
-        const double width = QFontMetricsF(font, &Device).horizontalAdvance(text);
-        DrawTextAt(Painter, font, QPointF(part.center().x() - width / 2, baseline), text);
-    };
-    if (m.TitleBaseline > 0)
-        centred(m.TitleFont, m.TitleBaseline, Grid.Title);
-    GridPainter(Grid, GridStyle::Worksheet(m.Cell, AnswerKey), Painter, m.GridOrigin).DrawGrid();
+    if (Options.NameLine && !AnswerKey) {
+        const QFont nameFont = SheetFont(m.Sheet, SizesFor(Options).Label, false);
+        DrawNameLine(Painter, nameFont, QLineF(x, m.HeaderBaseline, part.right(), m.HeaderBaseline), m.Sheet);
+    }
+    if (!m.TitleBox.isEmpty())
+        DrawCentred(Painter, m.Title, m.TitleFont, m.TitleBox);
+    if (!m.DirectionsBox.isEmpty())
+        DrawCentred(Painter, m.Directions, m.DirectionsFont, m.DirectionsBox);
+    GridPainter(Grid, GridStyle::WorksheetOnPaper(m.Cell, int(m.Sheet.Dpi), AnswerKey), Painter, m.GridOrigin)
+        .DrawGrid();
     Painter.setPen(Qt::black);
-    if (m.DirectionsBaseline > 0)
-        centred(m.DirectionsFont, m.DirectionsBaseline, m.Directions);
-    DrawWords(Painter, WrittenWords(Grid), m.List, m.ListTop, m.Sheet);
+    DrawWords(Painter, m.Words, m.List, m.ListTop, m.Sheet);
     return true;
 }

@@ -264,14 +264,16 @@ private slots:
             for (const QString& word : wild)
                 QCOMPARE(text.contains(word), !farmPage);
             QVERIFY(text.contains("ZOO"));
+            QVERIFY(text.contains(QString("Page %1 of 6").arg(page)));
             const bool key = page > 3;
             QCOMPARE(PageLabels(pdf, page), QString(key ? "K%1" : "P%1").arg((page - 1) % 3 + 1));
             QCOMPARE(text.contains("Name"), !key);
             QCOMPARE(CountPixels(PopplerTools::PageImage(pdf, page, 50), Banded) > 0, key);
         }
 
-        // A sheet of one puzzle: its page and its key are the worksheet pages
-        // that print makes of the same puzzle, which make --seed makes.
+        // A sheet of one puzzle: its page and its key are, above the foot
+        // that numbers the sheet's two pages, the worksheet pages that print
+        // makes of the same puzzle, which make --seed makes.
         const QStringList one = {"--words", Cli.Path("farm.txt"), "--seed", "20",      "--width",
                                  "12",      "--height",           "12",     "--title", "zoo"};
         QVERIFY(Cli.Succeed(QStringList{"sheet", "--count", "1", "--pdf", Cli.Path("one.pdf")} + one));
@@ -280,10 +282,14 @@ private slots:
         QVERIFY(Cli.Succeed(print + QStringList{Cli.Path("first.pdf")}));
         QVERIFY(Cli.Succeed(print + QStringList{Cli.Path("key.pdf"), "--solution"}));
         QCOMPARE(PopplerTools::PageCount(Cli.Path("one.pdf")), 2);
-        QCOMPARE(PopplerTools::PageImage(Cli.Path("one.pdf"), 1, 50),
-                 PopplerTools::PageImage(Cli.Path("first.pdf"), 1, 50));
-        QCOMPARE(PopplerTools::PageImage(Cli.Path("one.pdf"), 2, 50),
-                 PopplerTools::PageImage(Cli.Path("key.pdf"), 1, 50));
+        const auto aboveTheFoot = [](const QString& pdf, int page) {
+            const QImage image = PopplerTools::PageImage(pdf, page, 50);
+            return image.copy(0, 0, image.width(), image.height() - 15 * 50 / 25.4);
+        };
+        QCOMPARE(aboveTheFoot(Cli.Path("one.pdf"), 1), aboveTheFoot(Cli.Path("first.pdf"), 1));
+        QCOMPARE(aboveTheFoot(Cli.Path("one.pdf"), 2), aboveTheFoot(Cli.Path("key.pdf"), 1));
+        QVERIFY(PopplerTools::PageText(Cli.Path("one.pdf"), 2).contains("Page 2 of 2"));
+        QVERIFY(!PopplerTools::PageText(Cli.Path("key.pdf"), 1).contains("Page"));
         QCOMPARE(PageLabels(Cli.Path("key.pdf"), 1), QString());
         QVERIFY(PopplerTools::PageText(Cli.Path("key.pdf"), 1).startsWith("Answer key\n"));
     }
@@ -318,8 +324,12 @@ private slots:
                                         "--height", "10", "--seed", "3", "--pdf", pdf}
                             + options));
         QCOMPARE(PopplerTools::PageCount(pdf), pages.size());
-        for (int page = 1; page <= pages.size(); ++page)
+        for (int page = 1; page <= pages.size(); ++page) {
             QCOMPARE(PageLabels(pdf, page), pages[page - 1]);
+            const QString text = PopplerTools::PageText(pdf, page);
+            QCOMPARE(text.count("Page "), 1);
+            QVERIFY(text.contains(QString("Page %1 of %2").arg(page).arg(pages.size())));
+        }
     }
 
     // With SOURCE_DATE_EPOCH the same seed gives the same bytes, whatever the
