@@ -1,5 +1,6 @@
 #include "DesignOptions.h"
 
+#include "AccentFolding.h"
 #include "CliError.h"
 #include "CliFiles.h"
 #include "CliUsage.h"
@@ -69,16 +70,20 @@ std::uint8_t DirectionBits(const QString& text)
 
 } // namespace
 
-void DesignOptions::AddOptions(QCommandLineParser& parser)
+void DesignOptions::AddOptions(QCommandLineParser& parser, TitleRule title)
 {
     const QString size = QStringLiteral("%1 to %2 (default %3, or the shape's).").arg(MinGridSize).arg(MaxGridSize);
     parser.addOptions({
         {WidthOption, QStringLiteral("Columns of the grid, ") + size.arg(Defaults::GridWidth), QStringLiteral("N")},
         {HeightOption, QStringLiteral("Rows of the grid, ") + size.arg(Defaults::GridHeight), QStringLiteral("N")},
-        {TitleOption,
-         QStringLiteral("Puzzle title: up to %1 of A-Z, 0-9, space, '-' and '!' (letters become capitals).")
-             .arg(WordRules::MaxLength),
-         QStringLiteral("T")},
+    });
+    if (title == TitleRule::PuzzleFile)
+        parser.addOption(
+            {TitleOption,
+             QStringLiteral("Puzzle title: up to %1 of A-Z, 0-9, space, '-' and '!' (letters become capitals).")
+                 .arg(WordRules::MaxLength),
+             QStringLiteral("T")});
+    parser.addOptions({
         {DirectionsOption,
          QStringLiteral("Directions words may run in, as a comma-separated list of %1, or 'all' (default).")
              .arg(DirectionList().join(QStringLiteral(", "))),
@@ -90,12 +95,13 @@ void DesignOptions::AddOptions(QCommandLineParser& parser)
     });
 }
 
-DesignOptions DesignOptions::FromParser(const QCommandLineParser& parser)
+DesignOptions DesignOptions::FromParser(const QCommandLineParser& parser, TitleRule title, QSize defaultSize)
 {
     DesignOptions design;
-    design.Width = GridSize(parser, WidthOption, QStringLiteral("width"), design.Width);
-    design.Height = GridSize(parser, HeightOption, QStringLiteral("height"), design.Height);
-    design.Title = CheckedTitle(parser);
+    design.Width = GridSize(parser, WidthOption, QStringLiteral("width"), defaultSize.width());
+    design.Height = GridSize(parser, HeightOption, QStringLiteral("height"), defaultSize.height());
+    if (title == TitleRule::PuzzleFile)
+        design.Title = CheckedTitle(parser);
     if (parser.isSet(DirectionsOption))
         design.AllowedDirections = DirectionBits(parser.value(DirectionsOption));
     if (parser.isSet(ShapeOption)) {
@@ -124,6 +130,16 @@ DesignOptions DesignOptions::FromParser(const QCommandLineParser& parser)
 QStringList DesignOptions::InputFiles(const QCommandLineParser& parser)
 {
     return parser.values(ShapeOption);
+}
+
+void DesignOptions::SetFileTitle(const QString& printed)
+{
+    QString title;
+    for (const QChar c : WordRules::ToCapitals(AccentFolding::Fold(printed))) {
+        if (WordRules::IsAllowedCharacter(c))
+            title += c;
+    }
+    Title = title.simplified().left(WordRules::MaxLength).trimmed();
 }
 
 void DesignOptions::ApplyTo(TWSGrid& grid) const

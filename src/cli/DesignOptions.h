@@ -3,6 +3,7 @@
 #include "CellShape.h"
 #include "Defaults.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -17,11 +18,25 @@ class TWSGrid;
 class DesignOptions
 {
 public:
-    static void AddOptions(QCommandLineParser& parser);
-    // Checks the options, then reads the shape file; throws CliError.
-    static DesignOptions FromParser(const QCommandLineParser& parser);
+    // Whose --title it is: the puzzle file's, held to the window's rule, or the
+    // worksheet's, which prints any text (WorksheetChoice) and leaves the
+    // design the title FileTitle makes of it.
+    enum class TitleRule { PuzzleFile, Worksheet };
+
+    static void AddOptions(QCommandLineParser& parser, TitleRule title);
+    // Checks the options, then reads the shape file; throws CliError. A
+    // dimension that neither an option nor the shape gives is DefaultSize's.
+    static DesignOptions FromParser(const QCommandLineParser& parser, TitleRule title, QSize defaultSize);
+    // The window's new grid.
+    static constexpr QSize DefaultSize{Defaults::GridWidth, Defaults::GridHeight};
     // The files the options name (the shape), for the check that only one input is standard input.
     static QStringList InputFiles(const QCommandLineParser& parser);
+
+    // The title a puzzle file can hold of a title printed as given: its accents
+    // folded, its letters in capitals, other characters left out, cut to the
+    // rule's length.
+    void SetFileTitle(const QString& printed);
+    QSize Size() const { return {Width, Height}; }
 
     // Title, size, cell mask and allowed directions of a new puzzle.
     void ApplyTo(TWSGrid& grid) const;

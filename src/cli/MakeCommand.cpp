@@ -23,7 +23,7 @@ void MakeCommand::AddOptions(QCommandLineParser& parser) const
                                      "(required); - reads standard input."),
                       QStringLiteral("LIST.txt")});
     WordListImport::AddOptions(parser);
-    DesignOptions::AddOptions(parser);
+    DesignOptions::AddOptions(parser, DesignOptions::TitleRule::PuzzleFile);
     PlacementChoice::AddOptions(parser);
     parser.addOption({{OutputOption, QStringLiteral("output")},
                       QStringLiteral("The puzzle file to write (required); - writes standard output."),
@@ -37,7 +37,8 @@ void MakeCommand::Run(const QCommandLineParser& parser) const
     const QString outputFile = CliUsage::RequiredValue(parser, OutputOption);
     CliFiles::AtMostOneStandardInput(QStringList{wordsFile} + DesignOptions::InputFiles(parser));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
-    const DesignOptions design = DesignOptions::FromParser(parser);
+    const DesignOptions design =
+        DesignOptions::FromParser(parser, DesignOptions::TitleRule::PuzzleFile, DesignOptions::DefaultSize);
     const WordList words = WordListImport::ReadFile(wordsFile, WordListImport::Strict(parser)).Words;
 
     Puzzle puzzle;

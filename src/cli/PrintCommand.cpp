@@ -1,6 +1,7 @@
 #include "PrintCommand.h"
 
 #include "CliError.h"
+#include "CliFiles.h"
 #include "CliUsage.h"
 #include "PageLayout.h"
 #include "PdfOutput.h"
@@ -44,21 +45,26 @@ void PrintCommand::Run(const QCommandLineParser& parser) const
     const QString fileName = SingleArgument(parser, QStringLiteral("FILE.wsp"));
     const bool worksheet = WorksheetLayout(parser);
     const WorksheetChoice choice = WorksheetChoice::FromParser(parser, false);
-    if (!worksheet && !choice.Options.NameLine)
-        throw CliError::Usage(QStringLiteral("--no-name goes with --layout worksheet only."));
+    if (const QString option = WorksheetChoice::GivenOption(parser); !worksheet && !option.isEmpty())
+        throw CliError::Usage(QStringLiteral("%1 goes with --layout worksheet only.").arg(option));
     const bool solution = parser.isSet(SolutionOption);
     PdfOutput pdf(parser);
     // Every option is checked before the puzzle is read.
     Puzzle puzzle;
     puzzle.LoadPlaced(fileName);
-    pdf.Writer().setTitle(puzzle.Grid().Title);
     if (worksheet) {
+        const TWSGrid& grid = puzzle.Grid();
+        if (const QString refusal = WorksheetPage::LargePrintRefusal(QSize(grid.GridWidth, grid.GridHeight));
+            choice.Options.LargePrint && !refusal.isEmpty())
+            throw CliError::Failure(CliFiles::InputName(fileName), refusal);
+        pdf.Writer().setTitle(choice.Options.Title.value_or(grid.Title));
         puzzle.ShowSolution(true);
         PrintJob job(pdf.Writer());
         choice.Print(job, puzzle.Grid(), WorksheetPage(choice.Options, {}, solution), fileName, pdf);
         if (!job.Finish())
             pdf.Fail();
     } else {
+        pdf.Writer().setTitle(puzzle.Grid().Title);
         puzzle.ShowSolution(solution);
         if (!puzzle.Grid().PrintPuzzle(pdf.Writer(), PdfOutput::Printing(solution)))
             pdf.Fail();

@@ -3,8 +3,9 @@
 #include "Command.h"
 
 // lexigrove-cli print FILE.wsp --pdf OUT.pdf [--layout classic|worksheet]
-// [--solution] [--no-name] [--page A4|Letter] [--landscape]: the page the
-// window's Print command prints, or the puzzle as a worksheet, as a PDF.
+// [--solution] [--no-name] [--title TEXT] [--footer TEXT] [--large-print]
+// [--page A4|Letter] [--landscape]: the page the window's Print command
+// prints, or the puzzle as a worksheet, as a PDF.
 class PrintCommand : public Command
 {
 public:
@@ -14,7 +15,8 @@ public:
     {
         return {
             QStringLiteral("print animals.wsp --pdf animals.pdf"),
-            QStringLiteral("print animals.wsp --layout worksheet --pdf worksheet.pdf"),
+            QStringLiteral(
+                "print animals.wsp --layout worksheet --title Animals --footer Hillside --pdf worksheet.pdf"),
             QStringLiteral("print animals.wsp --layout worksheet --solution --page Letter --landscape --pdf key.pdf"),
         };
     }

@@ -58,7 +58,7 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
     parser.addOption(
         {CountOption, QStringLiteral("How many puzzles, 1 to %1 (required).").arg(MostPuzzles), QStringLiteral("N")});
     WordListImport::AddOptions(parser);
-    DesignOptions::AddOptions(parser);
+    DesignOptions::AddOptions(parser, DesignOptions::TitleRule::Worksheet);
     PlacementChoice::AddOptions(parser);
     PdfOutput::AddOptions(parser);
     WorksheetChoice::AddOptions(parser, true);
@@ -80,8 +80,16 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
         throw CliError::Usage(QStringLiteral("--wsp-dir names a folder; '-' is none."));
     PdfOutput pdf(parser);
     // Every option is checked before any input is read: the design's own
-    // options before its shape, then the word lists.
-    const DesignOptions design = DesignOptions::FromParser(parser);
+    // options before its shape, then the word lists. Large print makes its
+    // largest grid unless told otherwise, and refuses a larger one.
+    const bool largePrint = worksheet.Options.LargePrint;
+    const int largePrintSide = WorksheetPage::LargePrintMostCells;
+    DesignOptions design = DesignOptions::FromParser(
+        parser, DesignOptions::TitleRule::Worksheet,
+        largePrint ? QSize(largePrintSide, largePrintSide) : DesignOptions::DefaultSize);
+    if (const QString refusal = WorksheetPage::LargePrintRefusal(design.Size()); largePrint && !refusal.isEmpty())
+        throw CliError::Usage(QStringLiteral("--large-print: ") + refusal);
+    design.SetFileTitle(worksheet.Options.Title.value_or(QString()));
     // Each list once: standard input cannot be read again, and its notes are
     // shown once however many puzzles take it.
     std::vector<WordListImport::ImportedList> lists;
@@ -100,7 +108,7 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
         puzzle->ShowSolution(true);
     }
 
-    pdf.Writer().setTitle(puzzles.front()->Grid().Title);
+    pdf.Writer().setTitle(worksheet.Options.Title.value_or(QString()));
     PrintJob job(pdf.Writer());
     for (const WorksheetChoice::Item& item : worksheet.Sheet(count)) {
         worksheet.Print(job, puzzles[std::size_t(item.Puzzle)]->Grid(), item.Page,

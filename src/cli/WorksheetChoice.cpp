@@ -8,18 +8,66 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 const QString NoNameOption = QStringLiteral("no-name");
+const QString TitleOption = QStringLiteral("title");
+const QString FooterOption = QStringLiteral("footer");
+const QString LargePrintOption = QStringLiteral("large-print");
 const QString PerPageOption = QStringLiteral("per-page");
 const QString KeysOption = QStringLiteral("keys");
+
+// The text of a title or footer given for the paper: one line of at most
+// WorksheetPage::MostTextLength characters.
+std::optional<QString> PaperText(const QCommandLineParser& parser, const QString& option)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    const QString text = parser.value(option);
+    const qsizetype length = text.toUcs4().size();
+    if (length > WorksheetPage::MostTextLength)
+        throw CliError::Usage(QStringLiteral("--%1 takes up to %2 characters, not %3.")
+                                  .arg(option)
+                                  .arg(WorksheetPage::MostTextLength)
+                                  .arg(length));
+    const bool oneLine = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+               || c.category() == QChar::Separator_Paragraph;
+    });
+    if (!oneLine)
+        throw CliError::Usage(QStringLiteral("--%1 must be one line of text, without control characters.").arg(option));
+    return text;
+}
 
 } // namespace
 
 void WorksheetChoice::AddOptions(QCommandLineParser& parser, bool SeveralPuzzles)
 {
     parser.addOption({NoNameOption, QStringLiteral("Leave out the line for the pupil's name and the date.")});
+    const QString title =
+        QStringLiteral("The title printed at the top of every puzzle, as given: any text of up to %1 characters")
+            .arg(WorksheetPage::MostTextLength);
+    parser.addOption({TitleOption,
+                      SeveralPuzzles
+                          ? title
+                                + QStringLiteral(". The puzzle files of --wsp-dir hold it in capitals, with only "
+                                                 "A-Z, 0-9, spaces, '-' and '!' (up to 32).")
+                          : title + QStringLiteral(", instead of the puzzle file's own."),
+                      QStringLiteral("TEXT")});
+    parser.addOption({FooterOption,
+                      QStringLiteral("A line at the foot of every page, such as the school's name: up to %1 "
+                                     "characters. Sheets of several pages are numbered there too (\"Page 3 of 12\").")
+                          .arg(WorksheetPage::MostTextLength),
+                      QStringLiteral("TEXT")});
+    parser.addOption({LargePrintOption,
+                      QStringLiteral("Large print, for young and elderly solvers: one puzzle a page, capitals of %1 "
+                                     "pt or more and the words in %2 pt or more, for grids of up to %3 x %3 cells "
+                                     "(sheet makes them that size unless told otherwise).")
+                          .arg(WorksheetPage::LargePrintLetterPt)
+                          .arg(WorksheetPage::LargePrintListPt)
+                          .arg(WorksheetPage::LargePrintMostCells)});
     if (!SeveralPuzzles)
         return;
     parser.addOption({PerPageOption,
@@ -36,6 +84,9 @@ WorksheetChoice WorksheetChoice::FromParser(const QCommandLineParser& parser, bo
 {
     WorksheetChoice choice;
     choice.Options.NameLine = !parser.isSet(NoNameOption);
+    choice.Options.Title = PaperText(parser, TitleOption);
+    choice.Options.Footer = PaperText(parser, FooterOption).value_or(QString());
+    choice.Options.LargePrint = parser.isSet(LargePrintOption);
     if (!SeveralPuzzles)
         return choice;
     if (parser.isSet(PerPageOption)) {
@@ -44,9 +95,21 @@ WorksheetChoice WorksheetChoice::FromParser(const QCommandLineParser& parser, bo
             throw CliError::Usage(QStringLiteral("The puzzles a page must be 1, 2 or 4, not '%1'.").arg(text));
         choice.Options.PerPage = text.toInt();
     }
+    if (choice.Options.LargePrint && choice.Options.PerPage > 1)
+        throw CliError::Usage(
+            QStringLiteral("--large-print prints one puzzle a page, not %1.").arg(choice.Options.PerPage));
     choice.KeyPlacement = CliUsage::Choice<Keys>(parser, KeysOption, QStringLiteral("place for the keys"),
                                                  {{"end", Keys::End}, {"after", Keys::After}, {"none", Keys::None}});
     return choice;
+}
+
+QString WorksheetChoice::GivenOption(const QCommandLineParser& parser)
+{
+    for (const QString& option : {NoNameOption, TitleOption, FooterOption, LargePrintOption}) {
+        if (parser.isSet(option))
+            return QStringLiteral("--") + option;
+    }
+    return {};
 }
 
 std::vector<WorksheetChoice::Item> WorksheetChoice::Sheet(int Count) const

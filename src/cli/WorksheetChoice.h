@@ -8,8 +8,8 @@ class PdfOutput;
 class PrintJob;
 class QCommandLineParser;
 
-// How print and sheet set out worksheets: --no-name, and for a sheet of
-// several puzzles --per-page and --keys.
+// How print and sheet set out worksheets: --no-name, --title, --footer and
+// --large-print, and for a sheet of several puzzles --per-page and --keys.
 class WorksheetChoice
 {
 public:
@@ -28,6 +28,8 @@ public:
     static void AddOptions(QCommandLineParser& parser, bool SeveralPuzzles);
     // Wrong usage for a value outside the allowed ones.
     static WorksheetChoice FromParser(const QCommandLineParser& parser, bool SeveralPuzzles);
+    // The first option of the worksheet given, as "--title"; empty when there is none.
+    static QString GivenOption(const QCommandLineParser& parser);
 
     // The pages of a sheet of Count puzzles: each puzzle in its part of a page,
     // numbered when there are several, and the pages numbered when there are

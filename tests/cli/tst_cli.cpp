@@ -385,10 +385,11 @@ private slots:
         QTest::newRow("export") << "export" << QStringList{"--bmp",      "--png",   "--svg",      "--text",
                                                            "--solution", "--style", "--cell-size"};
         QTest::newRow("print") << "print"
-                               << QStringList{"--pdf", "--page", "--landscape", "--layout", "--solution", "--no-name"};
-        QTest::newRow("sheet") << "sheet"
-                               << QStringList{"--words",    "--count", "--pdf",     "--page",   "--landscape",
-                                              "--per-page", "--keys",  "--no-name", "--wsp-dir"};
+                               << QStringList{"--pdf",     "--page",  "--landscape", "--layout",     "--solution",
+                                              "--no-name", "--title", "--footer",    "--large-print"};
+        QTest::newRow("sheet") << "sheet" << QStringList{"--words",     "--count",    "--pdf",    "--page",
+                                                         "--landscape", "--per-page", "--keys",   "--no-name",
+                                                         "--wsp-dir",   "--title",    "--footer", "--large-print"};
     }
 
     // COMMAND --help and help COMMAND show the same: the command's usage, its

@@ -111,6 +111,8 @@ private slots:
         QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("farm.txt"), "--shape", Cli.Path("shape.txt"), "--title",
                              "farm", "--seed", "11", "-o", Puzzle}));
         QVERIFY(Cli.Info(Puzzle, PuzzleInfo));
+        QVERIFY(Cli.Succeed({"make", "--words", Cli.Path("farm.txt"), "--width", "16", "--height", "12", "--seed", "1",
+                             "-o", Cli.Path("wide.wsp")}));
     }
 
     void images_data()
@@ -263,7 +265,7 @@ private slots:
                 QCOMPARE(text.contains(word), farmPage);
             for (const QString& word : wild)
                 QCOMPARE(text.contains(word), !farmPage);
-            QVERIFY(text.contains("ZOO"));
+            QVERIFY(text.contains("zoo")); // as given
             QVERIFY(text.contains(QString("Page %1 of 6").arg(page)));
             const bool key = page > 3;
             QCOMPARE(PageLabels(pdf, page), QString(key ? "K%1" : "P%1").arg((page - 1) % 3 + 1));
@@ -273,12 +275,12 @@ private slots:
 
         // A sheet of one puzzle: its page and its key are, above the foot
         // that numbers the sheet's two pages, the worksheet pages that print
-        // makes of the same puzzle, which make --seed makes.
+        // makes of the same puzzle, which make --seed makes, with the same title.
         const QStringList one = {"--words", Cli.Path("farm.txt"), "--seed", "20",      "--width",
                                  "12",      "--height",           "12",     "--title", "zoo"};
         QVERIFY(Cli.Succeed(QStringList{"sheet", "--count", "1", "--pdf", Cli.Path("one.pdf")} + one));
         QVERIFY(Cli.Succeed(QStringList{"make", "-o", Cli.Path("first.wsp")} + one));
-        const QStringList print = {"print", Cli.Path("first.wsp"), "--layout", "worksheet", "--pdf"};
+        const QStringList print = {"print", Cli.Path("first.wsp"), "--layout", "worksheet", "--title", "zoo", "--pdf"};
         QVERIFY(Cli.Succeed(print + QStringList{Cli.Path("first.pdf")}));
         QVERIFY(Cli.Succeed(print + QStringList{Cli.Path("key.pdf"), "--solution"}));
         QCOMPARE(PopplerTools::PageCount(Cli.Path("one.pdf")), 2);
@@ -330,6 +332,55 @@ private slots:
             QCOMPARE(text.count("Page "), 1);
             QVERIFY(text.contains(QString("Page %1 of %2").arg(page).arg(pages.size())));
         }
+    }
+
+    // The list shows the words as the list wrote them, in their own capitals,
+    // while the grid holds them folded; the title is printed as given. The
+    // puzzle files hold the grid's words, and the title in the file's rule,
+    // and print shows what a file holds.
+    void sheetShowsWordsAsWritten()
+    {
+        if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        Cli.Write("food.txt", "caf\xC3\xA9\njalape\xC3\xB1o\nbagel\n");
+        const QString pdf = Cli.Path("food.pdf");
+        const QString folder = Cli.Path("food");
+        QVERIFY(Cli.Run({"sheet", "--words", Cli.Path("food.txt"), "--count", "1", "--seed", "4", "--width", "10",
+                         "--height", "10", "--title", "Year 3's Café", "--footer", "Hillside School", "--wsp-dir",
+                         folder, "--pdf", pdf})
+                    .ExitCode
+                == 0);
+        for (const int page : {1, 2}) {
+            const QString text = PopplerTools::PageText(pdf, page);
+            for (const char* shown : {"CAFÉ", "JALAPEÑO", "BAGEL", "Year 3's Café", "Hillside School"})
+                QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+            QVERIFY(!text.contains("CAFE\n"));
+        }
+        QVERIFY(PopplerTools::Info(pdf).contains(QRegularExpression("Title: +Year 3's Café")));
+        const QString saved = folder + "/puzzle-001.wsp";
+        QJsonObject info;
+        QVERIFY(Cli.Info(saved, info));
+        QCOMPARE(info["title"].toString(), QString("YEAR 3S CAFE"));
+        QVERIFY(Cli.Succeed({"print", saved, "--layout", "worksheet", "--pdf", Cli.Path("saved.pdf")}));
+        const QString printed = PopplerTools::PageText(Cli.Path("saved.pdf"), 1);
+        QVERIFY(printed.contains("CAFE\n") && printed.contains("JALAPENO") && !printed.contains("CAFÉ"));
+        QVERIFY(printed.contains("YEAR 3S CAFE"));
+    }
+
+    // print --title and --footer print any text as given, instead of the file's title.
+    void printTitleAndFooter()
+    {
+        if (const QString missing = PopplerTools::MissingReason(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const QString pdf = Cli.Path("titled.pdf");
+        QVERIFY(Cli.Succeed({"print", Puzzle, "--layout", "worksheet", "--title", "Ms O'Brien's Farm", "--footer",
+                             "Hillside School", "--pdf", pdf}));
+        const QString text = PopplerTools::PageText(pdf, 1);
+        QVERIFY(text.contains("Ms O'Brien's Farm"));
+        QVERIFY(text.contains("Hillside School"));
+        QVERIFY(!text.contains("FARM"));
+        QVERIFY(!text.contains("Page"));
+        QVERIFY(PopplerTools::Info(pdf).contains(QRegularExpression("Title: +Ms O'Brien's Farm")));
     }
 
     // With SOURCE_DATE_EPOCH the same seed gives the same bytes, whatever the
@@ -492,12 +543,33 @@ private slots:
                                     << "Unknown layout 'poster' (use classic or worksheet).";
         QTest::newRow("no name on the classic page") << QStringList{"print", puzzle, "--pdf", out, "--no-name"} << 2
                                                      << "--no-name goes with --layout worksheet only.";
+        QTest::newRow("footer on the classic page") << QStringList{"print", puzzle, "--pdf", out, "--footer", "School"}
+                                                    << 2 << "--footer goes with --layout worksheet only.";
+        QTest::newRow("title on the classic page") << QStringList{"print", puzzle, "--pdf", out, "--title", "Farm"} << 2
+                                                   << "--title goes with --layout worksheet only.";
+        const QStringList worksheet = {"print", puzzle, "--layout", "worksheet", "--pdf", out};
+        QTest::newRow("title of 81 characters") << worksheet + QStringList{"--title", QString(81, 'a')} << 2
+                                                << "--title takes up to 80 characters, not 81.";
+        QTest::newRow("footer of two lines") << worksheet + QStringList{"--footer", "Hillside\nSchool"} << 2
+                                             << "--footer must be one line of text, without control characters.";
+        QTest::newRow("large print of a grid too wide")
+            << QStringList{"print", Cli.Path("wide.wsp"), "--layout", "worksheet", "--large-print", "--pdf", out} << 1
+            << "wide.wsp: the grid is 16 x 12 cells; large print takes grids of up to 15 x 15.";
         QTest::newRow("per page 3") << QStringList{"sheet",      "--words", farm,    "--count", "2",
                                                    "--per-page", "3",       "--pdf", out}
                                     << 2 << "The puzzles a page must be 1, 2 or 4, not '3'.";
         QTest::newRow("bad keys") << QStringList{"sheet",  "--words", farm,    "--count", "2",
                                                  "--keys", "first",   "--pdf", out}
                                   << 2 << "Unknown place for the keys 'first' (use end, after or none).";
+        QTest::newRow("large print, 2 a page")
+            << QStringList{"sheet", "--words", farm, "--count", "2", "--large-print", "--per-page", "2", "--pdf", out}
+            << 2 << "--large-print prints one puzzle a page, not 2.";
+        QTest::newRow("large print, grid too tall")
+            << QStringList{"sheet", "--words", farm, "--count", "2", "--large-print", "--height", "16", "--pdf", out}
+            << 2 << "--large-print: the grid is 15 x 16 cells; large print takes grids of up to 15 x 15.";
+        QTest::newRow("sheet title of 81 characters")
+            << QStringList{"sheet", "--words", farm, "--count", "1", "--title", QString(81, 'x'), "--pdf", out} << 2
+            << "--title takes up to 80 characters, not 81.";
         QTest::newRow("list too long for a quarter")
             << QStringList{"sheet",      "--words",     Cli.Path("long.txt"),
                            "--count",    "1",           "--per-page",
