@@ -52,17 +52,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
     const FuzzInputFile input(Data, Size);
-    const std::optional<QStringList> lines = WordListFile::ReadLines(input.FileName());
-    if (!lines)
-        FuzzInputFile::Fail("an existing file was not read");
     WordList words;
-    for (const QString& line : *lines) {
+    const bool read = WordListFile::ReadLines(input.FileName(), [&words](const QString& line) {
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')) || line.contains(QChar(26)))
             FuzzInputFile::Fail("a line holds a line end or the end-of-file code");
         const QString word = WordRules::ToCapitals(line);
         if (WordRules::CheckNewWord(words, word).Result == WordRules::Verdict::Acceptable && words.Add(word) < 0)
             FuzzInputFile::Fail("an acceptable word was refused by the list");
-    }
+        return true;
+    });
+    if (!read)
+        FuzzInputFile::Fail("an existing file was not read");
     if (words.Count() > MaxWords)
         FuzzInputFile::Fail("the list took more than the model holds");
     CheckCommandImport(QByteArray(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size)));
