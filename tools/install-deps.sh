@@ -30,6 +30,7 @@ packages=(
   nodejs chromium
   clang libclang-rt-14-dev clang-format
   dpkg-dev
+  dbus at-spi2-core python3-pyatspi
   "$@"
 )
 

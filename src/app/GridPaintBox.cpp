@@ -1,5 +1,6 @@
 #include "GridPaintBox.h"
 
+#include "GridAccessible.h"
 #include "TWSGrid.h"
 
 #include <QCursor>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 GridPaintBox::GridPaintBox(QScrollArea* ScrollBox) : Scroll(ScrollBox)
 {
@@ -21,13 +23,19 @@ GridPaintBox::GridPaintBox(QScrollArea* ScrollBox) : Scroll(ScrollBox)
 void GridPaintBox::SetGrid(TWSGrid* Grid)
 {
     AttachedGrid = Grid;
-    update();
+    RequestPaint();
 }
 
 void GridPaintBox::SetFlashFill(std::optional<QColor> Fill)
 {
     FlashFill = Fill;
     update();
+}
+
+void GridPaintBox::RequestPaint()
+{
+    update();
+    GridAccessible::Refresh(this);
 }
 
 void GridPaintBox::SetPaintBoxSize(QSize size)
@@ -118,6 +126,8 @@ void GridPaintBox::focusInEvent(QFocusEvent* event)
 {
     update();
     QWidget::focusInEvent(event);
+    // After Qt has told of the box's own focus, so that the cursor cell is what is read.
+    QTimer::singleShot(0, this, [this] { GridAccessible::Refresh(this, true); });
 }
 
 void GridPaintBox::focusOutEvent(QFocusEvent* event)

@@ -33,7 +33,8 @@ public:
     qreal DevicePixelRatio() const override { return devicePixelRatioF(); }
     QSize PaintBoxSize() const override { return size(); }
     void SetPaintBoxSize(QSize size) override;
-    void RequestPaint() override { update(); }
+    // Also tells a screen reader what changed.
+    void RequestPaint() override;
     QSize ViewportSize() const override;
     QPoint ScrollPosition() const override;
     void SetScrollPosition(QPoint position) override;

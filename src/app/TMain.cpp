@@ -2,8 +2,10 @@
 // hints, routing of edit events, settings applied to the controls, closing.
 #include "TMain.h"
 
+#include "AccessibleFactory.h"
 #include "GenericFunctions.h"
 #include "GridPaintBox.h"
+#include "LiveStatus.h"
 #include "SystemFileName.h"
 #include "TAdManager.h"
 #include "TSettings.h"
@@ -38,7 +40,9 @@
 TMain::TMain(std::unique_ptr<Dialogs> UseDialogs, QWidget* Parent)
     : QMainWindow(Parent), DialogBoxes(std::move(UseDialogs))
 {
+    InstallAccessibleFactory();
     CreateControls();
+    Announcer = new LiveStatus(this);
     FormCreate();
 }
 
@@ -342,6 +346,8 @@ void TMain::SetWordListFont(const QFont& Font)
 void TMain::SetPlayWordsHint(const QString& Hint)
 {
     SetHint(lstPlayWords, Hint);
+    lstPlayWords->setAccessibleName(Settings->ShowWordsToFind ? QStringLiteral("Words to find")
+                                                              : QStringLiteral("Words found"));
 }
 
 // ---- Messages, closing and shutdown ------------------------------------------

@@ -14,6 +14,7 @@
 #include <memory>
 
 class GridPaintBox;
+class LiveStatus;
 class QCheckBox;
 class QGroupBox;
 class QKeySequence;
@@ -204,6 +205,7 @@ public:
     std::array<QLabel*, 4> StatusPanel{}; // hint, mode, grid position, drag size
     QTimer* timMain = nullptr;            // the game clock, 1000 ms
     QTimer* timFlashPuzzle = nullptr;     // the completion flashing, 250 ms
+    LiveStatus* Announcer = nullptr;      // what the game announces to a screen reader
 
     // The direction check box and menu item of D (TMainControls.cpp).
     QCheckBox* DirectionCheckBox(Direction D) const;
@@ -367,6 +369,7 @@ private:
     void CreateDesignPanel();
     void CreatePlayPanel();
     void CreateStatusBar();
+    void NameControls();
     void SetTabOrder();
 
     // Start-up, events and shutdown (TMain.cpp).

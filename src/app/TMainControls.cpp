@@ -314,6 +314,7 @@ void TMain::CreateControls()
     CreateDesignPanel();
     CreatePlayPanel();
     CreateStatusBar();
+    NameControls();
     SetTabOrder();
     timMain = Named(new QTimer(this), "timMain");
     timMain->setInterval(1000);
@@ -389,6 +390,7 @@ void AddToolButtons(TMain* Window, QToolBar* Bar, const auto& Buttons)
         auto* button = Named(new QToolButton(Bar), entry.Name);
         button->setIcon(Picture(entry.Picture));
         button->setToolTip(QString::fromLatin1(entry.ToolTip));
+        button->setAccessibleName(button->toolTip()); // it shows a picture only
         button->setStatusTip(QString::fromLatin1(entry.StatusText));
         button->setFocusPolicy(Qt::NoFocus);
         if (entry.Grouped) {
@@ -510,6 +512,7 @@ void TMain::CreateDesignPanel()
         auto* box = new QCheckBox(grpDesign2);
         box->setObjectName(QStringLiteral("ck") + QLatin1String(DirectionNames[d]));
         box->setStatusTip(QStringLiteral("Sets whether or not words can be placed ") + QLatin1String(entry.Long));
+        box->setAccessibleName(QLatin1String(entry.Long));
         box->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
         box->resize(16, 16);
         connect(box, &QCheckBox::clicked, this, [this, d] { ckDirectionClick(DirectionFromIndex(d)); });
@@ -542,6 +545,7 @@ void TMain::CreatePlayPanel()
         bar->resize(bar->width(), 17);
         auto* caption = Named(new QLabel(QString::fromLatin1(entry.CaptionText), grpPlay1), entry.CaptionName);
         FitLabel(caption, bar->height());
+        caption->setBuddy(bar); // which names it for screen readers
         this->*entry.Bar = bar;
         this->*entry.Caption = caption;
     }
@@ -606,6 +610,21 @@ void TMain::SetTabOrder()
         for (auto next = order.begin() + 1; next != order.end(); ++next)
             setTabOrder(*(next - 1), *next);
     }
+}
+
+void TMain::NameControls()
+{
+    // What a screen reader calls the controls whose caption does not say it,
+    // or that Qt would name after their group box.
+    menuBar()->setAccessibleName(QStringLiteral("Menu Bar"));
+    tbMainToolbar->setAccessibleName(QStringLiteral("Main Toolbar"));
+    tbDrawingTools->setAccessibleName(mnuDrawingTools->title().remove(QLatin1Char('&')));
+    scrDesign->setAccessibleName(grpDesign1->title().chopped(1));
+    scrPlay->setAccessibleName(grpPlay1->title().chopped(1));
+    lstDesignWords->setAccessibleName(QStringLiteral("Words"));
+    udWidth->SetAccessibleNames(QStringLiteral("width"));
+    udHeight->SetAccessibleNames(QStringLiteral("height"));
+    txtPlayPuzzleTitle->setAccessibleName(lblPlayPuzzleTitle->text().remove(QLatin1Char('&')).chopped(1));
 }
 
 QCheckBox* TMain::DirectionCheckBox(Direction D) const

@@ -3,6 +3,8 @@
 
 #include "GenericFunctions.h"
 #include "GridPaintBox.h"
+#include "GridSpeech.h"
+#include "LiveStatus.h"
 #include "SoundPlayer.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
@@ -143,6 +145,8 @@ void TMain::timMainTimer()
     prgTimeLeft->setValue(prgTimeLeft->value() - 1);
     UpdateGameStatus(false);
     if (prgTimeLeft->value() <= prgTimeLeft->maximum() / 10) {
+        if (prgTimeLeft->value() == prgTimeLeft->maximum() / 10)
+            Announcer->Announce(GridSpeech::LittleTimeLeft(prgTimeLeft->value()));
         prgTimeLeft->setHidden(!prgTimeLeft->isHidden());
         PlaySound(QStringLiteral("Little Time Left.wav"));
     }
@@ -150,6 +154,7 @@ void TMain::timMainTimer()
         timMain->stop();
         EndGame();
         PlaySound(QStringLiteral("Time Out.wav"));
+        Announcer->Announce(TWSGrid::OutOfTimeMessage);
         Warn(TWSGrid::OutOfTimeMessage);
     }
 }
@@ -179,6 +184,7 @@ void TMain::cmdHintClick()
         while (Grid->PlacedWordTable[index].Found)
             ++index;
     }
+    Announcer->Announce(Grid->HintMessage(index));
     DialogBoxes->Message(Dialogs::MessageKind::Information, Grid->HintMessage(index), Dialogs::MessageButtons::OK);
     timMain->start();
 }
@@ -214,8 +220,10 @@ void TMain::mnuQuitGameClick()
 void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
 {
     const int index = Grid->MatchSelection(StartCol, StartRow, EndCol, EndRow);
-    if (index < 0)
+    if (index < 0) {
+        Announcer->Announce(GridSpeech::Missed);
         return;
+    }
     Grid->PlacedWordTable[index].Found = true;
     Grid->SetHighlight(HighlightMode::FoundWords);
     Grid->Render();
@@ -228,6 +236,8 @@ void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
         InsertSorted(lstPlayWords, word);
     prgWordsLeft->setValue(prgWordsLeft->value() - 1);
     UpdateGameStatus(false);
+    Announcer->Announce(
+        GridSpeech::WordFound(word, prgWordsLeft->maximum() - prgWordsLeft->value(), prgWordsLeft->maximum()));
 
     const auto words = Grid->PlacedWordTable.cbegin();
     const bool completed =
@@ -242,6 +252,7 @@ void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
     PlaySound(QStringLiteral("Puzzle Completed.wav"));
     FlashPhase = false;
     timFlashPuzzle->start();
+    Announcer->Announce(TWSGrid::CompletedMessage);
     DialogBoxes->Message(Dialogs::MessageKind::Information, TWSGrid::CompletedMessage, Dialogs::MessageButtons::OK);
     timFlashPuzzle->stop();
     pntPlay->SetFlashFill(std::nullopt);
@@ -276,16 +287,20 @@ void TMain::UpdateGameStatus(bool Reset)
         SetHint(prgTimeLeft, QStringLiteral("|Shows the time left to complete the puzzle"));
         SetHint(prgWordsLeft, QStringLiteral("|Shows the number of words left to find"));
         grpPlay2->setTitle(QStringLiteral("Play:"));
+        prgTimeLeft->setAccessibleDescription(QString());
+        prgWordsLeft->setAccessibleDescription(QString());
         return;
     }
     const int secondsLeft = prgTimeLeft->value();
     SetHint(prgTimeLeft,
             QStringLiteral("|Time Left: %1:%2").arg(secondsLeft / 60).arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
+    prgTimeLeft->setAccessibleDescription(GridSpeech::TimeLeft(secondsLeft));
     const int total = prgWordsLeft->maximum();
     const int toFind = prgWordsLeft->value();
     SetHint(prgWordsLeft, QStringLiteral("|Word(s) Found: %1, Word(s) to Find: %2, Total Word(s): %3")
                               .arg(total - toFind)
                               .arg(toFind)
                               .arg(total));
+    prgWordsLeft->setAccessibleDescription(GridSpeech::WordsLeft(toFind, total));
     grpPlay2->setTitle(QStringLiteral("Play (Word(s) Found: %1/%2)").arg(total - toFind).arg(total));
 }

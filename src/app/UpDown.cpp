@@ -20,6 +20,12 @@ UpDown::UpDown(QLineEdit* Associate, int Minimum, int Maximum, QWidget* Parent)
     connect(DownButton, &QToolButton::clicked, this, [this] { Step(false); });
 }
 
+void UpDown::SetAccessibleNames(const QString& Quantity)
+{
+    UpButton->setAccessibleName(QStringLiteral("Increase ") + Quantity);
+    DownButton->setAccessibleName(QStringLiteral("Decrease ") + Quantity);
+}
+
 void UpDown::Step(bool Up)
 {
     // The edit may have been typed into since the last step: start from its number.

@@ -18,6 +18,8 @@ public:
     // Runs after every step, with true for the up arrow.
     void SetOnClick(std::function<void(bool Up)> OnClick) { Clicked = std::move(OnClick); }
     int Position() const { return Value; }
+    // Names the arrows for screen readers: "Increase width", "Decrease width".
+    void SetAccessibleNames(const QString& Quantity);
     void Step(bool Up);
 
 protected:
