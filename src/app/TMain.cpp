@@ -64,7 +64,6 @@ void TMain::FormCreate()
                                                              Dialogs::MessageKind::Information};
             DialogBoxes->Message(kinds[static_cast<int>(Kind)], Text, Dialogs::MessageButtons::OK);
         });
-    GameInProgress = false;
     UpdatingDirections = false;
     UpdatingOptions = false;
 
@@ -371,10 +370,10 @@ bool TMain::FormCloseQuery()
 {
     if (Grid->Dragging)
         return false;
-    if (GameInProgress) {
-        timMain->stop();
+    if (GameInProgress()) {
+        PauseGame();
         Warn(QStringLiteral("Can't quit whilst a game is in progress."));
-        timMain->start();
+        ResumeGame();
         return false;
     }
     return QuerySave();

@@ -7,11 +7,13 @@
 #include "UrlOpener.h"
 
 #include "Direction.h"
+#include "PuzzleGame.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class GridPaintBox;
 class LiveStatus;
@@ -71,7 +73,7 @@ public:
 
     bool Changed = false;
     QString FileName;
-    bool GameInProgress = false;
+    std::optional<PuzzleGame> Game; // the game of play mode, from New Game on; kept when it ends, for its figures
     bool UpdatingDirections = false;
     bool UpdatingOptions = false;
     bool FlashPhase = false;
@@ -332,7 +334,10 @@ public:
     void PlaySound(const QString& Name);
     void BeginGame();
     void EndGame();
-    int GameSeconds() const;
+    bool GameInProgress() const;
+    // The clock stands still while the player reads a game message.
+    void PauseGame();
+    void ResumeGame();
     void UpdateGameStatus(bool Reset);
 
     // ---- Import, export, print, help (TMainExport.cpp) ----------------------

@@ -5,6 +5,7 @@
 #include "GridPaintBox.h"
 #include "GridSpeech.h"
 #include "LiveStatus.h"
+#include "PuzzleGame.h"
 #include "SoundPlayer.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
@@ -17,7 +18,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -66,8 +66,7 @@ void TMain::cmdNewGameClick()
             return;
         }
     }
-    for (int i = 0; i < Grid->PlacedWords.Count(); ++i)
-        Grid->PlacedWordTable[i].Found = false;
+    Game.emplace(*Grid, Settings->Game());
     Grid->SetHighlight(HighlightMode::FoundWords);
     Grid->UpdateCellSize();
     Grid->Render();
@@ -75,13 +74,11 @@ void TMain::cmdNewGameClick()
     Grid->PaintBoxPaint();
 
     lstPlayWords->clear();
-    if (Settings->ShowWordsToFind)
+    if (Game->Options().WordsShown)
         lstPlayWords->addItems(Grid->PlacedWords.Items());
 
-    prgTimeLeft->setMaximum(GameSeconds());
-    prgTimeLeft->setValue(prgTimeLeft->maximum());
-    prgWordsLeft->setMaximum(Grid->PlacedWords.Count());
-    prgWordsLeft->setValue(prgWordsLeft->maximum());
+    prgTimeLeft->setMaximum(Game->AllowedSeconds());
+    prgWordsLeft->setMaximum(Game->WordCount());
     UpdateGameStatus(false);
     BeginGame();
 }
@@ -92,19 +89,18 @@ void TMain::mnuNewGameClick()
         cmdNewGameClick();
 }
 
-int TMain::GameSeconds() const
+bool TMain::GameInProgress() const
 {
-    return Grid->GameSeconds(Settings->TimeLevel, Settings->ShowWordsToFind);
+    return Game && Game->Running();
 }
 
 void TMain::BeginGame()
 {
-    GameInProgress = true;
     SetOutsideCommandsEnabled(*this, false);
     NewGameWasEnabled = cmdNewGame->isEnabled();
     SetCommandEnabled(mnuNewGame, cmdNewGame, false);
-    SetCommandEnabled(mnuPause, cmdPause, Settings->AllowPause);
-    SetCommandEnabled(mnuHint, cmdHint, Settings->AllowHints);
+    SetCommandEnabled(mnuPause, cmdPause, Game->Options().AllowPause);
+    SetCommandEnabled(mnuHint, cmdHint, Game->Options().AllowHints);
     SetCommandEnabled(mnuQuitGame, cmdQuitGame, true);
     timMain->start();
     Grid->Tool = ToolPlaySelection;
@@ -115,7 +111,6 @@ void TMain::BeginGame()
 
 void TMain::EndGame()
 {
-    GameInProgress = false;
     // The clock can run out while a selection is being dragged. The selection
     // ends with the game: left running, its release would reach the grid after
     // the tool is gone and be taken for the end of a drawing.
@@ -140,31 +135,41 @@ void TMain::EndGame()
 
 void TMain::timMainTimer()
 {
-    if (Settings->TimeLevel == TSettings::UntimedLevel)
+    if (!Game || !Game->Tick())
         return;
-    prgTimeLeft->setValue(prgTimeLeft->value() - 1);
     UpdateGameStatus(false);
-    if (prgTimeLeft->value() <= prgTimeLeft->maximum() / 10) {
-        if (prgTimeLeft->value() == prgTimeLeft->maximum() / 10)
-            Announcer->Announce(GridSpeech::LittleTimeLeft(prgTimeLeft->value()));
+    if (Game->LastTenth()) {
+        if (Game->SecondsLeft() == Game->AllowedSeconds() / 10)
+            Announcer->Announce(GridSpeech::LittleTimeLeft(Game->SecondsLeft()));
         prgTimeLeft->setHidden(!prgTimeLeft->isHidden());
         PlaySound(QStringLiteral("Little Time Left.wav"));
     }
-    if (prgTimeLeft->value() == 0) {
-        timMain->stop();
+    if (Game->Standing() == PuzzleGame::State::TimedOut) {
         EndGame();
         PlaySound(QStringLiteral("Time Out.wav"));
-        Announcer->Announce(TWSGrid::OutOfTimeMessage);
-        Warn(TWSGrid::OutOfTimeMessage);
+        Announcer->Announce(PuzzleGame::OutOfTimeMessage);
+        Warn(PuzzleGame::OutOfTimeMessage);
     }
 }
 
 // The clock stands still while a game message is open: timers keep firing under a modal box.
+void TMain::PauseGame()
+{
+    Game->Pause();
+    timMain->stop();
+}
+
+void TMain::ResumeGame()
+{
+    Game->Resume();
+    timMain->start();
+}
+
 void TMain::cmdPauseClick()
 {
-    timMain->stop();
-    DialogBoxes->Message(Dialogs::MessageKind::Information, TWSGrid::PausedMessage, Dialogs::MessageButtons::OK);
-    timMain->start();
+    PauseGame();
+    DialogBoxes->Message(Dialogs::MessageKind::Information, PuzzleGame::PausedMessage, Dialogs::MessageButtons::OK);
+    ResumeGame();
 }
 
 void TMain::mnuPauseClick()
@@ -174,19 +179,14 @@ void TMain::mnuPauseClick()
 
 void TMain::cmdHintClick()
 {
-    timMain->stop();
-    int index = 0;
-    if (Settings->ShowWordsToFind) {
-        const QList<QListWidgetItem*> selected = lstPlayWords->selectedItems();
-        const QListWidgetItem* item = selected.isEmpty() ? lstPlayWords->item(0) : selected.first();
-        index = Grid->PlacedWords.IndexOf(item->text());
-    } else {
-        while (Grid->PlacedWordTable[index].Found)
-            ++index;
-    }
-    Announcer->Announce(Grid->HintMessage(index));
-    DialogBoxes->Message(Dialogs::MessageKind::Information, Grid->HintMessage(index), Dialogs::MessageButtons::OK);
-    timMain->start();
+    PauseGame();
+    // A word selected in the list is the one asked about; the list holds found words when the words are not shown.
+    const QList<QListWidgetItem*> selected = lstPlayWords->selectedItems();
+    const int chosen = selected.isEmpty() ? -1 : Grid->PlacedWords.IndexOf(selected.first()->text());
+    const QString hint = PuzzleGame::HintMessage(*Grid, Game->HintWord(chosen));
+    Announcer->Announce(hint);
+    DialogBoxes->Message(Dialogs::MessageKind::Information, hint, Dialogs::MessageButtons::OK);
+    ResumeGame();
 }
 
 void TMain::mnuHintClick()
@@ -197,12 +197,13 @@ void TMain::mnuHintClick()
 
 void TMain::cmdQuitGameClick()
 {
-    timMain->stop();
+    PauseGame();
     if (Warn(QStringLiteral("Are you sure you want to quit this game?"), Dialogs::MessageButtons::YesNo)
         != Dialogs::MessageAnswer::Yes) {
-        timMain->start();
+        ResumeGame();
         return;
     }
+    Game->Quit();
     if (Settings->ShowSolutionOnQuit) {
         Grid->SetHighlight(HighlightMode::AllWords);
         Grid->Render();
@@ -219,30 +220,24 @@ void TMain::mnuQuitGameClick()
 
 void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
 {
-    const int index = Grid->MatchSelection(StartCol, StartRow, EndCol, EndRow);
+    const int index = Game ? Game->Find(StartCol, StartRow, EndCol, EndRow) : -1;
     if (index < 0) {
         Announcer->Announce(GridSpeech::Missed);
         return;
     }
-    Grid->PlacedWordTable[index].Found = true;
     Grid->SetHighlight(HighlightMode::FoundWords);
     Grid->Render();
     Grid->PaintBoxPaint();
 
     const QString& word = Grid->PlacedWords[index];
-    if (Settings->ShowWordsToFind)
+    if (Game->Options().WordsShown)
         RemoveWord(lstPlayWords, word);
     else
         InsertSorted(lstPlayWords, word);
-    prgWordsLeft->setValue(prgWordsLeft->value() - 1);
     UpdateGameStatus(false);
-    Announcer->Announce(
-        GridSpeech::WordFound(word, prgWordsLeft->maximum() - prgWordsLeft->value(), prgWordsLeft->maximum()));
+    Announcer->Announce(GridSpeech::WordFound(word, Game->FoundCount(), Game->WordCount()));
 
-    const auto words = Grid->PlacedWordTable.cbegin();
-    const bool completed =
-        std::all_of(words, words + Grid->PlacedWords.Count(), [](const PlacedWord& placed) { return placed.Found; });
-    if (!completed) {
+    if (Game->Running()) {
         Grid->Random.Reseed();
         PlaySound(QStringLiteral("Word Found %1.wav").arg(1 + Grid->Random.Draw(3)));
         return;
@@ -252,8 +247,8 @@ void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
     PlaySound(QStringLiteral("Puzzle Completed.wav"));
     FlashPhase = false;
     timFlashPuzzle->start();
-    Announcer->Announce(TWSGrid::CompletedMessage);
-    DialogBoxes->Message(Dialogs::MessageKind::Information, TWSGrid::CompletedMessage, Dialogs::MessageButtons::OK);
+    Announcer->Announce(PuzzleGame::CompletedMessage);
+    DialogBoxes->Message(Dialogs::MessageKind::Information, PuzzleGame::CompletedMessage, Dialogs::MessageButtons::OK);
     timFlashPuzzle->stop();
     pntPlay->SetFlashFill(std::nullopt);
     Grid->PaintBoxPaint();
@@ -291,12 +286,14 @@ void TMain::UpdateGameStatus(bool Reset)
         prgWordsLeft->setAccessibleDescription(QString());
         return;
     }
-    const int secondsLeft = prgTimeLeft->value();
+    const int secondsLeft = Game->SecondsLeft();
+    prgTimeLeft->setValue(secondsLeft);
     SetHint(prgTimeLeft,
             QStringLiteral("|Time Left: %1:%2").arg(secondsLeft / 60).arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
     prgTimeLeft->setAccessibleDescription(GridSpeech::TimeLeft(secondsLeft));
-    const int total = prgWordsLeft->maximum();
-    const int toFind = prgWordsLeft->value();
+    const int total = Game->WordCount();
+    const int toFind = Game->LeftCount();
+    prgWordsLeft->setValue(toFind);
     SetHint(prgWordsLeft, QStringLiteral("|Word(s) Found: %1, Word(s) to Find: %2, Total Word(s): %3")
                               .arg(total - toFind)
                               .arg(toFind)

@@ -174,29 +174,6 @@ QString TWSGrid::ShownLetter(int Col, int Row) const
     return CellMask[Col][Row] && isLetter ? QString(QLatin1Char(letter)) : QString();
 }
 
-namespace {
-
-// Product / 20 rounded to the nearest integer, a half to the even neighbour.
-int RoundedTwentieth(int Product)
-{
-    const int quotient = Product / 20;
-    const int remainder = Product % 20;
-    if (remainder > 10 || (remainder == 10 && quotient % 2 == 1))
-        return quotient + 1;
-    return quotient;
-}
-
-} // namespace
-
-int TWSGrid::GameSeconds(int TimeLevel, bool WordsShown) const
-{
-    int seconds = RoundedTwentieth(SetCellCount() * PlacedWords.Count() * TimeLevel);
-    // A player who is not told the words needs much longer.
-    if (!WordsShown)
-        seconds *= 5;
-    return seconds + 15;
-}
-
 bool TWSGrid::PlacedWordInGrid(int Index) const
 {
     const PlacedWord& entry = PlacedWordTable[Index];

@@ -215,14 +215,6 @@ public:
     // The letter cell (Col, Row) shows as a capital or digit; empty for a clear
     // cell, and for one that holds no letter or a byte that is none.
     QString ShownLetter(int Col, int Row) const;
-    // The seconds a game of the placed words is allowed at TimeLevel (1 to 5),
-    // when the player is shown the words to find (WordsShown) or not.
-    int GameSeconds(int TimeLevel, bool WordsShown) const;
-    // What the game tells the player when it is paused, runs out of time and is completed.
-    inline static const QString PausedMessage = QStringLiteral("Game Paused.");
-    inline static const QString OutOfTimeMessage = QStringLiteral("Out of time!");
-    inline static const QString CompletedMessage =
-        QStringLiteral("Congratulations! - You have completed this word search puzzle.");
     // Whether placed word Index lies wholly inside the grid's width and height;
     // one placed before the grid was made smaller may not, and cannot be found.
     bool PlacedWordInGrid(int Index) const;
@@ -335,10 +327,6 @@ public:
     bool ScrollTimerEnabled() const;
     // The placed word a selection from (StartCol, StartRow) to (EndCol, EndRow) finds, or -1.
     int MatchSelection(int StartCol, int StartRow, int EndCol, int EndRow) const;
-    // The hint rule: the quadrant name of placed word Index.
-    QString HintQuadrant(int Index) const;
-    // What the Hint command tells of placed word Index.
-    QString HintMessage(int Index) const;
 
     // ---- Keyboard play (TWSGridKeyboard.cpp) -----------------------------
     // While the play selection is the tool, the arrow keys move a cursor cell,

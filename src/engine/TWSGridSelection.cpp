@@ -220,19 +220,3 @@ int TWSGrid::MatchSelection(int StartCol, int StartRow, int EndCol, int EndRow) 
     }
     return -1;
 }
-
-QString TWSGrid::HintQuadrant(int Index) const
-{
-    // The middle column or row of an odd size counts as right or bottom.
-    const PlacedWord& entry = PlacedWordTable[Index];
-    const bool top = entry.StartRow < GridHeight / 2;
-    const bool left = entry.StartCol < GridWidth / 2;
-    return QStringLiteral("%1-%2").arg(top ? QStringLiteral("TOP") : QStringLiteral("BOTTOM"),
-                                       left ? QStringLiteral("LEFT") : QStringLiteral("RIGHT"));
-}
-
-QString TWSGrid::HintMessage(int Index) const
-{
-    return QStringLiteral("'") + PlacedWords[Index] + QStringLiteral("' is located somewhere in the ")
-           + HintQuadrant(Index) + QStringLiteral(" of the word search grid.");
-}

@@ -1,6 +1,7 @@
 #include "WebPage.h"
 
 #include "GameOptions.h"
+#include "PuzzleGame.h"
 #include "PuzzleJson.h"
 #include "TWSGrid.h"
 
@@ -60,7 +61,8 @@ QByteArray EncodedAnswers(const TWSGrid& Grid, const QByteArray& Key)
     QJsonArray answers;
     for (int i = 0; i < Grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = Grid.PlacedWordTable[i];
-        answers.append(QJsonArray{entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow, Grid.HintMessage(i)});
+        answers.append(
+            QJsonArray{entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow, PuzzleGame::HintMessage(Grid, i)});
     }
     QByteArray bytes = QJsonDocument(answers).toJson(QJsonDocument::Compact);
     for (qsizetype i = 0; i < bytes.size(); ++i)
@@ -89,13 +91,13 @@ QJsonObject PageData(const TWSGrid& Grid, const GameOptions& Game)
         {QStringLiteral("key"), QString::fromLatin1(key.toBase64())},
         {QStringLiteral("answers"), QString::fromLatin1(EncodedAnswers(Grid, key))},
         // The page shows the words to find, so its allowance is the window's for that game.
-        {QStringLiteral("seconds"), Grid.GameSeconds(Game.TimeLevel, true)},
+        {QStringLiteral("seconds"), PuzzleGame::Allowance(Grid, Game.TimeLevel, true)},
         {QStringLiteral("timed"), Game.Timed},
         {QStringLiteral("pause"), Game.AllowPause},
         {QStringLiteral("hints"), Game.AllowHints},
-        {QStringLiteral("texts"), QJsonObject{{QStringLiteral("paused"), TWSGrid::PausedMessage},
-                                              {QStringLiteral("outOfTime"), TWSGrid::OutOfTimeMessage},
-                                              {QStringLiteral("completed"), TWSGrid::CompletedMessage}}},
+        {QStringLiteral("texts"), QJsonObject{{QStringLiteral("paused"), PuzzleGame::PausedMessage},
+                                              {QStringLiteral("outOfTime"), PuzzleGame::OutOfTimeMessage},
+                                              {QStringLiteral("completed"), PuzzleGame::CompletedMessage}}},
     };
 }
 

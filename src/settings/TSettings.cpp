@@ -122,6 +122,9 @@ PrintOptions TSettings::Printing() const
 
 GameOptions TSettings::Game() const
 {
-    return {
-        .TimeLevel = TimeLevel, .Timed = TimeLevel != UntimedLevel, .AllowPause = AllowPause, .AllowHints = AllowHints};
+    return {.TimeLevel = TimeLevel,
+            .Timed = TimeLevel != UntimedLevel,
+            .WordsShown = ShowWordsToFind,
+            .AllowPause = AllowPause,
+            .AllowHints = AllowHints};
 }

@@ -215,7 +215,7 @@ void TestGame::wholeGameByDragging()
     TMain& main = *w.Window;
     w.StartGame(6, 6, ThreeWords);
 
-    QVERIFY(main.GameInProgress);
+    QVERIFY(main.GameInProgress());
     QVERIFY(main.timMain->isActive());
     QVERIFY(main.pntPlay->isVisible());
     const TWSGrid& grid = *main.Grid;
@@ -265,7 +265,7 @@ void TestGame::wholeGameByDragging()
     QColor thirdTick;
     w.Script->WhileNextMessage([&] {
         flashing = main.timFlashPuzzle->isActive();
-        gameStillOn = main.timMain->isActive() || main.GameInProgress;
+        gameStillOn = main.timMain->isActive() || main.GameInProgress();
         main.timFlashPuzzleTimer();
         firstTick = w.ShownInCell(4, 4);
         main.timFlashPuzzleTimer();
@@ -290,7 +290,7 @@ void TestGame::wholeGameByDragging()
     QCOMPARE(w.ShownInCell(4, 4), shown);
     QCOMPARE(main.grpPlay2->title(), QStringLiteral("Play (Word(s) Found: 3/3)"));
     QVERIFY(w.PlayWords().isEmpty());
-    QVERIFY(!main.GameInProgress);
+    QVERIFY(!main.GameInProgress());
     QCOMPARE(main.Grid->Tool, ToolNone);
     QVERIFY(main.tbMainToolbar->isEnabled() && main.mnuMode->menuAction()->isEnabled());
     QVERIFY(main.cmdNewGame->isEnabled() && main.mnuNewGame->isEnabled());
@@ -346,7 +346,7 @@ void TestGame::timeAllowance()
 
     main.cmdPlay->click();
     main.cmdNewGame->click();
-    QCOMPARE(main.GameSeconds(), seconds);
+    QCOMPARE(main.Game->AllowedSeconds(), seconds);
     QCOMPARE(main.prgTimeLeft->maximum(), seconds);
     QCOMPARE(main.prgTimeLeft->value(), seconds);
     QCOMPARE(main.prgWordsLeft->maximum(), words);
@@ -363,7 +363,7 @@ void TestGame::timeHintCountsDown()
     QVERIFY(w.Window->prgTimeLeft->toolTip().isEmpty());
     w.Tick(610);
     QCOMPARE(w.Window->prgTimeLeft->statusTip(), QStringLiteral("Time Left: 0:05"));
-    QVERIFY(w.Window->GameInProgress);
+    QVERIFY(w.Window->GameInProgress());
 }
 
 void TestGame::lastTenthBlinksThenTimesOut()
@@ -399,7 +399,7 @@ void TestGame::lastTenthBlinksThenTimesOut()
     QVERIFY(!clockRunning);
     QCOMPARE(w.Sounds->Names().mid(2), (QStringList{"Little Time Left.wav", "Time Out.wav"}));
     QVERIFY(!main.prgTimeLeft->isHidden());
-    QVERIFY(!main.GameInProgress);
+    QVERIFY(!main.GameInProgress());
     QVERIFY(!main.timMain->isActive());
     QVERIFY(!main.cmdQuitGame->isEnabled());
     QVERIFY(main.cmdNewGame->isEnabled());
@@ -434,7 +434,7 @@ void TestGame::untimedLevelNeverRunsOut()
     const int full = w.Window->prgTimeLeft->maximum();
     w.Tick(full + 5);
     QCOMPARE(w.Window->prgTimeLeft->value(), full);
-    QVERIFY(w.Window->GameInProgress);
+    QVERIFY(w.Window->GameInProgress());
     QVERIFY(w.Window->timMain->isActive());
     QVERIFY(w.Sounds->Paths.isEmpty());
     QVERIFY(w.Script->Boxes.empty());
@@ -471,7 +471,7 @@ void TestGame::clockStandsStillWhileGameMessageIsOpen()
     QVERIFY(w.Script->Mismatches.isEmpty());
     QVERIFY(!clockRunning);
     QVERIFY(main.timMain->isActive());
-    QVERIFY(main.GameInProgress);
+    QVERIFY(main.GameInProgress());
     QCOMPARE(main.prgTimeLeft->value(), 31 - 5);
 }
 
@@ -498,7 +498,7 @@ void TestGame::quitGameShowsSolutionAsSet()
     QCOMPARE(w.Script->Boxes.back().Buttons, Dialogs::MessageButtons::YesNo);
     QCOMPARE(w.Script->Boxes.back().Title, QStringLiteral("Warning"));
     QCOMPARE(main.Grid->Highlight, highlight);
-    QVERIFY(!main.GameInProgress);
+    QVERIFY(!main.GameInProgress());
     QVERIFY(!main.timMain->isActive());
     QCOMPARE(main.Grid->Tool, ToolNone);
     QVERIFY(main.tbMainToolbar->isEnabled());
@@ -519,7 +519,7 @@ void TestGame::escapeClicksQuitGameOnlyDuringGame()
     w.Script->AnswerMessage(Dialogs::MessageAnswer::No);
     QTest::keyClick(&main, Qt::Key_Escape);
     QCOMPARE(w.Script->MessageTexts(), QStringList{"Are you sure you want to quit this game?"});
-    QVERIFY(main.GameInProgress);
+    QVERIFY(main.GameInProgress());
 }
 
 void TestGame::hintNamesQuadrant_data()
@@ -640,7 +640,7 @@ void TestGame::closingDuringGameIsRefused()
     QCOMPARE(w.Script->Boxes.back().Title, QStringLiteral("Warning"));
     QVERIFY(!clockRunning);
     QVERIFY(main.timMain->isActive());
-    QVERIFY(main.GameInProgress);
+    QVERIFY(main.GameInProgress());
 }
 
 void TestGame::newGameRefusesWordsOutsideTheGrid()
@@ -660,7 +660,7 @@ void TestGame::newGameRefusesWordsOutsideTheGrid()
                          "To overcome this you could...\r\n\r\n* Place the words again.\r\n"
                          "* Use a larger sized grid."});
     QCOMPARE(w.Script->Boxes.back().Title, QStringLiteral("Warning"));
-    QVERIFY(!main.GameInProgress);
+    QVERIFY(!main.GameInProgress());
     QCOMPARE(main.Grid->Tool, ToolNone);
     QVERIFY(main.pntPlay->isHidden());
 
@@ -669,7 +669,7 @@ void TestGame::newGameRefusesWordsOutsideTheGrid()
     main.txtWidthExit();
     main.cmdPlay->click();
     main.cmdNewGame->click();
-    QVERIFY(main.GameInProgress);
+    QVERIFY(main.GameInProgress());
     QCOMPARE(w.Script->Boxes.size(), std::size_t(1));
 }
 

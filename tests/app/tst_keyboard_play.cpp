@@ -135,7 +135,7 @@ void TestKeyboardPlay::escapeDropsSelectionAndKeepsGame()
     QVERIFY(!game.Grid().KeySelecting);
     QVERIFY(game.Shown(game.Grid().CellCentre(2, 1)) != SelectionGreen);
     QVERIFY2(game.Script->Boxes.empty(), "Escape dropping a selection does not reach Quit Game");
-    QVERIFY(game.Window->GameInProgress);
+    QVERIFY(game.Window->GameInProgress());
 
     // A new first mark starts from the cursor, not from the dropped selection.
     game.Key(Qt::Key_Space);
@@ -146,7 +146,7 @@ void TestKeyboardPlay::escapeDropsSelectionAndKeepsGame()
     game.Script->AnswerMessage(Dialogs::MessageAnswer::No);
     game.Key(Qt::Key_Escape);
     QCOMPARE(game.Script->MessageTexts(), QStringList{"Are you sure you want to quit this game?"});
-    QVERIFY(game.Window->GameInProgress);
+    QVERIFY(game.Window->GameInProgress());
 }
 
 void TestKeyboardPlay::mousePressDropsKeyboardSelection()
@@ -211,7 +211,7 @@ void TestKeyboardPlay::cursorOnlyWithFocusDuringGame()
     if (!gameRunning) {
         game.Script->AnswerMessage(Dialogs::MessageAnswer::Yes);
         game.Window->cmdQuitGame->click();
-        QVERIFY(!game.Window->GameInProgress);
+        QVERIFY(!game.Window->GameInProgress());
     }
     if (gridFocused)
         game.Box()->setFocus();

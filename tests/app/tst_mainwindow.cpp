@@ -3,6 +3,7 @@
 #include "GridPaintBox.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
+#include "engine/GridFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,7 +59,7 @@ private slots:
         QCOMPARE(w.StatusPanel[1]->text(), QStringLiteral("DESIGN Mode"));
         QVERIFY(!w.Changed);
         QVERIFY(w.FileName.isEmpty());
-        QVERIFY(!w.GameInProgress);
+        QVERIFY(!w.GameInProgress());
         QCOMPARE(w.Grid->PlayMode, 0);
 
         QCOMPARE(w.Grid->GridWidth, 20);
@@ -336,8 +337,10 @@ private slots:
     {
         MainWindowFixture f;
         TMain& w = *f.Window;
-        w.GameInProgress = true;
-        w.timMain->start();
+        PlaceByHand(*w.Grid, QStringLiteral("CAT"), 0, 0, Direction::E);
+        w.cmdPlay->click();
+        w.cmdNewGame->click();
+        QVERIFY(w.GameInProgress());
         bool clockRanDuringBox = true;
         f.Script->WhileShown = [&](const ScriptedDialogs::Shown&) { clockRanDuringBox = w.timMain->isActive(); };
         f.Script->AnswerMessage(Answer::OK);
@@ -347,8 +350,8 @@ private slots:
         QCOMPARE(f.Script->MessageTexts(), QStringList{QStringLiteral("Can't quit whilst a game is in progress.")});
         QCOMPARE(f.Script->Boxes.front().Title, QStringLiteral("Warning"));
         QCOMPARE(f.Script->Boxes.front().Buttons, Dialogs::MessageButtons::OK);
-        w.timMain->stop();
-        w.GameInProgress = false;
+        w.Game->Quit();
+        w.EndGame();
     }
 
     void guardedMenuCommandsDoNothingDuringADrag()

@@ -398,7 +398,7 @@ private:
     void FindWord()
     {
         const TWSGrid& grid = *Window.Grid;
-        if (!Window.GameInProgress || !Window.pntPlay->isVisible() || grid.PlacedWords.IsEmpty())
+        if (!Window.GameInProgress() || !Window.pntPlay->isVisible() || grid.PlacedWords.IsEmpty())
             return;
         const PlacedWord& word = grid.PlacedWordTable[Draw(grid.PlacedWords.Count())];
         QPoint from = grid.CellCentre(word.StartCol, word.StartRow);
@@ -482,7 +482,7 @@ void TestMonkey::randomUseKeepsTheInvariants()
     Monkey monkey(window, script, seed);
     for (int step = 1; step <= steps; ++step) {
         const std::size_t boxesBefore = script.Boxes.size();
-        const bool wasInGame = window.GameInProgress;
+        const bool wasInGame = window.GameInProgress();
         placedChanged = false;
         monkey.Step();
         bool opened = false;
@@ -495,7 +495,7 @@ void TestMonkey::randomUseKeepsTheInvariants()
             figures.TimeOuts += text == QLatin1String("Out of time!") ? 1 : 0;
         }
         figures.Boxes += static_cast<int>(script.Boxes.size() - boxesBefore);
-        figures.Games += !wasInGame && window.GameInProgress ? 1 : 0;
+        figures.Games += !wasInGame && window.GameInProgress() ? 1 : 0;
         StepOutcome outcome;
         outcome.Loaded = placedChanged && opened;
         outcome.Placed = placedChanged && !opened && !window.Grid->PlacedWords.IsEmpty();

@@ -139,7 +139,7 @@ private slots:
         PlaceByHand(grid, text, 0, 0, Direction::E);
         window.cmdPlay->click();
         window.cmdNewGame->click();
-        QVERIFY(window.GameInProgress);
+        QVERIFY(window.GameInProgress());
 
         QString shown;
         WhenBoxOpens([&](QWidget* Box) {

@@ -303,31 +303,6 @@ private slots:
         f.Grid.PlacedWordTable[2].Found = true;
         QCOMPARE(f.Grid.MatchSelection(selection.left(), selection.top(), selection.right(), selection.bottom()), word);
     }
-
-    void hintQuadrant_data()
-    {
-        QTest::addColumn<QSize>("grid");
-        QTest::addColumn<QPoint>("start");
-        QTest::addColumn<QString>("quadrant");
-        QTest::newRow("top-left") << QSize(10, 10) << QPoint(4, 4) << "TOP-LEFT";
-        QTest::newRow("top-right") << QSize(10, 10) << QPoint(5, 0) << "TOP-RIGHT";
-        QTest::newRow("bottom-left") << QSize(10, 10) << QPoint(0, 5) << "BOTTOM-LEFT";
-        QTest::newRow("bottom-right") << QSize(10, 10) << QPoint(9, 9) << "BOTTOM-RIGHT";
-        QTest::newRow("odd size: middle is right and bottom") << QSize(5, 7) << QPoint(2, 3) << "BOTTOM-RIGHT";
-        QTest::newRow("odd size: before the middle") << QSize(5, 7) << QPoint(1, 2) << "TOP-LEFT";
-    }
-
-    void hintQuadrant()
-    {
-        QFETCH(QSize, grid);
-        QFETCH(QPoint, start);
-        QFETCH(QString, quadrant);
-        DragFixture f;
-        f.Grid.GridWidth = grid.width();
-        f.Grid.GridHeight = grid.height();
-        PlaceByHand(f.Grid, "A", start.x(), start.y(), Direction::E);
-        QCOMPARE(f.Grid.HintQuadrant(0), quadrant);
-    }
 };
 
 QTEST_MAIN(TestSelection)
