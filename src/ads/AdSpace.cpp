@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QUrl>
 
 AdSpace::AdSpace(QWidget* Bar, PicturePainter PaintPicture) : QWidget(Bar), PaintPicture(std::move(PaintPicture))
 {
@@ -10,6 +11,19 @@ AdSpace::AdSpace(QWidget* Bar, PicturePainter PaintPicture) : QWidget(Bar), Pain
     // The space fills its own background, so a new picture repaints only the space.
     setAutoFillBackground(true);
     setAttribute(Qt::WA_StaticContents);
+    SetLink(QString());
+}
+
+void AdSpace::SetLink(const QString& Address)
+{
+    const QUrl link(Address);
+    const QString shown = link.isValid() && !link.host().isEmpty()
+                              ? link.adjusted(QUrl::RemoveScheme | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                                    .toString()
+                                    .mid(2) // the "//" before the host
+                              : QStringLiteral("none shown");
+    setAccessibleName(QStringLiteral("Advertisement: ") + shown);
+    setAccessibleDescription(link.isValid() ? Address : QString());
 }
 
 void AdSpace::paintEvent(QPaintEvent*)

@@ -18,6 +18,12 @@ public:
 
     AdSpace(QWidget* Bar, PicturePainter PaintPicture);
 
+    // Names the space after the address its ad leads to, for screen readers
+    // ("Advertisement: example.org/page"); empty while it shows no ad.
+    void SetLink(const QString& Address);
+    // What a click does, for a screen reader's action.
+    void Click() { emit clicked(); }
+
 signals:
     void clicked();
 

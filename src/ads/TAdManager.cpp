@@ -241,7 +241,7 @@ CT_ALHANDLE TAdManager::CreateAdLocation(uint32_t Type, uint32_t Number, AdLocat
     return handle;
 }
 
-int32_t TAdManager::AdDisplayCallback(CT_ALHANDLE, uint32_t, const CT_CONTENT* Source, int32_t Kind, int32_t, int32_t,
+int32_t TAdManager::AdDisplayCallback(CT_ALHANDLE, uint32_t AdId, const CT_CONTENT* Source, int32_t Kind, int32_t, int32_t,
                                       uint32_t, uint32_t, void* User) noexcept
 {
     auto* const record = static_cast<AdLocation*>(User);
@@ -252,8 +252,10 @@ int32_t TAdManager::AdDisplayCallback(CT_ALHANDLE, uint32_t, const CT_CONTENT* S
     TAdManager& manager = *record->Owner;
     if (!manager.LoadAdImage(Source, *record)) {
         manager.Library->MgmtALDisplayResult(record->Handle, CT_DISPLAY_NOT_SHOWN);
+        record->Panel->SetLink(QString());
         return CT_CALLBACK_FAILED;
     }
+    record->Panel->SetLink(LibraryText(manager.Library->MgmtGetAdClickThroughURL(AdId)));
     record->Panel->repaint();
     return CT_CALLBACK_DONE;
 }

@@ -1,5 +1,7 @@
 #include "AccessibleFactory.h"
 
+#include "AdSpace.h"
+#include "AdSpaceAccessible.h"
 #include "GridAccessible.h"
 #include "GridPaintBox.h"
 #include "LiveStatus.h"
@@ -8,9 +10,12 @@
 
 namespace {
 
-// Neither widget has a meta-object of its own, so Qt asks for them as "QWidget".
+// The paint box and the live status have no meta-object of their own, so
+// Qt asks for them as "QWidget".
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* Object)
 {
+    if (auto* space = qobject_cast<AdSpace*>(Object))
+        return new AdSpaceAccessible(space);
     if (auto* box = dynamic_cast<GridPaintBox*>(Object))
         return new GridAccessible(box);
     if (auto* status = dynamic_cast<LiveStatus*>(Object))

@@ -19,5 +19,7 @@ void LiveStatus::Announce(const QString& Text)
 
 LiveStatus* LiveStatus::Of(const QWidget* Widget)
 {
-    return Widget->window()->findChild<LiveStatus*>(QString(), Qt::FindDirectChildrenOnly);
+    // By name: the class has no meta-object of its own for findChild to tell it by.
+    return dynamic_cast<LiveStatus*>(
+        Widget->window()->findChild<QWidget*>(QStringLiteral("LiveStatus"), Qt::FindDirectChildrenOnly));
 }

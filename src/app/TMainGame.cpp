@@ -235,9 +235,10 @@ void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
     else
         InsertSorted(lstPlayWords, word);
     UpdateGameStatus(false);
-    Announcer->Announce(GridSpeech::WordFound(word, Game->FoundCount(), Game->WordCount()));
+    const QString found = GridSpeech::WordFound(word, Game->FoundCount(), Game->WordCount());
 
     if (Game->Running()) {
+        Announcer->Announce(found);
         Grid->Random.Reseed();
         PlaySound(QStringLiteral("Word Found %1.wav").arg(1 + Grid->Random.Draw(3)));
         return;
@@ -247,7 +248,7 @@ void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
     PlaySound(QStringLiteral("Puzzle Completed.wav"));
     FlashPhase = false;
     timFlashPuzzle->start();
-    Announcer->Announce(PuzzleGame::CompletedMessage);
+    Announcer->Announce(GridSpeech::PuzzleCompleted(found));
     DialogBoxes->Message(Dialogs::MessageKind::Information, PuzzleGame::CompletedMessage, Dialogs::MessageButtons::OK);
     timFlashPuzzle->stop();
     pntPlay->SetFlashFill(std::nullopt);

@@ -1,5 +1,6 @@
 #include "GridSpeech.h"
 
+#include "PuzzleGame.h"
 #include "TWSGrid.h"
 
 #include <QStringList>
@@ -73,6 +74,11 @@ QString GridSpeech::FirstLetterMarked(int Col, int Row) const
 QString GridSpeech::WordFound(const QString& Word, int FoundCount, int Total)
 {
     return QStringLiteral("Found %1, %2 of %3").arg(Word).arg(FoundCount).arg(Total);
+}
+
+QString GridSpeech::PuzzleCompleted(const QString& LastWordFound)
+{
+    return LastWordFound + QStringLiteral(". ") + PuzzleGame::CompletedMessage;
 }
 
 QString GridSpeech::LittleTimeLeft(int Seconds)

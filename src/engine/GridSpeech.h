@@ -33,6 +33,8 @@ public:
     QString FirstLetterMarked(int Col, int Row) const;
     // "Found TIGER, 5 of 20".
     static QString WordFound(const QString& Word, int FoundCount, int Total);
+    // The last word's announcement and the congratulation, as one announcement.
+    static QString PuzzleCompleted(const QString& LastWordFound);
     inline static const QString Missed = QStringLiteral("No word there");
     // "Little time left, 30 seconds left".
     static QString LittleTimeLeft(int Seconds);

@@ -13,6 +13,7 @@ manager (tests/a11y/run.sh provides them).
 """
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -168,6 +169,11 @@ def main():
         design_grid = wait_for(lambda: find_showing(frame, pyatspi.ROLE_TABLE, table_name), "the design grid")
         for problem in unnamed_controls(frame):
             check(False, "design mode: " + problem)
+        links = [n for n, _ in walk(frame) if n.getRole() == pyatspi.ROLE_LINK and showing(n)]
+        check(len(links) == 7, "seven ad spaces, not %d" % len(links))
+        for link in links:
+            check(link.name.startswith("Advertisement: ") and link.queryAction().nActions == 1,
+                  "an ad space named %r with its link's action" % link.name)
         for d in ("North", "North-East", "East", "South-East", "South", "South-West", "West", "North-West"):
             check(find_showing(frame, pyatspi.ROLE_CHECK_BOX, d) is not None, "a check box named " + d)
         for tool in ("Pencil", "Line", "Rectangle", "Ellipse", "Fill"):
@@ -201,9 +207,7 @@ def main():
         check(states(cell).contains(pyatspi.STATE_FOCUSED), "the cursor's cell is focused")
         check(not states(table.getAccessibleAt(0, 0)).contains(pyatspi.STATE_FOCUSED), "the first cell lost the focus")
 
-        # Find the first word from the keyboard.
-        word = placed[0]
-        (start_col, start_row), (end_col, end_row) = word["start"], word["end"]
+        # A miss, then every word from the keyboard, a hint before the last.
         at = [1, 0]
 
         def go(col, row):
@@ -214,28 +218,63 @@ def main():
                 key("Down" if row > at[1] else "Up")
                 at[1] += 1 if row > at[1] else -1
 
-        events.clear()
-        go(start_col, start_row)
-        key("space")
-        wait_for(lambda: states(table.getAccessibleAt(start_row, start_col)).contains(pyatspi.STATE_SELECTED),
-                 "the first letter selected")
-        go(end_col, end_row)
-        key("space")
-        wait_for(lambda: states(table.getAccessibleAt(end_row, end_col)).contains(pyatspi.STATE_CHECKED),
-                 "the word's last cell marked found")
-        cell = table.getAccessibleAt(start_row, start_col)
-        check(states(cell).contains(pyatspi.STATE_CHECKED) and cell.description.endswith(", found"),
-              "the word's first cell is found: %r" % cell.description)
-        status = wait_for(lambda: find(frame, lambda n: n.getRole() == pyatspi.ROLE_NOTIFICATION
-                                       and n.name.startswith("Found ")), "the announcement of the found word")
-        check(status.name == "Found %s, 1 of %d" % (word["word"], len(placed)),
-              "the announcement says %r" % status.name)
+        def announced(text):
+            wait_for(lambda: find(frame, lambda n: n.getRole() == pyatspi.ROLE_NOTIFICATION and n.name == text),
+                     "the announcement " + repr(text))
 
-        if tree_file:
-            with open(tree_file, "w") as f:
-                f.write(tree_text(frame) + "\n")
-        for problem in unnamed_controls(frame):
-            check(False, "play mode: " + problem)
+        def close_message(first_words):
+            box = wait_for(lambda: find(app, lambda n: n.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+                                        and showing(n)), "a message box")
+            check(find(box, lambda n: n.name.startswith(first_words)) is not None,
+                  "the message box says " + repr(first_words))
+            find_showing(box, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
+            wait_for(lambda: find(app, lambda n: n.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+                                  and showing(n)) is None, "the message box to close")
+
+        key("space")
+        announced("%s marked, row 1, column 2" % letters[0][1])
+        go(2, 0)
+        key("space")
+        announced("No word there")
+
+        words_left = find_showing(frame, pyatspi.ROLE_PROGRESS_BAR, "Words Left:")
+        time_left = find_showing(frame, pyatspi.ROLE_PROGRESS_BAR, "Time Left:")
+        word_list = find_showing(frame, pyatspi.ROLE_LIST, "Words to find")
+        check(words_left and words_left.description == "%d of %d words left" % (len(placed), len(placed)),
+              "the words left in words")
+        check(time_left and re.fullmatch(r"(\d+ minutes? )?(\d+ seconds? )?left", time_left.description),
+              "the time left in words: %r" % (time_left and time_left.description))
+        check(word_list and word_list.childCount == len(placed), "the list of words to find")
+        for number, word in enumerate(placed, 1):
+            (start_col, start_row), (end_col, end_row) = word["start"], word["end"]
+            if number == len(placed):
+                find_showing(frame, pyatspi.ROLE_PUSH_BUTTON, "Hint").queryAction().doAction(0)
+                announced("'%s' is located somewhere in the %s of the word search grid."
+                          % (word["word"], ("TOP" if start_row < height // 2 else "BOTTOM") + "-"
+                             + ("LEFT" if start_col < width // 2 else "RIGHT")))
+                close_message("'" + word["word"])
+            go(start_col, start_row)
+            key("space")
+            wait_for(lambda: states(table.getAccessibleAt(start_row, start_col)).contains(pyatspi.STATE_SELECTED),
+                     "the first letter selected")
+            go(end_col, end_row)
+            key("space")
+            found = "Found %s, %d of %d" % (word["word"], number, len(placed))
+            announced(found if number < len(placed)
+                      else found + ". Congratulations! - You have completed this word search puzzle.")
+            for cell in (table.getAccessibleAt(start_row, start_col), table.getAccessibleAt(end_row, end_col)):
+                check(states(cell).contains(pyatspi.STATE_CHECKED) and cell.description.endswith(", found"),
+                      "a cell of %s is found: %r" % (word["word"], cell.description))
+            if number == 1:
+                check(words_left.description == "%d of %d words left" % (len(placed) - 1, len(placed)),
+                      "the words left after the first: %r" % words_left.description)
+                check(word_list.childCount == len(placed) - 1, "the found word left the list")
+                if tree_file:
+                    with open(tree_file, "w") as f:
+                        f.write(tree_text(frame) + "\n")
+                for problem in unnamed_controls(frame):
+                    check(False, "play mode: " + problem)
+        close_message("Congratulations!")
     except GiveUp:
         pass
     finally:

@@ -114,6 +114,8 @@ void TestGridSpeech::sentences()
     PlaceByHand(*grid, QStringLiteral("EMU"), 0, 4, Direction::E);
     QCOMPARE(GridSpeech(*grid).FirstLetterMarked(0, 4), QStringLiteral("E marked, row 5, column 1"));
     QCOMPARE(GridSpeech::WordFound(QStringLiteral("TIGER"), 5, 20), QStringLiteral("Found TIGER, 5 of 20"));
+    QCOMPARE(GridSpeech::PuzzleCompleted(QStringLiteral("Found EMU, 3 of 3")),
+             QStringLiteral("Found EMU, 3 of 3. Congratulations! - You have completed this word search puzzle."));
     QCOMPARE(GridSpeech::WordsLeft(12, 20), QStringLiteral("12 of 20 words left"));
     QCOMPARE(GridSpeech::LittleTimeLeft(30), QStringLiteral("Little time left, 30 seconds left"));
 }
