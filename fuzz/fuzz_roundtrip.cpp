@@ -21,6 +21,8 @@ void Expect(bool Same, const char* What)
 void CompareGrids(const TWSGrid& Loaded, const TWSGrid& Reloaded)
 {
     Expect(Loaded.Title == Reloaded.Title, "title");
+    Expect(Loaded.Language == Reloaded.Language, "language");
+    Expect(Loaded.Alphabet == Reloaded.Alphabet, "alphabet");
     Expect(Loaded.GridWidth == Reloaded.GridWidth && Loaded.GridHeight == Reloaded.GridHeight, "size");
     for (int col = 0; col < Loaded.GridWidth; ++col) {
         for (int row = 0; row < Loaded.GridHeight; ++row) {

@@ -23,7 +23,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra fonts-noto-core
+  wspanish wngerman wfrench witalian wportuguese wpolish wukrainian wbulgarian
   xvfb xauth xdotool openbox imagemagick poppler-utils
   desktop-file-utils shared-mime-info libglib2.0-bin
   wamerican python3 python3-jsonschema strace valgrind

@@ -1,11 +1,12 @@
 #include "DesignOptions.h"
 
-#include "AccentFolding.h"
 #include "CliError.h"
 #include "CliFiles.h"
 #include "CliUsage.h"
 #include "Defaults.h"
 #include "Direction.h"
+#include "Graphemes.h"
+#include "Languages.h"
 #include "ShapeReader.h"
 #include "TWSGrid.h"
 #include "WordRules.h"
@@ -32,12 +33,14 @@ int GridSize(const QCommandLineParser& parser, const QString& option, const QStr
     return int(*size);
 }
 
-QString CheckedTitle(const QCommandLineParser& parser)
+// The title in Profile's capitals, held to its rules.
+QString CheckedTitle(const QString& text, const LanguageProfile& profile)
 {
-    const QString title = WordRules::ToCapitals(parser.value(TitleOption));
-    const WordRules::Check check = WordRules::CheckText(title, true);
+    const QString title = profile.Capitals(text);
+    const WordRules::Check check = WordRules::CheckText(title, true, WordRules::MaxLength, profile);
     if (check.Result != WordRules::Verdict::Acceptable)
-        throw CliError::Usage(QStringLiteral("--title: ") + WordRules::RefusalText(check, title));
+        throw CliError::Usage(QStringLiteral("--title: ")
+                              + WordRules::RefusalText(check, title, WordRules::MaxLength, profile));
     return title;
 }
 
@@ -100,8 +103,11 @@ DesignOptions DesignOptions::FromParser(const QCommandLineParser& parser, TitleR
     DesignOptions design;
     design.Width = GridSize(parser, WidthOption, QStringLiteral("width"), defaultSize.width());
     design.Height = GridSize(parser, HeightOption, QStringLiteral("height"), defaultSize.height());
-    if (title == TitleRule::PuzzleFile)
-        design.Title = CheckedTitle(parser);
+    if (title == TitleRule::PuzzleFile) {
+        // Letters of any alphabet for now; the words' language decides in ApplyTo.
+        design.Title = parser.value(TitleOption);
+        CheckedTitle(design.Title, Languages::Generic());
+    }
     if (parser.isSet(DirectionsOption))
         design.AllowedDirections = DirectionBits(parser.value(DirectionsOption));
     if (parser.isSet(ShapeOption)) {
@@ -134,17 +140,26 @@ QStringList DesignOptions::InputFiles(const QCommandLineParser& parser)
 
 void DesignOptions::SetFileTitle(const QString& printed)
 {
-    QString title;
-    for (const QChar c : WordRules::ToCapitals(AccentFolding::Fold(printed))) {
-        if (WordRules::IsAllowedCharacter(c))
-            title += c;
+    Title = printed;
+    TitleIsPrinted = true;
+}
+
+QString DesignOptions::FileTitle(const LanguageProfile& profile) const
+{
+    if (!TitleIsPrinted)
+        return CheckedTitle(Title, profile);
+    QStringList kept;
+    for (const QString& letter : Graphemes::Split(profile.Capitals(Title))) {
+        if (WordRules::CheckText(letter, false, 1, profile).Result == WordRules::Verdict::Acceptable)
+            kept.append(letter);
     }
-    Title = title.simplified().left(WordRules::MaxLength).trimmed();
+    const QStringList letters = Graphemes::Split(kept.join(QString()).simplified());
+    return letters.mid(0, WordRules::MaxLength).join(QString()).trimmed();
 }
 
 void DesignOptions::ApplyTo(TWSGrid& grid) const
 {
-    grid.Title = Title;
+    grid.Title = FileTitle(grid.Profile());
     grid.GridWidth = Width;
     grid.GridHeight = Height;
     grid.FillMask(1);

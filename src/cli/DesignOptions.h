@@ -11,6 +11,7 @@
 #include <optional>
 
 class QCommandLineParser;
+class LanguageProfile;
 class TWSGrid;
 
 // The design of a new puzzle as the options --width, --height, --title,
@@ -32,17 +33,22 @@ public:
     // The files the options name (the shape), for the check that only one input is standard input.
     static QStringList InputFiles(const QCommandLineParser& parser);
 
-    // The title a puzzle file can hold of a title printed as given: its accents
-    // folded, its letters in capitals, other characters left out, cut to the
-    // rule's length.
+    // The title a puzzle file can hold of a title printed as given: in the
+    // capitals of the puzzle's language with the accents it folds folded,
+    // other characters left out, cut to the rule's length.
     void SetFileTitle(const QString& printed);
     QSize Size() const { return {Width, Height}; }
 
-    // Title, size, cell mask and allowed directions of a new puzzle.
+    // Title, size, cell mask and allowed directions of a new puzzle, the
+    // title in the capitals of the grid's language (set it first); throws
+    // CliError when --title holds a character that language's words may not.
     void ApplyTo(TWSGrid& grid) const;
 
 private:
-    QString Title;
+    QString FileTitle(const LanguageProfile& profile) const;
+
+    QString Title; // as given
+    bool TitleIsPrinted = false;
     int Width = Defaults::GridWidth;
     int Height = Defaults::GridHeight;
     std::uint8_t AllowedDirections = Defaults::Directions;

@@ -3,6 +3,8 @@
 #include "CliError.h"
 #include "CliFiles.h"
 #include "Diagnostic.h"
+#include "LanguageProfile.h"
+#include "Languages.h"
 #include "Puzzle.h"
 #include "PuzzleJson.h"
 
@@ -17,15 +19,13 @@ namespace {
 const QString JsonOption = QStringLiteral("json");
 const QString CheckOption = QStringLiteral("check");
 
-// A cell's letter as one printable character: '.' for none, '?' for a byte
-// that no puzzle should hold.
-QChar LetterCharacter(char letter)
+// A cell's letter: '.' for none, '?' for a code that no puzzle should hold.
+QString LetterCharacter(const TWSGrid& grid, char letter)
 {
     if (letter == 0)
-        return u'.';
-    if ((letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'))
-        return QLatin1Char(letter);
-    return u'?';
+        return QStringLiteral(".");
+    const QString shown = grid.Alphabet.Letter(letter);
+    return shown.isEmpty() ? QStringLiteral("?") : shown;
 }
 
 QString MaskRow(const TWSGrid& grid, int row)
@@ -40,7 +40,7 @@ QString LetterRow(const TWSGrid& grid, int row)
 {
     QString text;
     for (int col = 0; col < grid.GridWidth; ++col)
-        text += LetterCharacter(grid.Letters[col][row]);
+        text += LetterCharacter(grid, grid.Letters[col][row]);
     return text;
 }
 
@@ -59,6 +59,7 @@ QJsonObject InfoJson(const TWSGrid& grid)
     }
     return {
         {QStringLiteral("title"), grid.Title},
+        {QStringLiteral("language"), grid.Language},
         {QStringLiteral("width"), grid.GridWidth},
         {QStringLiteral("height"), grid.GridHeight},
         {QStringLiteral("mask"), mask},
@@ -93,8 +94,11 @@ QStringList PrintableWords(const WordList& words)
 
 void WriteSummary(QTextStream& out, const TWSGrid& grid)
 {
-    out << "Title:      " << Diagnostic::Printable(grid.Title) << '\n'
-        << "Size:       " << grid.GridWidth << " x " << grid.GridHeight << " (" << grid.SetCellCount()
+    out << "Title:      " << Diagnostic::Printable(grid.Title) << '\n';
+    // Puzzles of A to Z say nothing of their language, as they always have.
+    if (grid.Language != Languages::EnglishCode)
+        out << "Language:   " << grid.Profile().Name() << " (" << grid.Language << ")\n";
+    out << "Size:       " << grid.GridWidth << " x " << grid.GridHeight << " (" << grid.SetCellCount()
         << " set cells)\n"
         << "Directions: " << AllowedNames(grid.AllowedDirections) << '\n'
         << "Mode:       " << (grid.PlayMode ? "play" : "design") << '\n';
@@ -117,7 +121,8 @@ void WriteSummary(QTextStream& out, const TWSGrid& grid)
     for (int row = 0; row < grid.GridHeight; ++row) {
         out << ' ';
         for (int col = 0; col < grid.GridWidth; ++col)
-            out << ' ' << (grid.CellMask[col][row] ? LetterCharacter(grid.Letters[col][row]) : QChar(u' '));
+            out << ' '
+                << (grid.CellMask[col][row] ? LetterCharacter(grid, grid.Letters[col][row]) : QStringLiteral(" "));
         out << '\n';
     }
 }

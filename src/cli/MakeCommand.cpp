@@ -3,6 +3,7 @@
 #include "CliFiles.h"
 #include "CliUsage.h"
 #include "DesignOptions.h"
+#include "LanguageChoice.h"
 #include "PlacementChoice.h"
 #include "Puzzle.h"
 #include "WordListImport.h"
@@ -19,10 +20,11 @@ const QString OutputOption = QStringLiteral("o");
 void MakeCommand::AddOptions(QCommandLineParser& parser) const
 {
     parser.addOption({WordsOption,
-                      QStringLiteral("Word list, one word per line, in UTF-8 or Latin-1; accented letters become A-Z "
-                                     "(required); - reads standard input."),
+                      QStringLiteral("Word list, one word per line, in UTF-8 or Latin-1, in any alphabet (required); "
+                                     "- reads standard input."),
                       QStringLiteral("LIST.txt")});
     WordListImport::AddOptions(parser);
+    LanguageChoice::AddOptions(parser);
     DesignOptions::AddOptions(parser, DesignOptions::TitleRule::PuzzleFile);
     PlacementChoice::AddOptions(parser);
     parser.addOption({{OutputOption, QStringLiteral("output")},
@@ -39,11 +41,14 @@ void MakeCommand::Run(const QCommandLineParser& parser) const
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const DesignOptions design =
         DesignOptions::FromParser(parser, DesignOptions::TitleRule::PuzzleFile, DesignOptions::DefaultSize);
-    const WordList words = WordListImport::ReadFile(wordsFile, WordListImport::Strict(parser)).Words;
+    const LanguageChoice language = LanguageChoice::FromParser(parser);
+    const WordListImport::ImportedList words =
+        WordListImport::ReadFile(wordsFile, WordListImport::Strict(parser), language);
 
     Puzzle puzzle;
+    puzzle.Grid().Language = words.Language;
     design.ApplyTo(puzzle.Grid());
-    puzzle.Grid().DesignWords.Assign(words);
+    puzzle.Grid().DesignWords.Assign(words.Words);
     placement.Place(puzzle.Grid());
     puzzle.Save(outputFile);
 }

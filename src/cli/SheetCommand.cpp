@@ -4,6 +4,7 @@
 #include "CliFiles.h"
 #include "CliUsage.h"
 #include "DesignOptions.h"
+#include "LanguageChoice.h"
 #include "PdfOutput.h"
 #include "PlacementChoice.h"
 #include "PrintJob.h"
@@ -58,6 +59,7 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
     parser.addOption(
         {CountOption, QStringLiteral("How many puzzles, 1 to %1 (required).").arg(MostPuzzles), QStringLiteral("N")});
     WordListImport::AddOptions(parser);
+    LanguageChoice::AddOptions(parser);
     DesignOptions::AddOptions(parser, DesignOptions::TitleRule::Worksheet);
     PlacementChoice::AddOptions(parser);
     PdfOutput::AddOptions(parser);
@@ -76,6 +78,7 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
     const int count = PuzzleCount(CliUsage::RequiredValue(parser, CountOption));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const WorksheetChoice worksheet = WorksheetChoice::FromParser(parser, true);
+    const LanguageChoice language = LanguageChoice::FromParser(parser);
     if (parser.isSet(WspDirOption) && parser.value(WspDirOption) == CliFiles::StandardStream)
         throw CliError::Usage(QStringLiteral("--wsp-dir names a folder; '-' is none."));
     PdfOutput pdf(parser);
@@ -94,12 +97,13 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
     // shown once however many puzzles take it.
     std::vector<WordListImport::ImportedList> lists;
     for (const QString& list : listFiles)
-        lists.push_back(WordListImport::ReadFile(list, WordListImport::Strict(parser)));
+        lists.push_back(WordListImport::ReadFile(list, WordListImport::Strict(parser), language));
 
     std::vector<std::unique_ptr<Puzzle>> puzzles;
     for (int i = 0; i < count; ++i) {
         auto& puzzle = puzzles.emplace_back(std::make_unique<Puzzle>());
         const WordListImport::ImportedList& words = lists.at(std::size_t(i) % lists.size());
+        puzzle->Grid().Language = words.Language;
         design.ApplyTo(puzzle->Grid());
         puzzle->Grid().DesignWords.Assign(words.Words);
         placement.ForPuzzle(i).Place(puzzle->Grid());

@@ -1,10 +1,11 @@
 #include "WordListImport.h"
 
-#include "AccentFolding.h"
 #include "CellBlock.h"
 #include "CliError.h"
 #include "CliFiles.h"
 #include "Diagnostic.h"
+#include "LanguageProfile.h"
+#include "Languages.h"
 #include "WordListFile.h"
 #include "WordRules.h"
 
@@ -43,17 +44,20 @@ namespace {
     // The line in its own capitals, its accents composed with their letters;
     // the word as the grid holds it when the line piles up more marks than a
     // word of the rules' length could carry.
-    QString WrittenForm(const QString& line, const QString& word)
+    QString WrittenForm(const QString& line, const QString& word, const LanguageProfile& profile)
     {
-        const QString written = line.toUpper().normalized(QString::NormalizationForm_C);
+        const QString written = profile.Cased(line);
         return written.size() <= WordRules::MaxLength ? written : word;
     }
 
     // Why the rules refuse a line, as the skip note says it.
-    QString Reason(const WordRules::Check& check)
+    QString Reason(const WordRules::Check& check, const LanguageProfile& profile)
     {
         switch (check.Result) {
         case WordRules::Verdict::InvalidCharacter:
+            if (!profile.IsPlain())
+                return QStringLiteral("%1 is not allowed (%2 words hold only %3, 0-9, spaces, '-' and '!').")
+                    .arg(Quoted(check.Offending), profile.Name(), WordRules::AllowedLetters(profile));
             return QStringLiteral("%1 is not allowed (words hold only A-Z, 0-9, spaces, '-' and '!').")
                 .arg(Quoted(check.Offending));
         case WordRules::Verdict::BadLength:
@@ -72,31 +76,54 @@ namespace {
 
 } // namespace
 
-Notes AddWords(ImportedList& words, const QByteArray& list)
+Notes AddWords(ImportedList& words, const QByteArray& list, const LanguageChoice& language)
 {
     Notes notes;
     const auto note = [&notes](int line, const auto& text) {
         if (notes.Count++ < MaxShownNotes)
             notes.Shown.append({line, text()});
     };
+    // The whole list first: its letters choose its language and its script.
+    struct Line {
+        int Number = 0;
+        QString Text;
+    };
+    QList<Line> lines;
     int number = 0;
     WordListFile::ForEachLine(list, [&](QByteArrayView bytes) {
         if (++number == 1 && bytes.startsWith(Utf8Bom))
             bytes = bytes.sliced(Utf8Bom.size());
-        const QString line = Decode(bytes);
-        if (IsBlank(line))
-            return;
-        const QString word = WordRules::ToCapitals(AccentFolding::Fold(line));
-        const WordRules::Check check = WordRules::CheckNewWord(words.Words, word);
+        if (QString line = Decode(bytes); !IsBlank(line))
+            lines.append({number, std::move(line)});
+    });
+    QStringList texts;
+    texts.reserve(lines.size());
+    for (const Line& line : lines)
+        texts.append(line.Text);
+    const LanguageProfile& profile = language.For(texts);
+    const QChar::Script script = Languages::ListScript(texts);
+    words.Language = profile.Code();
+
+    for (const auto& [number, line] : std::as_const(lines)) {
+        if (const auto foreign = Languages::FindForeignLetter(line, script)) {
+            note(number, [&] {
+                return QStringLiteral("skipped %1: its %2 is %3, and the list is %4.")
+                    .arg(Quoted(line), Quoted(foreign->Letter), Languages::ScriptName(foreign->Script),
+                         Languages::ScriptName(script));
+            });
+            continue;
+        }
+        const QString word = profile.Capitals(line);
+        const WordRules::Check check = WordRules::CheckNewWord(words.Words, word, WordRules::MaxLength, profile);
         if (check.Result != WordRules::Verdict::Acceptable) {
-            note(number, [&] { return QStringLiteral("skipped %1: %2").arg(Quoted(line), Reason(check)); });
-            return;
+            note(number, [&] { return QStringLiteral("skipped %1: %2").arg(Quoted(line), Reason(check, profile)); });
+            continue;
         }
         words.Words.Add(word);
-        words.Written.insert(word, WrittenForm(line, word));
-        if (word != WordRules::ToCapitals(line))
+        words.Written.insert(word, WrittenForm(line, word, profile));
+        if (word != (profile.IsPlain() ? WordRules::ToCapitals(line) : profile.Cased(line)))
             note(number, [&] { return QStringLiteral("%1 placed as %2").arg(Diagnostic::Printable(line), word); });
-    });
+    }
     return notes;
 }
 
@@ -112,11 +139,11 @@ bool Strict(const QCommandLineParser& parser)
     return parser.isSet(StrictOption);
 }
 
-ImportedList ReadFile(const QString& fileName, bool strict)
+ImportedList ReadFile(const QString& fileName, bool strict, const LanguageChoice& language)
 {
     const QString name = CliFiles::InputName(fileName);
     ImportedList words;
-    const Notes notes = AddWords(words, CliFiles::Read(fileName, WordListFile::ReadFailure));
+    const Notes notes = AddWords(words, CliFiles::Read(fileName, WordListFile::ReadFailure), language);
     for (const LineNote& note : notes.Shown)
         Diagnostic::WriteLine(QStringLiteral("%1:%2: %3").arg(name).arg(note.Line).arg(note.Text));
     if (const qsizetype rest = notes.Count - notes.Shown.size(); rest > 0)

@@ -5,15 +5,18 @@
 #include <QList>
 #include <QString>
 
+#include "LanguageChoice.h"
 #include "WordList.h"
 
 class QCommandLineParser;
 
 // The --words lists of lexigrove-cli, read as people have them: each line in
-// UTF-8, or in Latin-1 where it is not UTF-8, with its accents folded to A-Z
-// (see AccentFolding) and in capitals, then held to the window's word rules.
-// Blank lines are passed over; every other line that gives no word, and every
-// word whose spelling had to change, is named on standard error.
+// UTF-8, or in Latin-1 where it is not UTF-8, in the capitals of the list's
+// language with the accents it folds folded (see LanguageProfile), then held
+// to the window's word rules. Blank lines are passed over; every other line
+// that gives no word (a word with a letter of another script than the list's
+// among them), and every word whose spelling had to change, is named on
+// standard error.
 namespace WordListImport {
 
 // What the import says of one line of a list.
@@ -36,10 +39,13 @@ struct ImportedList {
     WordList Words;
     // Each word of Words as its line spelled it, in the line's own capitals (CAFÉ for CAFE).
     QHash<QString, QString> Written;
+    // The code of the language the list was read in.
+    QString Language;
 };
 
-// Adds the words of List to Words and notes the lines skipped or changed.
-Notes AddWords(ImportedList& words, const QByteArray& list);
+// Adds the words of List, read in the language Language gives for it, to
+// Words and notes the lines skipped or changed.
+Notes AddWords(ImportedList& words, const QByteArray& list, const LanguageChoice& language = LanguageChoice());
 
 // --strict: a line skipped or changed fails the command.
 void AddOptions(QCommandLineParser& parser);
@@ -49,6 +55,6 @@ bool Strict(const QCommandLineParser& parser);
 // standard error for each note shown and one for the rest; throws CliError
 // when the file cannot be read, gives no word at all, or, when Strict, has
 // any note.
-ImportedList ReadFile(const QString& fileName, bool strict);
+ImportedList ReadFile(const QString& fileName, bool strict, const LanguageChoice& language);
 
 } // namespace WordListImport

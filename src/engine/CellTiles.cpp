@@ -45,7 +45,7 @@ QImage CellTiles::DrawTile(char Letter, const QColor& TextColor) const
     painter.setPen(TextColor);
     // Centred by the letter's advance and the font's line height, truncating;
     // the tile's edge clips whatever of the glyph reaches beyond the cell.
-    const QString text(QChar::fromLatin1(Letter));
+    const QString text = Current.Alphabet.CellText(Letter);
     const QFontMetrics metrics = painter.fontMetrics();
     const int dx = (side - metrics.horizontalAdvance(text)) / 2;
     const int dy = (side - metrics.height()) / 2;

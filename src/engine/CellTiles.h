@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CellAlphabet.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -9,7 +11,7 @@
 // Images of cells, each drawn once and then copied into every cell that looks
 // the same: a set cell with its letter, a set cell without one, a clear cell.
 // Drawing a letter costs far more than copying a cell-sized block, and a grid
-// repeats at most 36 letters in two colours.
+// repeats at most its alphabet's letters and digits in two colours.
 class CellTiles
 {
 public:
@@ -22,6 +24,7 @@ public:
         QColor ClearFill;
         QColor Text;
         QColor HighlightText;
+        CellAlphabet Alphabet; // what the letters' codes stand for
         bool operator==(const Style&) const = default;
     };
 

@@ -159,7 +159,7 @@ ClassicPage::Measures ClassicPage::Measure(const TWSGrid& Grid, const QPagedPain
                      Device.height() - Options.MarginBottom};
     const QFontMetrics listMetrics(Options.ListFont, &Device);
     measures.ListLineHeight = listMetrics.height();
-    measures.Cell = TWSGrid::CharCellSide(QFontMetrics(Options.GridFont, &Device));
+    measures.Cell = TWSGrid::CharCellSide(QFontMetrics(Options.GridFont, &Device), Grid.Alphabet.Extra());
     const int printableWidth = pageWidth - Options.MarginLeft - Options.MarginRight;
     measures.List = LayOutWordList(Grid.PlacedWords.Items(), listMetrics, printableWidth, pageWidth);
     return measures;

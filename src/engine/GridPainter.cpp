@@ -266,7 +266,7 @@ void GridPainter::CopyCellTiles(int FirstCol, int LastCol, int FirstRow, int Las
     const qreal ratio = Image->devicePixelRatio();
     const QColor text = Style.Letters.value_or(QColor());
     Tiles->Use({Style.Font, Style.Geometry.CellSize, ratio, Style.Fills->SetCell, Style.Fills->ClearCell, text,
-                Style.Solution.Letters.value_or(text)});
+                Style.Solution.Letters.value_or(text), Grid.Alphabet});
     // Whole device pixels per logical pixel let cells be copied line by line;
     // any other ratio goes through QPainter, which scales.
     const int scale = int(ratio);
@@ -300,7 +300,7 @@ void GridPainter::PaintCells(int FirstCol, int LastCol, int FirstRow, int LastRo
 {
     QPainter& painter = Painter();
     painter.setFont(Style.Font);
-    LetterMetrics metrics(painter.fontMetrics(), QFontMetricsF(Style.Font, painter.device()));
+    LetterMetrics metrics(painter.fontMetrics(), QFontMetricsF(Style.Font, painter.device()), Grid.Alphabet);
     const bool fills = Style.Fills && (Style.Fills->FillCells || !DrawingWhole);
     const auto fill = [&](int col, int row) {
         if (fills)
@@ -326,8 +326,9 @@ void GridPainter::PaintCells(int FirstCol, int LastCol, int FirstRow, int LastRo
     }
 }
 
-GridPainter::LetterMetrics::LetterMetrics(const QFontMetrics& Whole, const QFontMetricsF& Exact)
-    : Whole(Whole), Exact(Exact), CapHeight(Exact.capHeight())
+GridPainter::LetterMetrics::LetterMetrics(const QFontMetrics& Whole, const QFontMetricsF& Exact,
+                                          const CellAlphabet& Alphabet)
+    : Alphabet(Alphabet), Whole(Whole), Exact(Exact), CapHeight(Exact.capHeight())
 {
 }
 
@@ -335,7 +336,7 @@ int GridPainter::LetterMetrics::WholeAdvance(char Letter)
 {
     std::optional<int>& advance = WholeAdvances[static_cast<unsigned char>(Letter)];
     if (!advance)
-        advance = Whole.horizontalAdvance(QString(QChar::fromLatin1(Letter)));
+        advance = Whole.horizontalAdvance(Alphabet.CellText(Letter));
     return *advance;
 }
 
@@ -343,7 +344,7 @@ qreal GridPainter::LetterMetrics::ExactAdvance(char Letter)
 {
     std::optional<qreal>& advance = ExactAdvances[static_cast<unsigned char>(Letter)];
     if (!advance)
-        advance = Exact.horizontalAdvance(QString(QChar::fromLatin1(Letter)));
+        advance = Exact.horizontalAdvance(Alphabet.CellText(Letter));
     return *advance;
 }
 
@@ -358,7 +359,7 @@ void GridPainter::PaintLetter(int Col, int Row, LetterMetrics& Metrics)
     const bool highlighted = Style.Solution.Letters && Grid.HighlightLayer[Col][Row];
     painter.setPen(highlighted ? *Style.Solution.Letters : *Style.Letters);
     // Each letter is a text of its own, so a reader of the page finds every cell's letter.
-    const QString text(QChar::fromLatin1(letter));
+    const QString text = Grid.Alphabet.CellText(letter);
     if (Style.Centring == LetterCentring::CapitalHeight) {
         painter.drawText(QPointF(cell.left() + (cellSize - Metrics.ExactAdvance(letter)) / 2,
                                  cell.top() + (cellSize + Metrics.CapHeight) / 2),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellAlphabet.h"
 #include "GridStyle.h"
 
 #include <QFontMetricsF>
@@ -55,10 +56,11 @@ private:
     // Measuring a text shapes it anew each time, so each letter's advance is
     // measured once, when first drawn.
     struct LetterMetrics {
-        LetterMetrics(const QFontMetrics& Whole, const QFontMetricsF& Exact);
+        LetterMetrics(const QFontMetrics& Whole, const QFontMetricsF& Exact, const CellAlphabet& Alphabet);
         int WholeAdvance(char Letter);
         qreal ExactAdvance(char Letter);
 
+        const CellAlphabet& Alphabet;
         const QFontMetrics Whole;
         const QFontMetricsF Exact;
         const qreal CapHeight;

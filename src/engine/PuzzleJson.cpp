@@ -79,7 +79,7 @@ QJsonObject PuzzleJson::Export(const TWSGrid& Grid)
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), FormatVersion},
         {QStringLiteral("title"), Grid.Title},
-        {QStringLiteral("language"), Language},
+        {QStringLiteral("language"), Grid.Language},
         {QStringLiteral("width"), Grid.GridWidth},
         {QStringLiteral("height"), Grid.GridHeight},
         {QStringLiteral("mask"), Mask(Grid)},

@@ -15,10 +15,6 @@ namespace PuzzleJson {
 inline const QString FormatName = QStringLiteral("lexigrove-puzzle");
 inline constexpr int FormatVersion = 1;
 
-// The language of a puzzle's words, as a BCP 47 code. Puzzles hold English
-// words (A to Z) until they carry a language of their own.
-inline const QString Language = QStringLiteral("en");
-
 // "rtl" for a language written from right to left (Hebrew, Arabic, ...), else "ltr".
 QString TextDirection(const QString& Language);
 

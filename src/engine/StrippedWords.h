@@ -7,13 +7,16 @@
 
 #include <span>
 
-// Design words as placement sees them: without their spaces, '!' and '-', in
-// Latin-1, all in one buffer, so that a placement allocates twice rather than
-// once per word.
+class CellAlphabet;
+
+// Design words as placement sees them: without their spaces, '!' and '-',
+// as codes of the puzzle's alphabet, all in one buffer, so that a placement
+// allocates twice rather than once per word. A word with a letter the
+// alphabet lacks is empty, and cannot be placed.
 class StrippedWords
 {
 public:
-    explicit StrippedWords(const QStringList& Design);
+    StrippedWords(const QStringList& Design, const CellAlphabet& Alphabet);
 
     StrippedWords(const StrippedWords&) = delete; // the views point into Letters
     StrippedWords& operator=(const StrippedWords&) = delete;

@@ -1,6 +1,8 @@
 #include "TWSGrid.h"
 
+#include "Graphemes.h"
 #include "GridView.h"
+#include "Languages.h"
 #include "ShortcutBlocker.h"
 #include "WordRules.h"
 #include "WordWalk.h"
@@ -68,12 +70,12 @@ void TWSGrid::HighlightWord(const QString& Word)
     const int i = PlacedWords.IndexOf(Word);
     if (i < 0)
         return;
-    const qsizetype length = StripWord(Word).size();
+    const int length = WordLength(Word);
     const PlacedWord& entry = PlacedWordTable[i];
     const int d = DirectionIndex(entry.Dir);
     int c = entry.StartCol;
     int r = entry.StartRow;
-    for (qsizetype k = 0; k < length; ++k) {
+    for (int k = 0; k < length; ++k) {
         if (c >= 0 && c < MaxGridSize && r >= 0 && r < MaxGridSize)
             HighlightLayer[c][r] = 1;
         c += DeltaCol[d];
@@ -124,23 +126,42 @@ QString TWSGrid::StripWord(const QString& Word)
     return WordRules::StripWord(Word);
 }
 
-QSize TWSGrid::MeasureCharCell(const QFontMetrics& Metrics)
+const LanguageProfile& TWSGrid::Profile() const
+{
+    return Languages::Find(Language);
+}
+
+int TWSGrid::WordLength(const QString& Word)
+{
+    return int(Graphemes::Count(StripWord(Word)));
+}
+
+QByteArray TWSGrid::WordCells(const QString& Word) const
+{
+    return Alphabet.Encode(StripWord(Word));
+}
+
+QSize TWSGrid::MeasureCharCell(const QFontMetrics& Metrics, const QStringList& Extra)
 {
     int maxWidth = 0;
     int maxHeight = 0;
+    const auto measure = [&](const QString& text) {
+        maxWidth = std::max(maxWidth, Metrics.horizontalAdvance(text));
+        maxHeight = std::max(maxHeight, Metrics.height());
+    };
     for (const char c : WordRules::AllowedCharacters) {
         if (c == 0)
             break;
-        const QString text(QChar::fromLatin1(c));
-        maxWidth = std::max(maxWidth, Metrics.horizontalAdvance(text));
-        maxHeight = std::max(maxHeight, Metrics.height());
+        measure(QString(QChar::fromLatin1(c)));
     }
+    for (const QString& letter : Extra)
+        measure(letter);
     return {maxWidth, maxHeight};
 }
 
-int TWSGrid::CharCellSide(const QFontMetrics& Metrics)
+int TWSGrid::CharCellSide(const QFontMetrics& Metrics, const QStringList& Extra)
 {
-    const QSize cell = MeasureCharCell(Metrics);
+    const QSize cell = MeasureCharCell(Metrics, Extra);
     return std::max({1, cell.width(), cell.height()});
 }
 
@@ -148,7 +169,7 @@ void TWSGrid::UpdateCellSize()
 {
     if (!PaintBox)
         return;
-    CellSize = CharCellSide(QFontMetrics(PaintBox->Font()));
+    CellSize = CharCellSide(QFontMetrics(PaintBox->Font()), Alphabet.Extra());
     PaintBox->SetPaintBoxSize(ScreenGeometry().Size(GridWidth, GridHeight));
 }
 
@@ -169,16 +190,14 @@ int TWSGrid::SetCellCount() const
 
 QString TWSGrid::ShownLetter(int Col, int Row) const
 {
-    const char letter = Letters[Col][Row];
-    const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
-    return CellMask[Col][Row] && isLetter ? QString(QLatin1Char(letter)) : QString();
+    return CellMask[Col][Row] ? Alphabet.Letter(Letters[Col][Row]) : QString();
 }
 
 bool TWSGrid::PlacedWordInGrid(int Index) const
 {
     const PlacedWord& entry = PlacedWordTable[Index];
     const WordPlace place{entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow, entry.Dir};
-    return WalkFits(place, StripWord(PlacedWords[Index]).size(), GridWidth, GridHeight);
+    return WalkFits(place, WordLength(PlacedWords[Index]), GridWidth, GridHeight);
 }
 
 bool TWSGrid::PlacedWordMarked(int Index) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellAlphabet.h"
 #include "CellBlock.h"
 #include "CellTiles.h"
 #include "Defaults.h"
@@ -22,6 +23,7 @@
 #include <optional>
 
 class GridPainter;
+class LanguageProfile;
 class GridView;
 class QPagedPaintDevice;
 class QFontMetrics;
@@ -114,8 +116,15 @@ public:
     int GridHeight = 0;
     CellBlock<std::uint8_t> CellMask{};
     CellBlock<std::uint8_t> SavedMask{};
+    // Each cell's letter as a code of Alphabet; 0 for none.
     CellBlock<char> Letters{};
     CellBlock<char> PlacementLetters{};
+    // The letters the cells' codes stand for: A to Z and the digits, and the
+    // letters of Language beyond them, set by placement and loading.
+    CellAlphabet Alphabet;
+    // The language of the words, a code of Languages; its profile decides the
+    // alphabet, the capitals, the word rules and the fill.
+    QString Language = QStringLiteral("en");
     WordList DesignWords;
     WordList PlacedWords;
     std::array<PlacedWord, MaxWords> PlacedWordTable{};
@@ -200,20 +209,28 @@ public:
     void MaskToBitmap();
     void MaskFromBitmap();
     static QString StripWord(const QString& Word);
+    // The profile of Language.
+    const LanguageProfile& Profile() const;
+    // How many cells Word covers: its letters, each with its marks, without
+    // spaces, '!' and '-'.
+    static int WordLength(const QString& Word);
+    // Word's cells as codes of Alphabet; empty when it has a letter the alphabet lacks.
+    QByteArray WordCells(const QString& Word) const;
     static int DirectionIndex(Direction D) { return ::DirectionIndex(D); }
     static Direction DirectionFromIndex(int N) { return ::DirectionFromIndex(N); }
-    // Largest width and largest height of the 39 word characters, each measured alone.
-    static QSize MeasureCharCell(const QFontMetrics& Metrics);
+    // Largest width and largest height of the 39 word characters and the
+    // letters Extra, each measured alone.
+    static QSize MeasureCharCell(const QFontMetrics& Metrics, const QStringList& Extra = {});
     // Side of the square cell that holds any of them; at least 1.
-    static int CharCellSide(const QFontMetrics& Metrics);
+    static int CharCellSide(const QFontMetrics& Metrics, const QStringList& Extra = {});
     void UpdateCellSize();
     bool InGrid(int Col, int Row) const { return Col >= 0 && Col < GridWidth && Row >= 0 && Row < GridHeight; }
     // What the window and lexigrove-cli say of a width or height (Dimension
     // "width" or "height") outside MinGridSize to MaxGridSize.
     static QString GridSizeFailure(const QString& Dimension);
     int SetCellCount() const;
-    // The letter cell (Col, Row) shows as a capital or digit; empty for a clear
-    // cell, and for one that holds no letter or a byte that is none.
+    // The letter cell (Col, Row) shows, a capital or digit; empty for a clear
+    // cell, and for one that holds no letter or a code that is none.
     QString ShownLetter(int Col, int Row) const;
     // Whether placed word Index lies wholly inside the grid's width and height;
     // one placed before the grid was made smaller may not, and cannot be found.

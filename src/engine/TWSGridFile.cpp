@@ -1,18 +1,32 @@
 #include "TWSGrid.h"
 
 #include "BusyCursor.h"
+#include "Graphemes.h"
+#include "Languages.h"
 #include "SafeFile.h"
 #include "TextReader.h"
 #include "WordWalk.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
+
+#include <QStringDecoder>
 
 namespace {
 
 constexpr char LineEnd[] = "\r\n";
+// Version 1 holds A to Z and digits, a byte a cell, and Latin-1 text. Version
+// 2, for the puzzles of any other language, holds text in UTF-8, the language
+// and its letters beyond A to Z on two lines after the version, and the
+// letters of the cells separated by spaces; a reader of version 1 refuses it.
 constexpr char VersionLine[] = " 1.00000000000000E+0000";
+constexpr char Version2Line[] = " 2.00000000000000E+0000";
+constexpr char CellSeparator = ' ';
+// The longest language code a file may name (BCP 47 tags are shorter).
+constexpr qsizetype MaxLanguageCode = 35;
 // The program writes titles and words of at most 32 characters. A far longer
 // line is no puzzle of ours, and every view of it (the window, a printed
 // sheet, lexigrove-cli's info) would spend time and memory on it.
@@ -52,6 +66,8 @@ struct PuzzleFileContent {
     int Height = 0;
     CellBlock<std::uint8_t> Mask{};
     CellBlock<char> Letters{};
+    QString Language = Languages::EnglishCode;
+    CellAlphabet Alphabet;
     std::uint8_t Directions = 0;
     QList<QString> PlacedWords;
     QList<WordPlace> Places;
@@ -59,13 +75,66 @@ struct PuzzleFileContent {
     std::uint8_t PlayMode = 0;
 };
 
-// A title or word line; nullopt when it is longer than MaxTextLine.
-std::optional<QString> ReadTextLine(TextReader& Reader)
+// A title or word line, in Latin-1 (version 1) or UTF-8; nullopt when it is
+// longer than MaxTextLine or not UTF-8 where it must be.
+std::optional<QString> ReadTextLine(TextReader& Reader, bool Utf8)
 {
     const QByteArrayView line = Reader.ReadLine();
     if (line.size() > MaxTextLine)
         return std::nullopt;
-    return QString::fromLatin1(line);
+    if (!Utf8)
+        return QString::fromLatin1(line);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder(line);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// The language line and the alphabet line of version 2: a code, and letters
+// separated by spaces, each one letter that is not A to Z or a digit, once.
+bool ReadLanguage(TextReader& Reader, PuzzleFileContent& Content)
+{
+    const QByteArrayView code = Reader.ReadLine();
+    if (code.isEmpty() || code.size() > MaxLanguageCode || !std::all_of(code.cbegin(), code.cend(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+        }))
+        return false;
+    Content.Language = QString::fromLatin1(code);
+    const std::optional<QString> letters = ReadTextLine(Reader, true);
+    if (!letters)
+        return false;
+    for (const QString& letter : letters->split(QLatin1Char(CellSeparator), Qt::SkipEmptyParts)) {
+        if (Graphemes::Count(letter) != 1 || Content.Alphabet.Code(letter) != 0 || Content.Alphabet.Add(letter) == 0)
+            return false;
+    }
+    return true;
+}
+
+// The letter line of version 2: a letter or nothing for each cell.
+bool ReadCellLetters(TextReader& Reader, PuzzleFileContent& Content)
+{
+    const std::optional<QString> line = [&]() -> std::optional<QString> {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString text = decoder(Reader.ReadLine());
+        return decoder.hasError() ? std::nullopt : std::optional<QString>(text);
+    }();
+    if (!line)
+        return false;
+    const QStringList cells = line->split(QLatin1Char(CellSeparator));
+    if (cells.size() != qsizetype(Content.Width) * Content.Height)
+        return false;
+    qsizetype k = 0;
+    for (int row = 0; row < Content.Height; ++row) {
+        for (int col = 0; col < Content.Width; ++col) {
+            const QString& letter = cells[k++];
+            const char code = Content.Alphabet.Code(letter);
+            if (!letter.isEmpty() && code == 0)
+                return false; // a letter the alphabet line does not give
+            Content.Letters[col][row] = code;
+        }
+    }
+    return true;
 }
 
 // A number line: the number, then the rest of its line skipped.
@@ -82,11 +151,14 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
         return std::nullopt;
     const std::optional<double> version = Reader.ReadReal();
     Reader.SkipLine();
-    if (!version || static_cast<float>(*version) != 1.0f)
+    if (!version || (static_cast<float>(*version) != 1.0f && static_cast<float>(*version) != 2.0f))
         return std::nullopt;
+    const bool utf8 = static_cast<float>(*version) == 2.0f;
 
     PuzzleFileContent content;
-    const std::optional<QString> title = ReadTextLine(Reader);
+    if (utf8 && !ReadLanguage(Reader, content))
+        return std::nullopt;
+    const std::optional<QString> title = ReadTextLine(Reader, utf8);
     if (!title)
         return std::nullopt;
     content.Title = *title;
@@ -102,11 +174,16 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
             content.Mask[col][row] = Reader.ReadChar() == '0' ? 0 : 1;
     }
     Reader.SkipLine();
-    for (int row = 0; row < content.Height; ++row) {
-        for (int col = 0; col < content.Width; ++col)
-            content.Letters[col][row] = Reader.ReadChar();
+    if (utf8) {
+        if (!ReadCellLetters(Reader, content))
+            return std::nullopt;
+    } else {
+        for (int row = 0; row < content.Height; ++row) {
+            for (int col = 0; col < content.Width; ++col)
+                content.Letters[col][row] = Reader.ReadChar();
+        }
+        Reader.SkipLine();
     }
-    Reader.SkipLine();
     for (int bit = 0; bit < DirectionCount; ++bit) {
         if (Reader.ReadChar() == '1')
             content.Directions |= static_cast<std::uint8_t>(1u << bit);
@@ -117,7 +194,7 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
     if (!placedCount || *placedCount > MaxWords)
         return std::nullopt;
     for (int k = 0; k < *placedCount; ++k) {
-        const std::optional<QString> line = ReadTextLine(Reader);
+        const std::optional<QString> line = ReadTextLine(Reader, utf8);
         if (!line)
             return std::nullopt;
         const QString& word = *line;
@@ -129,7 +206,7 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
             number = *value;
         }
         const WordPlace place{numbers[0], numbers[1], numbers[2], numbers[3], DirectionFromIndex(numbers[4])};
-        const qsizetype length = TWSGrid::StripWord(word).size();
+        const int length = TWSGrid::WordLength(word);
         if (length == 0)
             continue; // it covers no cell, so there is nothing to find: dropped
         // A word may lie beyond a grid narrowed after placement, and is kept
@@ -145,7 +222,7 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
     if (!designCount || *designCount > MaxWords)
         return std::nullopt;
     for (int k = 0; k < *designCount; ++k) {
-        const std::optional<QString> word = ReadTextLine(Reader);
+        const std::optional<QString> word = ReadTextLine(Reader, utf8);
         if (!word)
             return std::nullopt;
         content.DesignWords.append(*word);
@@ -167,16 +244,32 @@ bool TWSGrid::SaveToFile(const QString& FileName, const QString& Signature) cons
 
 QByteArray TWSGrid::SaveBytes(const QString& Signature) const
 {
+    const bool plain = Language == Languages::EnglishCode && Alphabet.IsPlain();
+    const auto text = [plain](const QString& line) { return plain ? line.toLatin1() : line.toUtf8(); };
     QByteArray out;
     // The two cell lines, and some 60 bytes for each word.
     out.reserve(2 * GridWidth * GridHeight + 60 * (PlacedWords.Count() + DesignWords.Count()) + 256);
     WriteLine(out, Signature.toLatin1());
-    WriteLine(out, VersionLine);
-    WriteLine(out, Title.toLatin1());
+    WriteLine(out, plain ? VersionLine : Version2Line);
+    if (!plain) {
+        WriteLine(out, Language.toLatin1());
+        WriteLine(out, Alphabet.Extra().join(QLatin1Char(CellSeparator)).toUtf8());
+    }
+    WriteLine(out, text(Title));
     WriteNumber(out, GridWidth);
     WriteNumber(out, GridHeight);
     WriteCells(out, GridWidth, GridHeight, [&](int col, int row) { return CellMask[col][row] ? '1' : '0'; });
-    WriteCells(out, GridWidth, GridHeight, [&](int col, int row) { return Letters[col][row]; });
+    if (plain) {
+        WriteCells(out, GridWidth, GridHeight, [&](int col, int row) { return Letters[col][row]; });
+    } else {
+        QStringList cells;
+        cells.reserve(GridWidth * GridHeight);
+        for (int row = 0; row < GridHeight; ++row) {
+            for (int col = 0; col < GridWidth; ++col)
+                cells.append(Alphabet.Letter(Letters[col][row]));
+        }
+        WriteLine(out, cells.join(QLatin1Char(CellSeparator)).toUtf8());
+    }
     QByteArray directions;
     for (int bit = 0; bit < DirectionCount; ++bit)
         directions.append((AllowedDirections & (1u << bit)) ? '1' : '0');
@@ -184,7 +277,7 @@ QByteArray TWSGrid::SaveBytes(const QString& Signature) const
     WriteNumber(out, PlacedWords.Count());
     for (int i = 0; i < PlacedWords.Count(); ++i) {
         const PlacedWord& entry = PlacedWordTable[i];
-        WriteLine(out, PlacedWords[i].toLatin1());
+        WriteLine(out, text(PlacedWords[i]));
         WriteNumber(out, entry.StartCol);
         WriteNumber(out, entry.StartRow);
         WriteNumber(out, entry.EndCol);
@@ -193,7 +286,7 @@ QByteArray TWSGrid::SaveBytes(const QString& Signature) const
     }
     WriteNumber(out, DesignWords.Count());
     for (const QString& word : DesignWords.Items())
-        WriteLine(out, word.toLatin1());
+        WriteLine(out, text(word));
     WriteLine(out, PlayMode ? "1" : "0");
     return out;
 }
@@ -223,6 +316,8 @@ bool TWSGrid::LoadFromBytes(QByteArray Bytes, const QString& Signature)
             Letters[col][row] = content->Letters[col][row];
         }
     }
+    Language = content->Language;
+    Alphabet = content->Alphabet;
     AllowedDirections = content->Directions;
     LoadedPlayMode = content->PlayMode;
 

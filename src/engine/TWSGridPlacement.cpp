@@ -1,6 +1,7 @@
 #include "TWSGrid.h"
 
 #include "DensePlacer.h"
+#include "LetterFill.h"
 #include "StrippedWords.h"
 #include "UniqueGuard.h"
 #include "WordWalk.h"
@@ -71,15 +72,15 @@ bool PlaceAtRandom(const PlacementSpace& Space, CellBlock<char>& Letters, QByteA
 // A filler letter for (Col, Row) that the guard allows: drawn again until one
 // fits, which gives every fitting letter the same chance. None when no letter fits.
 std::optional<char> FairLetter(CellBlock<char>& Letters, int Col, int Row, char Drawn, const UniqueGuard& Guard,
-                               RandomSource& Random)
+                               const LetterFill& Fill, RandomSource& Random)
 {
     char& cell = Letters[Col][Row];
     cell = Drawn;
     if (Guard.AllowsLetter(Letters, Col, Row))
         return Drawn;
-    std::array<char, LetterCount> fitting{};
+    std::array<char, 256> fitting{};
     int count = 0;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    for (const char letter : Fill.Codes()) {
         cell = letter;
         if (Guard.AllowsLetter(Letters, Col, Row))
             fitting[count++] = letter;
@@ -107,8 +108,20 @@ bool NeedsFiller(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Let
     return Mask[Col][Row] & (Letters[Col][Row] == 0);
 }
 
-// Every set cell of the whole block without a letter gets one of 'A' to 'Z',
-// row by row, one draw each. The draws are taken in one batch beforehand.
+// Every set cell of the whole block without a letter gets a letter of the
+// language's, row by row, one draw each.
+void FillWeighted(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letters, const LetterFill& Fill,
+                  RandomSource& Random)
+{
+    for (int row = 0; row < MaxGridSize; ++row) {
+        for (int col = 0; col < MaxGridSize; ++col) {
+            if (NeedsFiller(Mask, Letters, col, row))
+                Letters[col][row] = Fill.Draw(Random);
+        }
+    }
+}
+
+// The same with 'A' to 'Z' all alike. The draws are taken in one batch beforehand.
 void FillEmptyCells(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letters, RandomSource& Random)
 {
     std::array<int, MaxGridSize> rowNeeds{};
@@ -139,14 +152,14 @@ void FillEmptyCells(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letter
 // The same fill, where each letter must also keep every word to its one reading.
 // Fails only when the guard allows no letter in some cell.
 bool FillEmptyCellsFairly(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letters, const UniqueGuard& Guard,
-                          RandomSource& Random)
+                          const LetterFill& Fill, RandomSource& Random)
 {
     for (int row = 0; row < MaxGridSize; ++row) {
         for (int col = 0; col < MaxGridSize; ++col) {
             if (!NeedsFiller(Mask, Letters, col, row))
                 continue;
-            const char drawn = static_cast<char>('A' + Random.Draw(LetterCount));
-            const std::optional<char> letter = FairLetter(Letters, col, row, drawn, Guard, Random);
+            const char drawn = Fill.Draw(Random);
+            const std::optional<char> letter = FairLetter(Letters, col, row, drawn, Guard, Fill, Random);
             if (!letter)
                 return false;
             Letters[col][row] = *letter;
@@ -159,8 +172,8 @@ bool FillEmptyCellsFairly(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& 
 // starts empty, then the filler letters. On success Places[i] tells where
 // Words[i] lies; on failure both hold partial work. The dense strategy gives
 // up after DenseAttempts tries of the whole list.
-bool PlaceAndFill(const PlacementSpace& Space, std::span<const QByteArrayView> Words, const PlacementOptions& Options,
-                  CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places,
+bool PlaceAndFill(const PlacementSpace& Space, std::span<const QByteArrayView> Words, const LetterFill& Fill,
+                  const PlacementOptions& Options, CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places,
                   int DenseAttempts = DensePlacer::MaxAttempts)
 {
     FillBlock<char>(Letters, 0);
@@ -180,10 +193,13 @@ bool PlaceAndFill(const PlacementSpace& Space, std::span<const QByteArrayView> W
         }
     }
     if (!guard) {
-        FillEmptyCells(Space.Mask, Letters, Space.Random);
+        if (Fill.Uniform())
+            FillEmptyCells(Space.Mask, Letters, Space.Random);
+        else
+            FillWeighted(Space.Mask, Letters, Fill, Space.Random);
         return true;
     }
-    return FillEmptyCellsFairly(Space.Mask, Letters, *guard, Space.Random);
+    return FillEmptyCellsFairly(Space.Mask, Letters, *guard, Fill, Space.Random);
 }
 
 } // namespace
@@ -198,12 +214,15 @@ bool TWSGrid::PlaceWords(const PlacementOptions& Options)
     if (DesignWords.Count() > MaxWords || !LetterlessWordFailure().isEmpty())
         return false; // the placed-word table holds no more, or a word would cover no cell
     Random.Reseed();
-    const StrippedWords stripped(DesignWords.Items());
+    const CellAlphabet alphabet = CellAlphabet::For(Profile(), DesignWords.Items());
+    const StrippedWords stripped(DesignWords.Items(), alphabet);
+    const LetterFill fill(Profile(), alphabet, stripped.Views());
     std::array<WordPlace, MaxWords> places{};
-    if (!PlaceAndFill({CellMask, GridWidth, GridHeight, AllowedDirections, Random}, stripped.Views(), Options,
+    if (!PlaceAndFill({CellMask, GridWidth, GridHeight, AllowedDirections, Random}, stripped.Views(), fill, Options,
                       PlacementLetters, places))
         return false;
 
+    Alphabet = alphabet;
     Letters = PlacementLetters;
     PlacedWords.Assign(DesignWords);
     for (int i = 0; i < PlacedWords.Count(); ++i) {
@@ -223,7 +242,9 @@ std::optional<int> TWSGrid::SmallestDenseSquare(bool Unique, std::uint32_t Seed)
     if (DesignWords.IsEmpty() || DesignWords.Count() > MaxWords || AllowedDirections == 0
         || !LetterlessWordFailure().isEmpty())
         return std::nullopt;
-    const StrippedWords stripped(DesignWords.Items());
+    const CellAlphabet alphabet = CellAlphabet::For(Profile(), DesignWords.Items());
+    const StrippedWords stripped(DesignWords.Items(), alphabet);
+    const LetterFill fill(Profile(), alphabet, stripped.Views());
     qsizetype longest = 0;
     for (const QByteArrayView word : stripped.Views())
         longest = std::max(longest, word.size());
@@ -236,7 +257,7 @@ std::optional<int> TWSGrid::SmallestDenseSquare(bool Unique, std::uint32_t Seed)
         RandomSource random;
         random.SetFixedSeed(Seed);
         random.Reseed();
-        return PlaceAndFill({everyCell, size, size, AllowedDirections, random}, stripped.Views(),
+        return PlaceAndFill({everyCell, size, size, AllowedDirections, random}, stripped.Views(), fill,
                             {PlacementStrategy::Dense, Unique}, letters, places, attempts);
     };
 
@@ -257,8 +278,8 @@ std::optional<int> TWSGrid::SmallestDenseSquare(bool Unique, std::uint32_t Seed)
 bool TWSGrid::PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& EndCol, int& EndRow, Direction& Dir)
 {
     WordPlace place;
-    if (!PlaceAtRandom({CellMask, GridWidth, GridHeight, AllowedDirections, Random}, PlacementLetters,
-                       StripWord(Word).toLatin1(), place))
+    if (!PlaceAtRandom({CellMask, GridWidth, GridHeight, AllowedDirections, Random}, PlacementLetters, WordCells(Word),
+                       place))
         return false;
     StartCol = place.StartCol;
     StartRow = place.StartRow;
@@ -282,7 +303,7 @@ QList<int> TWSGrid::PlacedWordReadings() const
     QList<int> readings;
     readings.reserve(PlacedWords.Count());
     for (const QString& placed : PlacedWords.Items()) {
-        const QByteArray word = StripWord(placed).toLatin1();
+        const QByteArray word = WordCells(placed);
         std::set<CellSpan> places; // a palindrome reads from both its ends, a letter in all eight directions
         for (int col = 0; col < GridWidth && !word.isEmpty(); ++col) {
             for (int row = 0; row < GridHeight; ++row) {

@@ -43,8 +43,8 @@ GridStyle TWSGrid::ExportStyle(int CellSize) const
 {
     GridStyle style = ExportStyle();
     // The cell the font gives, as UpdateCellSize measures it.
-    const int measured =
-        style.Geometry.CellSize >= 1 ? style.Geometry.CellSize : CharCellSide(QFontMetrics(style.Font));
+    const int measured = style.Geometry.CellSize >= 1 ? style.Geometry.CellSize
+                                                      : CharCellSide(QFontMetrics(style.Font), Alphabet.Extra());
     if (CellSize == measured)
         return style;
     const double scale = double(CellSize) / measured;

@@ -1,6 +1,7 @@
 #include "TWSGrid.h"
 
 #include "BusyCursor.h"
+#include "Graphemes.h"
 #include "SafeFile.h"
 
 #include <QByteArray>
@@ -31,8 +32,8 @@ QByteArray TWSGrid::TextExportBytes() const
 {
     QByteArray text;
     if (!Title.isEmpty()) {
-        AppendLine(text, Title.toLatin1());
-        AppendLine(text, QByteArray(Title.size(), '-'));
+        AppendLine(text, Title.toUtf8());
+        AppendLine(text, QByteArray(Graphemes::Count(Title), '-'));
         AppendLine(text, {});
     }
     for (int row = 0; row < GridHeight; ++row) {
@@ -41,8 +42,13 @@ QByteArray TWSGrid::TextExportBytes() const
             if (col > 0)
                 line += ' ';
             // A cell without a letter holds 0; a space keeps the file plain text.
-            const char letter = Letters[col][row];
-            line += letter != 0 ? letter : ' ';
+            const char code = Letters[col][row];
+            if (static_cast<unsigned char>(code) < CellAlphabet::FirstExtraCode)
+                line += code != 0 ? code : ' ';
+            else if (const QString letter = Alphabet.Letter(code); !letter.isEmpty())
+                line += letter.toUtf8();
+            else
+                line += ' ';
         }
         AppendLine(text, line);
         if (row < GridHeight - 1)
@@ -50,7 +56,7 @@ QByteArray TWSGrid::TextExportBytes() const
     }
     AppendLine(text, {});
     for (const QString& word : PlacedWords.Items())
-        AppendLine(text, word.toLatin1());
+        AppendLine(text, word.toUtf8());
     return text;
 }
 

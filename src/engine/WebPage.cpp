@@ -77,7 +77,7 @@ QJsonObject PageData(const TWSGrid& Grid, const GameOptions& Game)
     const QByteArray digest =
         QCryptographicHash::hash(Grid.SaveBytes(TWSGrid::PuzzleSignature), QCryptographicHash::Sha256);
     const QByteArray key = digest.first(16);
-    const QString language = PuzzleJson::Language;
+    const QString language = Grid.Language;
     return {
         {QStringLiteral("language"), language},
         {QStringLiteral("dir"), PuzzleJson::TextDirection(language)},
@@ -122,7 +122,7 @@ QByteArray WebPage::Make(const TWSGrid& Grid, const GameOptions& Game)
     const QString policy = QStringLiteral("default-src 'none'; script-src %1; style-src %2; base-uri 'none'; "
                                           "form-action 'none'")
                                .arg(HashSource(script), HashSource(style));
-    const QString language = PuzzleJson::Language;
+    const QString language = Grid.Language;
     const QString title = Grid.Title.isEmpty() ? QStringLiteral("Word search") : Grid.Title;
     return Fill(page,
                 {

@@ -1,6 +1,7 @@
 #include "WordRules.h"
 
 #include "CellBlock.h"
+#include "Graphemes.h"
 #include "WordList.h"
 
 #include <cstring>
@@ -17,6 +18,11 @@ QString ToCapitals(const QString& text)
     return result;
 }
 
+QString ToCapitals(const QString& text, const LanguageProfile& profile)
+{
+    return profile.Capitals(text);
+}
+
 bool IsAllowedCharacter(QChar c)
 {
     return c.unicode() != 0 && c.unicode() < 128
@@ -30,24 +36,43 @@ QString StripWord(const QString& word)
     return result;
 }
 
-Check CheckText(const QString& capitals, bool allowEmpty, int maxLength)
+QString AllowedLetters(const LanguageProfile& profile)
+{
+    if (profile.IsGeneric())
+        return QStringLiteral("letters");
+    return QStringLiteral("letters of the %1 alphabet (%2)").arg(profile.Name(), profile.Letters().join(QString()));
+}
+
+Check CheckText(const QString& capitals, bool allowEmpty, int maxLength, const LanguageProfile& profile)
 {
     if (allowEmpty && capitals.isEmpty())
         return {};
-    if (capitals.isEmpty() || capitals.size() > maxLength)
+    if (profile.IsPlain()) {
+        if (capitals.isEmpty() || capitals.size() > maxLength)
+            return {Verdict::BadLength, {}};
+        for (const QChar c : capitals) {
+            if (!IsAllowedCharacter(c))
+                return {Verdict::InvalidCharacter, QString(c)};
+        }
+        return {};
+    }
+    const QStringList letters = Graphemes::Split(capitals);
+    if (letters.isEmpty() || letters.size() > maxLength)
         return {Verdict::BadLength, {}};
-    for (const QChar c : capitals) {
-        if (!IsAllowedCharacter(c))
-            return {Verdict::InvalidCharacter, c};
+    for (const QString& letter : letters) {
+        const bool character = letter.size() == 1 && IsAllowedCharacter(letter.front())
+                               && !(letter.front() >= u'A' && letter.front() <= u'Z');
+        if (!character && !profile.Holds(letter))
+            return {Verdict::InvalidCharacter, letter};
     }
     return {};
 }
 
-Check CheckNewWord(const WordList& list, const QString& capitals, int maxLength)
+Check CheckNewWord(const WordList& list, const QString& capitals, int maxLength, const LanguageProfile& profile)
 {
     if (list.Count() >= MaxWords)
         return {Verdict::ListFull, {}};
-    if (const Check text = CheckText(capitals, false, maxLength); text.Result != Verdict::Acceptable)
+    if (const Check text = CheckText(capitals, false, maxLength, profile); text.Result != Verdict::Acceptable)
         return text;
     if (StripWord(capitals).isEmpty())
         return {Verdict::NoLetters, {}};
@@ -56,12 +81,16 @@ Check CheckNewWord(const WordList& list, const QString& capitals, int maxLength)
     return {};
 }
 
-QString RefusalText(const Check& check, const QString& word, int maxLength)
+QString RefusalText(const Check& check, const QString& word, int maxLength, const LanguageProfile& profile)
 {
     switch (check.Result) {
     case Verdict::BadLength:
         return QStringLiteral("String must be between 1 and %1 characters in length.").arg(maxLength);
     case Verdict::InvalidCharacter:
+        if (!profile.IsPlain())
+            return QStringLiteral("The string contains an invalid character - '%1'.  Only %2, numbers (0-9), spaces, "
+                                  "hyphens (-) and exclamation marks (!) are allowed.")
+                .arg(check.Offending, AllowedLetters(profile));
         return QStringLiteral("The string contains an invalid character - '") + check.Offending
                + QStringLiteral("'.  Only letters of the alphabet (A-Z), numbers (0-9), spaces, "
                                 "hyphens (-) and exclamation marks (!) are allowed.");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Languages.h"
+
 #include <QChar>
 #include <QString>
 
@@ -15,6 +17,9 @@ inline constexpr char AllowedCharacters[] = " !-0123456789ABCDEFGHIJKLMNOPQRSTUV
 
 // a to z become A to Z; nothing else changes.
 QString ToCapitals(const QString& text);
+// Text in Profile's capitals, its letters folded as Profile folds them (see
+// LanguageProfile::Capitals); English's are ToCapitals after folding accents.
+QString ToCapitals(const QString& text, const LanguageProfile& profile);
 
 bool IsAllowedCharacter(QChar c);
 
@@ -27,6 +32,10 @@ constexpr bool IsStrippedCharacter(QChar c)
 // The word without its spaces, '!' and '-': the letters that occupy cells.
 QString StripWord(const QString& word);
 
+// "letters of the Spanish alphabet (ABC...)", or "letters" for the generic
+// profile: what Profile's words may hold besides digits, spaces, '-' and '!'.
+QString AllowedLetters(const LanguageProfile& profile);
+
 enum class Verdict {
     Acceptable,
     ListFull,         // the list already holds MaxWords words
@@ -38,17 +47,22 @@ enum class Verdict {
 
 struct Check {
     Verdict Result = Verdict::Acceptable;
-    QChar Offending; // the first character that is not allowed
+    QString Offending; // the first character that is not allowed, with its marks
 };
 
-// Length and character check of a text already in capitals.
-Check CheckText(const QString& capitals, bool allowEmpty, int maxLength = MaxLength);
+// Length and character check of a text already in capitals. Its length is
+// counted in letters (a letter with its marks is one), each of which
+// Profile's alphabet must hold.
+Check CheckText(const QString& capitals, bool allowEmpty, int maxLength = MaxLength,
+                const LanguageProfile& profile = Languages::English());
 
 // Everything AddWord checks, in its order, for a word already in capitals.
-Check CheckNewWord(const WordList& list, const QString& capitals, int maxLength = MaxLength);
+Check CheckNewWord(const WordList& list, const QString& capitals, int maxLength = MaxLength,
+                   const LanguageProfile& profile = Languages::English());
 
 // Why check refuses word, as the window and lexigrove-cli say it; empty for an
 // acceptable word and for a full list, which is refused without a word.
-QString RefusalText(const Check& check, const QString& word, int maxLength = MaxLength);
+QString RefusalText(const Check& check, const QString& word, int maxLength = MaxLength,
+                    const LanguageProfile& profile = Languages::English());
 
 } // namespace WordRules

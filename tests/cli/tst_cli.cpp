@@ -462,6 +462,14 @@ private slots:
                                       << "Unknown strategy 'clever'";
         QTest::newRow("bad direction") << QStringList{"make", words, out, "--directions", "E,UP"} << 2
                                        << "Unknown direction 'UP'";
+        QTest::newRow("unknown language")
+            << QStringList{"make", words, out, "--language", "xx"} << 2 << "--language: 'xx' is none of en, es,";
+        QTest::newRow("fold accents into Spanish")
+            << QStringList{"make", words, out, "--language", "es", "--fold-accents"} << 2
+            << "--fold-accents reads the words as English (en), not as --language es.";
+        QTest::newRow("title the language cannot hold") << QStringList{"make", words, out, "--title", "Кот"} << 2
+                                                        << "--title: The string contains an invalid "
+                                                           "character - 'К'.";
 
         QTest::newRow("missing puzzle") << QStringList{"info", Cli.Path("missing.wsp")} << 1
                                         << "Error opening word search puzzle.";
@@ -676,6 +684,81 @@ private slots:
             QVERIFY(Cli.Info(Cli.Path("people.out"), info));
             QCOMPARE(info["design"].toVariant().toStringList(), (QStringList{"CAFE", "MILLER", "ZOE"}));
         }
+    }
+
+    void languages_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("design");
+        QTest::addColumn<QString>("letter"); // one the grid holds beyond A-Z
+        const QByteArray spanish = "ni\xC3\xB1o\na\xC3\xB1o\ncanci\xC3\xB3n\n";
+        QTest::newRow("Spanish, chosen") << spanish << QStringList{} << "es" << QStringList{"AÑO", "CANCION", "NIÑO"}
+                                         << "Ñ";
+        QTest::newRow("Spanish, named") << spanish << QStringList{"--language", "ES"} << "es"
+                                        << QStringList{"AÑO", "CANCION", "NIÑO"} << "Ñ";
+        QTest::newRow("Spanish, folded") << spanish << QStringList{"--fold-accents"} << "en"
+                                         << QStringList{"ANO", "CANCION", "NINO"} << QString();
+        QTest::newRow("Russian") << QByteArray("\xD0\xBF\xD0\xB5\xD1\x87\xD1\x91\xD0\xBD\xD0\xBA\xD0\xB0\n")
+                                 << QStringList{"--language", "auto"} << "ru" << QStringList{"ПЕЧЕНКА"} << "П";
+        QTest::newRow("Greek") << QByteArray("\xCE\x86\xCE\x93\xCE\x93\xCE\x95\xCE\x9B\xCE\x9F\xCE\xA3\n")
+                               << QStringList{} << "el" << QStringList{"ΑΓΓΕΛΟΣ"} << "Γ";
+    }
+
+    // The list's letters choose its language unless --language or
+    // --fold-accents says otherwise; the puzzle holds its letters and says
+    // its language, and a puzzle of A-Z keeps version 1.
+    void languages()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, options);
+        QFETCH(QString, language);
+        QFETCH(QStringList, design);
+        QFETCH(QString, letter);
+        Cli.Write("list.txt", list);
+        QVERIFY(Cli.Succeed(QStringList{"make", "--words", Cli.Path("list.txt"), "--width", "8", "--height", "8",
+                                        "--seed", "2", "-o", Cli.Path("list.wsp")}
+                            + options));
+        QJsonObject info;
+        QVERIFY(Cli.Info(Cli.Path("list.wsp"), info));
+        QCOMPARE(info["language"].toString(), language);
+        QCOMPARE(info["design"].toVariant().toStringList(), design);
+        const QString letters = info["letters"].toVariant().toStringList().join(QString());
+        QCOMPARE(letters.size(), 64);
+        if (!letter.isEmpty())
+            QVERIFY(letters.contains(letter));
+        const QByteArray version = CliRunner::Read(Cli.Path("list.wsp")).split('\n').at(1);
+        QCOMPARE(version, language == "en" ? " 1.00000000000000E+0000\r" : " 2.00000000000000E+0000\r");
+    }
+
+    // A word with a letter of another script than the list's is a typo that
+    // looks right: it is skipped with a note, and --strict fails on it.
+    void mixedScripts()
+    {
+        Cli.Write("mixed.txt", "pizza\npast\xD0\xB0\n");
+        const QStringList make = {"make", "--words", Cli.Path("mixed.txt"), "-o", Cli.Path("mixed.wsp")};
+        const CliRunner::Result result = Cli.Run(make);
+        QCOMPARE(result.ExitCode, 0);
+        QCOMPARE(QString::fromUtf8(result.Err),
+                 QString("lexigrove-cli: %1:2: skipped \"pastа\": its \"а\" is Cyrillic, and the list is Latin.\n")
+                     .arg(Cli.Path("mixed.txt")));
+        QCOMPARE(Cli.Run(make + QStringList{"--strict"}).ExitCode, 1);
+    }
+
+    // place keeps a puzzle's language, and refuses one its words cannot be written in.
+    void placeInAnotherLanguage()
+    {
+        Cli.Write("es.txt", "ni\xC3\xB1o\n");
+        QVERIFY(Cli.Succeed(
+            {"make", "--words", Cli.Path("es.txt"), "--width", "6", "--height", "6", "-o", Cli.Path("es.wsp")}));
+        QVERIFY(Cli.Succeed({"place", Cli.Path("es.wsp"), "--seed", "3"}));
+        QJsonObject info;
+        QVERIFY(Cli.Info(Cli.Path("es.wsp"), info));
+        QCOMPARE(info["language"].toString(), QString("es"));
+        const CliRunner::Result english = Cli.Run({"place", Cli.Path("es.wsp"), "--language", "en"});
+        QCOMPARE(english.ExitCode, 1);
+        QVERIFY2(english.Err.contains("invalid character - '\xC3\x91'"), english.Err.constData());
     }
 
     void manyNotesEndWithACount_data()

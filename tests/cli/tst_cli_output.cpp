@@ -345,9 +345,26 @@ private slots:
         Cli.Write("food.txt", "caf\xC3\xA9\njalape\xC3\xB1o\nbagel\n");
         const QString pdf = Cli.Path("food.pdf");
         const QString folder = Cli.Path("food");
-        QVERIFY(Cli.Run({"sheet", "--words", Cli.Path("food.txt"), "--count", "1", "--seed", "4", "--width", "10",
-                         "--height", "10", "--title", "Year 3's Café", "--footer", "Hillside School", "--wsp-dir",
-                         folder, "--pdf", pdf})
+        QVERIFY(Cli.Run({"sheet",
+                         "--words",
+                         Cli.Path("food.txt"),
+                         "--fold-accents",
+                         "--count",
+                         "1",
+                         "--seed",
+                         "4",
+                         "--width",
+                         "10",
+                         "--height",
+                         "10",
+                         "--title",
+                         "Year 3's Café",
+                         "--footer",
+                         "Hillside School",
+                         "--wsp-dir",
+                         folder,
+                         "--pdf",
+                         pdf})
                     .ExitCode
                 == 0);
         for (const int page : {1, 2}) {

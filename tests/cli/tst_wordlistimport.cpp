@@ -1,3 +1,4 @@
+#include "Languages.h"
 #include "WordList.h"
 #include "WordListImport.h"
 
@@ -11,10 +12,11 @@ class TestWordListImport : public QObject
 
 private:
     // The notes as "line: text", after Words (added in that order) took the list.
-    static QStringList Import(const QByteArray& list, WordListImport::ImportedList& words)
+    static QStringList Import(const QByteArray& list, WordListImport::ImportedList& words,
+                              const LanguageChoice& language = LanguageChoice())
     {
         QStringList notes;
-        for (const WordListImport::LineNote& note : WordListImport::AddWords(words, list).Shown)
+        for (const WordListImport::LineNote& note : WordListImport::AddWords(words, list, language).Shown)
             notes.append(QStringLiteral("%1: %2").arg(note.Line).arg(note.Text));
         return notes;
     }
@@ -95,8 +97,9 @@ private slots:
         QTest::newRow("plain letters") << QByteArray("Horse") << "HORSE" << QString() << "HORSE";
     }
 
-    // Letters with accents become A-Z, in UTF-8 or Latin-1, and the note names
-    // the change; the word keeps its own spelling in capitals beside it.
+    // Read as English (--fold-accents), letters with accents become A-Z, in
+    // UTF-8 or Latin-1, and the note names the change; the word keeps its own
+    // spelling in capitals beside it.
     void accents()
     {
         QFETCH(QByteArray, line);
@@ -104,7 +107,8 @@ private slots:
         QFETCH(QString, note);
         QFETCH(QString, written);
         WordListImport::ImportedList words;
-        QCOMPARE(Import(line + "\r\n", words), note.isEmpty() ? QStringList{} : QStringList{note});
+        QCOMPARE(Import(line + "\r\n", words, LanguageChoice(Languages::EnglishCode)),
+                 note.isEmpty() ? QStringList{} : QStringList{note});
         QCOMPARE(words.Words.Items(), QStringList{word});
         QCOMPARE(words.Written.value(word), written);
     }
@@ -136,7 +140,8 @@ private slots:
         QTest::newRow("apostrophe") << QByteArray("DON'T") << "skipped \"DON'T\": \"'\"" + letters;
         QTest::newRow("typographic apostrophe")
             << QByteArray("don\xE2\x80\x99t") << "skipped \"don’t\": \"’\"" + letters;
-        QTest::newRow("not a Latin letter") << QByteArray("\xCE\xB1\xCE\xB2") << "skipped \"αβ\": \"α\"" + letters;
+        QTest::newRow("not a Latin letter")
+            << QByteArray("\xCE\xB1\xCE\xB2") << "skipped \"αβ\": its \"α\" is Greek, and the list is Latin.";
         QTest::newRow("33 letters") << QByteArray(33, 'a')
                                     << "skipped \"" + QString(33, 'a') + "\": longer than 32 characters.";
         QTest::newRow("long line shown cut")

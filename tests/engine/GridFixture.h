@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Graphemes.h"
 #include "GridView.h"
 #include "TWSGrid.h"
 
@@ -31,7 +32,7 @@ inline QList<QPoint> PlacedWordCells(const TWSGrid& Grid, int Index)
 {
     const PlacedWord& entry = Grid.PlacedWordTable[Index];
     const int d = DirectionIndex(entry.Dir);
-    const qsizetype length = TWSGrid::StripWord(Grid.PlacedWords[Index]).size();
+    const int length = TWSGrid::WordLength(Grid.PlacedWords[Index]);
     QList<QPoint> cells;
     for (int k = 0; k < length; ++k)
         cells.append({entry.StartCol + k * DirectionDeltaCol[d], entry.StartRow + k * DirectionDeltaRow[d]});
@@ -51,9 +52,15 @@ inline void PlaceByHand(TWSGrid& Grid, const QString& Word, int Col, int Row, Di
     std::move_backward(table + i, table + Grid.PlacedWords.Count() - 1, table + Grid.PlacedWords.Count());
     Grid.PlacedWordTable[i] = {Col, Row, Col, Row, D, Found, {}};
     const QList<QPoint> cells = PlacedWordCells(Grid, i);
-    const QString letters = TWSGrid::StripWord(Word);
-    for (qsizetype k = 0; k < cells.size(); ++k)
-        Grid.Letters[cells[k].x()][cells[k].y()] = letters[k].toLatin1();
+    // Characters of Latin-1 are written as their bytes, whatever they are;
+    // other letters join the puzzle's alphabet.
+    const QStringList letters = Graphemes::Split(TWSGrid::StripWord(Word));
+    for (qsizetype k = 0; k < cells.size(); ++k) {
+        const QString& letter = letters[k];
+        Grid.Letters[cells[k].x()][cells[k].y()] = letter.size() == 1 && letter.front().unicode() < 0x80
+                                                       ? letter.front().toLatin1()
+                                                       : Grid.Alphabet.Add(letter);
+    }
     if (!cells.isEmpty()) {
         Grid.PlacedWordTable[i].EndCol = cells.constLast().x();
         Grid.PlacedWordTable[i].EndRow = cells.constLast().y();
@@ -74,24 +81,23 @@ inline std::unique_ptr<TWSGrid> ExampleGrid()
 }
 
 // Everything a successful placement promises, checked from the outside: every
-// set cell holds a capital or a digit and every clear cell none; every design
-// word is placed, in an allowed direction, spelled on set cells inside the
-// grid from its start cell to its end cell.
+// set cell holds a letter of the puzzle's alphabet or a digit and every clear
+// cell none; every design word is placed, in an allowed direction, spelled on
+// set cells inside the grid from its start cell to its end cell.
 inline void VerifyPlacedPuzzle(const TWSGrid& Grid)
 {
     for (int col = 0; col < MaxGridSize; ++col) {
         for (int row = 0; row < MaxGridSize; ++row) {
             const char letter = Grid.Letters[col][row];
             if (Grid.CellMask[col][row])
-                QVERIFY2((letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9'),
-                         qPrintable(QString("cell %1,%2").arg(col).arg(row)));
+                QVERIFY2(!Grid.Alphabet.Letter(letter).isEmpty(), qPrintable(QString("cell %1,%2").arg(col).arg(row)));
             else
                 QCOMPARE(letter, char(0));
         }
     }
     QCOMPARE(Grid.PlacedWords.Items(), Grid.DesignWords.Items());
     for (int i = 0; i < Grid.PlacedWords.Count(); ++i) {
-        const QByteArray stripped = TWSGrid::StripWord(Grid.PlacedWords[i]).toLatin1();
+        const QByteArray stripped = Grid.WordCells(Grid.PlacedWords[i]);
         const PlacedWord& entry = Grid.PlacedWordTable[i];
         QVERIFY(Grid.AllowedDirections & (1u << DirectionIndex(entry.Dir)));
         const QList<QPoint> cells = PlacedWordCells(Grid, i);

@@ -54,7 +54,7 @@ private slots:
         const WordRules::Check check = WordRules::CheckNewWord(list, word);
         QCOMPARE(int(check.Result), verdict);
         if (!offending.isEmpty())
-            QCOMPARE(check.Offending, offending.front());
+            QCOMPARE(check.Offending, offending);
     }
 
     void fullListRefusesFirst()

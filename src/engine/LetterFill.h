@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <span>
+#include <vector>
+
+class CellAlphabet;
+class LanguageProfile;
+class RandomSource;
+
+// The letters that fill the cells no word covers, drawn as often as the
+// language uses them, so that no rare letter gives a word away. English
+// draws A to Z all alike, one draw a cell, as every puzzle always has; the
+// generic profile draws the words' own letters as often as they have them.
+class LetterFill
+{
+public:
+    // Words are the stripped words as codes of Alphabet.
+    LetterFill(const LanguageProfile& Profile, const CellAlphabet& Alphabet, std::span<const QByteArrayView> Words);
+
+    // A to Z, each as likely: the draw is Draw(26) plus 'A'.
+    bool Uniform() const { return Total == 0; }
+    // One filler letter's code.
+    char Draw(RandomSource& Random) const;
+    // Every code the fill can draw, most frequent first.
+    const QByteArray& Codes() const { return Letters; }
+
+private:
+    void Add(char Code, int Weight);
+
+    QByteArray Letters;
+    std::vector<int> Cumulative; // Cumulative[i]: the weights of Letters[0] to Letters[i]
+    int Total = 0;
+};
