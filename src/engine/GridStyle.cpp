@@ -83,6 +83,25 @@ GridGeometry GridStyle::WorksheetGeometry(int Cell)
     return {Cell, line, line};
 }
 
+GridStyle GridStyle::HighContrast(const GridStyle& Screen)
+{
+    GridStyle style = Screen;
+    if (style.Fills) {
+        style.Fills->Border = Qt::black;
+        style.Fills->GridLine = Qt::black;
+        style.Fills->SetCell = Qt::white;
+        style.Fills->ClearCell = Qt::black;
+    }
+    if (style.Letters)
+        style.Letters = QColor(Qt::black);
+    style.Font.setBold(true);
+    if (style.Solution.Letters)
+        style.Solution.Letters = QColor(Qt::black);
+    if (style.Solution.Lines)
+        style.Solution.Lines = QColor(Qt::black);
+    return style;
+}
+
 GridStyle GridStyle::Worksheet(int Cell, bool AnswerKey)
 {
     const QColor lineGrey(0x99, 0x99, 0x99);

@@ -100,6 +100,10 @@ struct GridStyle {
     // Bold black capitals centred in white cells of Cell pixels, thin grey
     // lines beside set cells and round the grid; an answer key adds the bands.
     static GridStyle Worksheet(int Cell, bool AnswerKey);
+    // The screen's look Screen in black on white for low vision: white set
+    // cells and black clear cells, black lines and bold black letters, the
+    // solution's marks black. Only the window shows it.
+    static GridStyle HighContrast(const GridStyle& Screen);
     // Worksheet's geometry alone.
     static GridGeometry WorksheetGeometry(int Cell);
     // The worksheet's letters for cells of Cell pixels: bold, a little over

@@ -155,6 +155,8 @@ public:
     Color SelectionLineColor = Defaults::SelectionLineColor;
     int SelectionLineWidth = Defaults::SelectionLineWidth;
     int CellSize = 0;
+    // The window shows the grid in GridStyle::HighContrast; prints and exports keep their looks.
+    bool HighContrast = false;
 
     // ---- Links to the window --------------------------------------------
     GridView* PaintBox = nullptr; // the paint box of the current mode, with its scroll box
@@ -295,6 +297,8 @@ public:
     QPoint CellCentre(int Col, int Row) const { return ScreenGeometry().CellCentre(Col, Row); }
     // The screen's look: the display fields above, in the paint box's font.
     GridStyle ScreenStyle() const;
+    // What the paint box shows: the screen's look, or its high-contrast form.
+    GridStyle PictureStyle() const;
     // The bitmap export's look: the screen's, with grid lines only beside set cells.
     GridStyle ExportStyle() const;
     // The same with cells of CellSize pixels, the letters scaled with them.

@@ -1,6 +1,7 @@
 #include "TWSGrid.h"
 
 #include "GridView.h"
+#include "PlayMarks.h"
 
 #include <QPainter>
 
@@ -127,10 +128,14 @@ void TWSGrid::DrawKeyCursor(QPainter& Painter) const
     if (!PaintEnabled || Tool != ToolPlaySelection)
         return;
     const QPoint cursor = KeyCursor();
-    const QColor colour = ToQColor(SelectionLineColor);
+    const QColor colour = HighContrast ? QColor(Qt::black) : ToQColor(SelectionLineColor);
     if (KeySelecting) {
-        Painter.setPen(QPen(colour, SelectionLineWidth));
-        Painter.drawLine(CellCentre(KeyStartCol, KeyStartRow), CellCentre(cursor.x(), cursor.y()));
+        // In High Contrast the line would hide the black letters; the outline shows the selection.
+        if (!HighContrast) {
+            Painter.setPen(QPen(colour, SelectionLineWidth));
+            Painter.drawLine(CellCentre(KeyStartCol, KeyStartRow), CellCentre(cursor.x(), cursor.y()));
+        }
+        PlayMarks(*this).DrawSelectionOutline(Painter, {KeyStartCol, KeyStartRow}, cursor);
     }
     // Over the grid lines around the cell and the cell's own outermost pixels,
     // so that the letter stays readable.

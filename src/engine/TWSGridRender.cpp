@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "GridPainter.h"
 #include "GridView.h"
+#include "PlayMarks.h"
 #include "SafeFile.h"
 
 #include <QBuffer>
@@ -30,6 +31,11 @@ GridStyle TWSGrid::ScreenStyle() const
         style.Solution.Lines = ToQColor(HighlightLineColor);
     style.Solution.LineWidth = HighlightLineWidth;
     return style;
+}
+
+GridStyle TWSGrid::PictureStyle() const
+{
+    return HighContrast ? GridStyle::HighContrast(ScreenStyle()) : ScreenStyle();
 }
 
 GridStyle TWSGrid::ExportStyle() const
@@ -63,7 +69,7 @@ void TWSGrid::Render()
 
 void TWSGrid::Render(QImage& Bitmap, qreal DevicePixelRatio) const
 {
-    Render(Bitmap, ScreenStyle(), DevicePixelRatio);
+    Render(Bitmap, PictureStyle(), DevicePixelRatio);
 }
 
 void TWSGrid::Render(QImage& Bitmap, const GridStyle& Style, qreal DevicePixelRatio) const
@@ -86,23 +92,23 @@ void TWSGrid::Draw(QPainter& Painter, const GridStyle& Style) const
 
 GridPainter TWSGrid::PicturePainter()
 {
-    return GridPainter(*this, ScreenStyle(), Picture, Tiles);
+    return GridPainter(*this, PictureStyle(), Picture, Tiles);
 }
 
 void TWSGrid::DrawGridLines(QImage& Bitmap) const
 {
-    GridPainter(*this, ScreenStyle(), Bitmap, Tiles).DrawGridLines();
+    GridPainter(*this, PictureStyle(), Bitmap, Tiles).DrawGridLines();
 }
 
 void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) const
 {
-    GridPainter(*this, ScreenStyle(), Bitmap, Tiles).DrawCells(Col1, Row1, Col2, Row2);
+    GridPainter(*this, PictureStyle(), Bitmap, Tiles).DrawCells(Col1, Row1, Col2, Row2);
 }
 
 void TWSGrid::DrawHighlightLines(QImage& Bitmap) const
 {
     const QRect whole(QPoint(0, 0), Bitmap.deviceIndependentSize().toSize());
-    GridPainter(*this, ScreenStyle(), Bitmap, Tiles).DrawHighlightLines(whole);
+    GridPainter(*this, PictureStyle(), Bitmap, Tiles).DrawHighlightLines(whole);
 }
 
 void TWSGrid::DrawWordLine(QImage& Bitmap, const QString& Word) const
@@ -113,6 +119,8 @@ void TWSGrid::DrawWordLine(QImage& Bitmap, const QString& Word) const
     // One word's line is drawn whatever ShowHighlightLines says.
     GridStyle style = ScreenStyle();
     style.Solution.Lines = ToQColor(HighlightLineColor);
+    if (HighContrast)
+        style = GridStyle::HighContrast(style);
     GridPainter(*this, style, Bitmap, Tiles).DrawWordLines({i});
 }
 
@@ -169,8 +177,11 @@ void TWSGrid::DrawSelectionLine(QPainter& Painter) const
 {
     if (!SelectionVisible || !ShowSelectionLine)
         return;
-    Painter.setPen(QPen(ToQColor(SelectionLineColor), SelectionLineWidth));
-    Painter.drawLine(CellCentre(DragStartCol, DragStartRow), CellCentre(DragEndCol, DragEndRow));
+    if (!HighContrast) {
+        Painter.setPen(QPen(ToQColor(SelectionLineColor), SelectionLineWidth));
+        Painter.drawLine(CellCentre(DragStartCol, DragStartRow), CellCentre(DragEndCol, DragEndRow));
+    }
+    PlayMarks(*this).DrawSelectionOutline(Painter, {DragStartCol, DragStartRow}, {DragEndCol, DragEndRow});
 }
 
 void TWSGrid::PaintBoxPaint()
@@ -184,5 +195,6 @@ void TWSGrid::PaintBoxPaintEvent(QPainter& Painter) const
     if (!PaintEnabled)
         return;
     Painter.drawImage(QPoint(0, 0), Picture);
+    PlayMarks(*this).DrawFoundOutlines(Painter);
     DrawSelectionLine(Painter);
 }
