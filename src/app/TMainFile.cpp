@@ -40,6 +40,7 @@ void TMain::cmdNewClick()
     txtHeight->setText(QString::number(Grid->GridHeight));
     lstDesignWords->clear();
     Grid->DesignWords.Clear();
+    Grid->Extras = {};
     cmdDesignClick();
     Grid->AllowedDirections = Settings->DefaultDirections;
     UpdateDirectionControls();

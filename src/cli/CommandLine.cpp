@@ -8,9 +8,11 @@
 #include "ExportCommand.h"
 #include "ImportCommand.h"
 #include "InfoCommand.h"
+#include "ListsCommand.h"
 #include "MakeCommand.h"
 #include "PlaceCommand.h"
 #include "PrintCommand.h"
+#include "ShapesCommand.h"
 #include "SheetCommand.h"
 
 #include <QCommandLineParser>
@@ -52,6 +54,8 @@ CommandLine::CommandLine()
     Commands.push_back(std::make_unique<ImportCommand>());
     Commands.push_back(std::make_unique<PrintCommand>());
     Commands.push_back(std::make_unique<SheetCommand>());
+    Commands.push_back(std::make_unique<ListsCommand>());
+    Commands.push_back(std::make_unique<ShapesCommand>());
 }
 
 CommandLine::~CommandLine() = default;

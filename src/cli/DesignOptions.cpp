@@ -1,5 +1,6 @@
 #include "DesignOptions.h"
 
+#include "BuiltInShapes.h"
 #include "CliError.h"
 #include "CliFiles.h"
 #include "CliUsage.h"
@@ -12,6 +13,7 @@
 #include "WordRules.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace {
 
@@ -93,7 +95,8 @@ void DesignOptions::AddOptions(QCommandLineParser& parser, TitleRule title)
          QStringLiteral("LIST")},
         {ShapeOption,
          QStringLiteral("Outline of the grid: a text file of rows of 1 or # (set cell) and 0 or . (clear cell), "
-                        "or a PNG or BMP image whose non-black pixels are set cells. Its size is the grid's."),
+                        "or a PNG or BMP image whose non-black pixels are set cells, its size the grid's; or a "
+                        "built-in shape drawn at the grid's size (see shapes), unless a file has its name."),
          QStringLiteral("SHAPE")},
     });
 }
@@ -101,6 +104,7 @@ void DesignOptions::AddOptions(QCommandLineParser& parser, TitleRule title)
 DesignOptions DesignOptions::FromParser(const QCommandLineParser& parser, TitleRule title, QSize defaultSize)
 {
     DesignOptions design;
+    design.SizeGiven = parser.isSet(WidthOption) || parser.isSet(HeightOption);
     design.Width = GridSize(parser, WidthOption, QStringLiteral("width"), defaultSize.width());
     design.Height = GridSize(parser, HeightOption, QStringLiteral("height"), defaultSize.height());
     if (title == TitleRule::PuzzleFile) {
@@ -111,31 +115,46 @@ DesignOptions DesignOptions::FromParser(const QCommandLineParser& parser, TitleR
     if (parser.isSet(DirectionsOption))
         design.AllowedDirections = DirectionBits(parser.value(DirectionsOption));
     if (parser.isSet(ShapeOption)) {
-        const QString fileName = parser.value(ShapeOption);
-        ShapeReader reader;
-        design.Shape = reader.Read(CliFiles::Read(fileName, QString()));
-        if (!design.Shape)
-            throw CliError::Failure(CliFiles::InputName(fileName), reader.ErrorString());
-        const auto mustMatch = [&](const QString& option, int size, int shapeSize) {
-            if (parser.isSet(option) && size != shapeSize)
-                throw CliError::Failure(CliFiles::InputName(fileName),
-                                        QStringLiteral("the shape is %1 x %2 cells, but --%3 is %4.")
-                                            .arg(design.Shape->Width)
-                                            .arg(design.Shape->Height)
-                                            .arg(option)
-                                            .arg(size));
-        };
-        mustMatch(WidthOption, design.Width, design.Shape->Width);
-        mustMatch(HeightOption, design.Height, design.Shape->Height);
-        design.Width = design.Shape->Width;
-        design.Height = design.Shape->Height;
+        const QString name = parser.value(ShapeOption);
+        if (BuiltInShapes::Names().contains(name) && !QFileInfo::exists(name))
+            design.BuiltInShape = name;
+        else
+            design.ReadShapeFile(parser, name);
     }
     return design;
+}
+
+void DesignOptions::ReadShapeFile(const QCommandLineParser& parser, const QString& fileName)
+{
+    ShapeReader reader;
+    Shape = reader.Read(CliFiles::Read(fileName, QString()));
+    if (!Shape)
+        throw CliError::Failure(CliFiles::InputName(fileName), reader.ErrorString());
+    const auto mustMatch = [&](const QString& option, int size, int shapeSize) {
+        if (parser.isSet(option) && size != shapeSize)
+            throw CliError::Failure(CliFiles::InputName(fileName),
+                                    QStringLiteral("the shape is %1 x %2 cells, but --%3 is %4.")
+                                        .arg(Shape->Width)
+                                        .arg(Shape->Height)
+                                        .arg(option)
+                                        .arg(size));
+    };
+    mustMatch(WidthOption, Width, Shape->Width);
+    mustMatch(HeightOption, Height, Shape->Height);
+    Width = Shape->Width;
+    Height = Shape->Height;
+    SizeGiven = true;
 }
 
 QStringList DesignOptions::InputFiles(const QCommandLineParser& parser)
 {
     return parser.values(ShapeOption);
+}
+
+void DesignOptions::SetSquare(int side)
+{
+    Width = side;
+    Height = side;
 }
 
 void DesignOptions::SetFileTitle(const QString& printed)
@@ -163,7 +182,13 @@ void DesignOptions::ApplyTo(TWSGrid& grid) const
     grid.GridWidth = Width;
     grid.GridHeight = Height;
     grid.FillMask(1);
-    if (Shape) {
+    if (!BuiltInShape.isEmpty()) {
+        const CellBlock<std::uint8_t> mask = BuiltInShapes::Mask(BuiltInShape, Width, Height).value();
+        for (int col = 0; col < Width; ++col) {
+            for (int row = 0; row < Height; ++row)
+                grid.CellMask[col][row] = mask[col][row];
+        }
+    } else if (Shape) {
         for (int col = 0; col < Width; ++col) {
             for (int row = 0; row < Height; ++row)
                 grid.CellMask[col][row] = Shape->Mask[col][row];

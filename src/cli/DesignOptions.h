@@ -38,6 +38,10 @@ public:
     // other characters left out, cut to the rule's length.
     void SetFileTitle(const QString& printed);
     QSize Size() const { return {Width, Height}; }
+    // Whether --width, --height or a shape file gave the size, or it is the default.
+    bool IsSizeGiven() const { return SizeGiven; }
+    // A square grid of Side cells, a built-in shape drawn at that size.
+    void SetSquare(int side);
 
     // Title, size, cell mask and allowed directions of a new puzzle, the
     // title in the capitals of the grid's language (set it first); throws
@@ -46,11 +50,15 @@ public:
 
 private:
     QString FileTitle(const LanguageProfile& profile) const;
+    // The shape file FileName, whose size the grid takes.
+    void ReadShapeFile(const QCommandLineParser& parser, const QString& fileName);
 
     QString Title; // as given
     bool TitleIsPrinted = false;
     int Width = Defaults::GridWidth;
     int Height = Defaults::GridHeight;
     std::uint8_t AllowedDirections = Defaults::Directions;
-    std::optional<CellShape> Shape;
+    bool SizeGiven = false;
+    std::optional<CellShape> Shape; // read from a file
+    QString BuiltInShape;           // or drawn at the grid's size
 };

@@ -3,6 +3,7 @@
 #include "CliError.h"
 #include "CliFiles.h"
 #include "Diagnostic.h"
+#include "HiddenMessage.h"
 #include "LanguageProfile.h"
 #include "Languages.h"
 #include "Puzzle.h"
@@ -68,6 +69,10 @@ QJsonObject InfoJson(const TWSGrid& grid)
         {QStringLiteral("placed"), PuzzleJson::PlacedWords(grid)},
         {QStringLiteral("design"), QJsonArray::fromStringList(grid.DesignWords.Items())},
         {QStringLiteral("mode"), grid.PlayMode},
+        {QStringLiteral("level"), grid.Extras.Level},
+        {QStringLiteral("message"), grid.Extras.Message},
+        {QStringLiteral("secret"), QJsonArray::fromStringList(grid.Extras.SecretWords.Items())},
+        {QStringLiteral("secretWords"), PuzzleJson::SecretWords(grid)},
     };
 }
 
@@ -115,7 +120,19 @@ void WriteSummary(QTextStream& out, const TWSGrid& grid)
             << ")\n";
     }
     out << "Design words (" << grid.DesignWords.Count()
-        << "): " << PrintableWords(grid.DesignWords).join(QStringLiteral(", ")) << "\n\n";
+        << "): " << PrintableWords(grid.DesignWords).join(QStringLiteral(", ")) << '\n';
+    if (grid.Extras.Level != 0)
+        out << "Level:      " << grid.Extras.Level << '\n';
+    if (!grid.Extras.Message.isEmpty())
+        out << "Message:    " << Diagnostic::Printable(grid.Extras.Message) << '\n';
+    if (!grid.Extras.SecretWords.IsEmpty())
+        out << "Secret words (" << grid.Extras.SecretWords.Count()
+            << "): " << PrintableWords(grid.Extras.SecretWords).join(QStringLiteral(", ")) << '\n';
+    for (const PlacedSecret& secret : grid.Extras.PlacedSecrets)
+        out << "  *" << Diagnostic::Printable(secret.Word) << "  " << DirectionName(secret.Place.Dir) << "  ("
+            << secret.Place.StartCol << ", " << secret.Place.StartRow << ") to (" << secret.Place.EndCol << ", "
+            << secret.Place.EndRow << ")\n";
+    out << '\n';
 
     // The grid as the puzzle shows it: letters of set cells, blanks for clear ones.
     for (int row = 0; row < grid.GridHeight; ++row) {
@@ -146,6 +163,12 @@ QString WriteReadings(QTextStream& out, const TWSGrid& grid)
         out << readings[i] << '\n';
         repeated = repeated || readings[i] != 1;
     }
+    const bool message = !grid.Extras.Message.isEmpty();
+    const bool spelled = !message || HiddenMessage::Spelled(grid);
+    if (message)
+        out << "Hidden message\t" << (spelled ? "spelled" : "not spelled") << '\n';
+    if (!spelled)
+        return QStringLiteral("The leftover letters do not spell the hidden message.");
     if (outside)
         return repeated
                    ? QStringLiteral("Some words lie outside the grid, and some can be read in more than one place.")
@@ -159,8 +182,10 @@ void InfoCommand::AddOptions(QCommandLineParser& parser) const
 {
     parser.addOption({JsonOption, QStringLiteral("Print one JSON object instead of the summary. Not with --check.")});
     parser.addOption(
-        {CheckOption, QStringLiteral("List every placed word with the number of places it can be read from; "
-                                     "exit code 1 when one is not read exactly once or lies outside the grid.")});
+        {CheckOption, QStringLiteral("List every placed word with the number of places it can be read from, and "
+                                     "whether the leftover letters spell the hidden message; exit code 1 when a "
+                                     "word is not read exactly once or lies outside the grid, or the message is "
+                                     "not spelled.")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The puzzle file; - reads standard input."),
                                  QStringLiteral("FILE.wsp"));
 }

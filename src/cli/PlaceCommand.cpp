@@ -2,6 +2,7 @@
 
 #include "CliError.h"
 #include "CliFiles.h"
+#include "ExtrasChoice.h"
 #include "LanguageChoice.h"
 #include "LanguageProfile.h"
 #include "PlacementChoice.h"
@@ -20,6 +21,7 @@ void PlaceCommand::AddOptions(QCommandLineParser& parser) const
 {
     PlacementChoice::AddOptions(parser);
     LanguageChoice::AddOptions(parser);
+    ExtrasChoice::AddOptions(parser);
     parser.addOption({{OutputOption, QStringLiteral("output")},
                       QStringLiteral("The puzzle file to write (default: FILE.wsp itself, or standard output for -); "
                                      "- writes standard output."),
@@ -31,8 +33,10 @@ void PlaceCommand::AddOptions(QCommandLineParser& parser) const
 void PlaceCommand::Run(const QCommandLineParser& parser) const
 {
     const QString fileName = SingleArgument(parser, QStringLiteral("FILE.wsp"));
+    CliFiles::AtMostOneStandardInput(QStringList{fileName} + ExtrasChoice::InputFiles(parser));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
     const LanguageChoice language = LanguageChoice::FromParser(parser);
+    const ExtrasChoice extras = ExtrasChoice::FromParser(parser, language);
 
     Puzzle puzzle;
     puzzle.Load(fileName);
@@ -50,6 +54,7 @@ void PlaceCommand::Run(const QCommandLineParser& parser) const
         }
         puzzle.Grid().Language = profile.Code();
     }
+    extras.ApplyTo(puzzle.Grid());
     placement.Place(puzzle.Grid());
     // Without -o the puzzle goes back where it came from: into its file, or out for standard input.
     puzzle.Save(parser.isSet(OutputOption) ? parser.value(OutputOption) : fileName);

@@ -2,10 +2,14 @@
 
 #include "CliError.h"
 #include "CliUsage.h"
+#include "DifficultyLevel.h"
+#include "HiddenMessage.h"
 
 #include <QCommandLineParser>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -13,6 +17,8 @@ namespace {
 const QString SeedOption = QStringLiteral("seed");
 const QString StrategyOption = QStringLiteral("strategy");
 const QString UniqueOption = QStringLiteral("unique");
+const QString LevelOption = QStringLiteral("level");
+const QString DirectionsOption = QStringLiteral("directions");
 constexpr qint64 LargestSeed = std::numeric_limits<std::uint32_t>::max();
 
 // What would place the words, after Choice failed on Grid: the smallest
@@ -52,6 +58,13 @@ void PlacementChoice::AddOptions(QCommandLineParser& parser)
                       QStringLiteral("random|dense")});
     parser.addOption(
         {UniqueOption, QStringLiteral("A fair puzzle: no listed word can be read anywhere but where it lies.")});
+    parser.addOption({LevelOption,
+                      QStringLiteral("Difficulty %1 to %2: 1 across and down only; 2 also diagonally down and up to "
+                                     "the right; 3 all eight directions; 4 all eight, --unique, and a fill drawn "
+                                     "toward the words' own letters. --directions overrides its directions.")
+                          .arg(DifficultyLevel::Easiest)
+                          .arg(DifficultyLevel::Hardest),
+                      QStringLiteral("N")});
 }
 
 PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
@@ -69,19 +82,70 @@ PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
         parser, StrategyOption, QStringLiteral("strategy"),
         {{"random", PlacementStrategy::Random}, {"dense", PlacementStrategy::Dense}});
     choice.Unique = parser.isSet(UniqueOption);
+    if (parser.isSet(LevelOption)) {
+        const QString text = parser.value(LevelOption);
+        const std::optional<qint64> level =
+            CliUsage::WholeNumber(text, DifficultyLevel::Easiest, DifficultyLevel::Hardest);
+        if (!level)
+            throw CliError::Usage(QStringLiteral("The level must be %1, 2, 3 or %2, not '%3'.")
+                                      .arg(DifficultyLevel::Easiest)
+                                      .arg(DifficultyLevel::Hardest)
+                                      .arg(text));
+        choice.Level = int(*level);
+    }
+    // Only the commands that design a grid have --directions; optionNames asks without a warning.
+    choice.DirectionsGiven = parser.optionNames().contains(DirectionsOption);
     return choice;
+}
+
+bool PlacementChoice::TryPlace(TWSGrid& grid) const
+{
+    const int level = Level.value_or(grid.Extras.Level);
+    if (Level && !DirectionsGiven)
+        grid.AllowedDirections = DifficultyLevel::Directions(*Level);
+    grid.Extras.Level = level;
+    grid.Random.SetFixedSeed(Seed);
+    if (!grid.PlaceWords(PlacementOptions{Strategy, Unique || DifficultyLevel::Unique(level),
+                                          DifficultyLevel::WordLetterFill(level)}))
+        return false;
+    grid.SetHighlight(HighlightMode::AllWords);
+    return true;
+}
+
+void PlacementChoice::Fail(const TWSGrid& grid) const
+{
+    const QString letterless = grid.LetterlessWordFailure();
+    if (!letterless.isEmpty())
+        throw CliError::Failure(QString(), letterless);
+    if (!grid.MessageFailure.isEmpty())
+        throw CliError::Failure(QString(), grid.MessageFailure);
+    PlacementChoice used = *this;
+    used.Unique = Unique || DifficultyLevel::Unique(grid.Extras.Level);
+    throw CliError::Failure(QString(), TWSGrid::PlacementFailure + QLatin1Char(' ') + Advice(grid, used));
 }
 
 void PlacementChoice::Place(TWSGrid& grid) const
 {
-    grid.Random.SetFixedSeed(Seed);
-    if (!grid.PlaceWords(PlacementOptions{Strategy, Unique})) {
-        const QString letterless = grid.LetterlessWordFailure();
-        if (!letterless.isEmpty())
-            throw CliError::Failure(QString(), letterless);
-        throw CliError::Failure(QString(), TWSGrid::PlacementFailure + QLatin1Char(' ') + Advice(grid, *this));
+    if (!TryPlace(grid))
+        Fail(grid);
+}
+
+void PlacementChoice::PlaceOnSmallestSquare(TWSGrid& grid, const std::function<void(int side)>& layOut) const
+{
+    qsizetype longest = 0;
+    for (const QString& word : grid.DesignWords.Items() + grid.Extras.SecretWords.Items())
+        longest = std::max(longest, TWSGrid::StripWord(word).size());
+    const auto letters = int(HiddenMessage::Letters(grid.Extras.Message).size());
+    int side = std::max({MinGridSize, int(longest), int(std::ceil(std::sqrt(letters + longest)))});
+    for (;; ++side) {
+        layOut(side);
+        if (TryPlace(grid))
+            return;
+        // A larger square leaves more cells free, so once the words leave
+        // too many, no larger one helps.
+        if (side >= MaxGridSize || grid.MessageFailure.isEmpty() || grid.MessageNearestFree > letters)
+            Fail(grid);
     }
-    grid.SetHighlight(HighlightMode::AllWords);
 }
 
 PlacementChoice PlacementChoice::ForPuzzle(int index) const

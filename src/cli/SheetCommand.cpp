@@ -4,7 +4,9 @@
 #include "CliFiles.h"
 #include "CliUsage.h"
 #include "DesignOptions.h"
+#include "ExtrasChoice.h"
 #include "LanguageChoice.h"
+#include "NewPuzzle.h"
 #include "PdfOutput.h"
 #include "PlacementChoice.h"
 #include "PrintJob.h"
@@ -54,7 +56,8 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
 {
     parser.addOption({WordsOption,
                       QStringLiteral("A word list, one word per line, in UTF-8 or Latin-1 (required; may be repeated; "
-                                     "- reads standard input). With several lists the puzzles take them in turn."),
+                                     "- reads standard input, @NAME the ready list NAME). With several lists the "
+                                     "puzzles take them in turn, or with --pick each draws from them all."),
                       QStringLiteral("LIST.txt")});
     parser.addOption(
         {CountOption, QStringLiteral("How many puzzles, 1 to %1 (required).").arg(MostPuzzles), QStringLiteral("N")});
@@ -62,6 +65,7 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
     LanguageChoice::AddOptions(parser);
     DesignOptions::AddOptions(parser, DesignOptions::TitleRule::Worksheet);
     PlacementChoice::AddOptions(parser);
+    ExtrasChoice::AddOptions(parser);
     PdfOutput::AddOptions(parser);
     WorksheetChoice::AddOptions(parser, true);
     parser.addOption({WspDirOption,
@@ -74,9 +78,10 @@ void SheetCommand::AddOptions(QCommandLineParser& parser) const
 void SheetCommand::Run(const QCommandLineParser& parser) const
 {
     const QStringList listFiles = CliUsage::RequiredValues(parser, WordsOption) + parser.positionalArguments();
-    CliFiles::AtMostOneStandardInput(listFiles + DesignOptions::InputFiles(parser));
+    CliFiles::AtMostOneStandardInput(listFiles + DesignOptions::InputFiles(parser) + ExtrasChoice::InputFiles(parser));
     const int count = PuzzleCount(CliUsage::RequiredValue(parser, CountOption));
     const PlacementChoice placement = PlacementChoice::FromParser(parser);
+    const std::optional<int> pick = WordListImport::PickCount(parser);
     const WorksheetChoice worksheet = WorksheetChoice::FromParser(parser, true);
     const LanguageChoice language = LanguageChoice::FromParser(parser);
     if (parser.isSet(WspDirOption) && parser.value(WspDirOption) == CliFiles::StandardStream)
@@ -87,9 +92,9 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
     // largest grid unless told otherwise, and refuses a larger one.
     const bool largePrint = worksheet.Options.LargePrint;
     const int largePrintSide = WorksheetPage::LargePrintMostCells;
-    DesignOptions design = DesignOptions::FromParser(
-        parser, DesignOptions::TitleRule::Worksheet,
-        largePrint ? QSize(largePrintSide, largePrintSide) : DesignOptions::DefaultSize);
+    DesignOptions design =
+        DesignOptions::FromParser(parser, DesignOptions::TitleRule::Worksheet,
+                                  largePrint ? QSize(largePrintSide, largePrintSide) : DesignOptions::DefaultSize);
     if (const QString refusal = WorksheetPage::LargePrintRefusal(design.Size()); largePrint && !refusal.isEmpty())
         throw CliError::Usage(QStringLiteral("--large-print: ") + refusal);
     design.SetFileTitle(worksheet.Options.Title.value_or(QString()));
@@ -98,15 +103,15 @@ void SheetCommand::Run(const QCommandLineParser& parser) const
     std::vector<WordListImport::ImportedList> lists;
     for (const QString& list : listFiles)
         lists.push_back(WordListImport::ReadFile(list, WordListImport::Strict(parser), language));
+    const ExtrasChoice extras = ExtrasChoice::FromParser(parser, language);
 
     std::vector<std::unique_ptr<Puzzle>> puzzles;
     for (int i = 0; i < count; ++i) {
         auto& puzzle = puzzles.emplace_back(std::make_unique<Puzzle>());
-        const WordListImport::ImportedList& words = lists.at(std::size_t(i) % lists.size());
-        puzzle->Grid().Language = words.Language;
-        design.ApplyTo(puzzle->Grid());
-        puzzle->Grid().DesignWords.Assign(words.Words);
-        placement.ForPuzzle(i).Place(puzzle->Grid());
+        const PlacementChoice puzzlePlacement = placement.ForPuzzle(i);
+        const WordListImport::ImportedList words =
+            pick ? WordListImport::Pick(lists, *pick, puzzlePlacement.Seed) : lists.at(std::size_t(i) % lists.size());
+        MakePuzzle(puzzle->Grid(), design, words, extras, puzzlePlacement);
         puzzle->WriteWordsAs(words.Written);
         // Every placed word is marked, for the answer keys' bands.
         puzzle->ShowSolution(true);

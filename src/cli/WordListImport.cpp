@@ -3,9 +3,12 @@
 #include "CellBlock.h"
 #include "CliError.h"
 #include "CliFiles.h"
+#include "CliUsage.h"
 #include "Diagnostic.h"
 #include "LanguageProfile.h"
 #include "Languages.h"
+#include "RandomSource.h"
+#include "ReadyWordLists.h"
 #include "WordListFile.h"
 #include "WordRules.h"
 
@@ -17,6 +20,7 @@ namespace WordListImport {
 namespace {
 
     const QString StrictOption = QStringLiteral("strict");
+    const QString PickOption = QStringLiteral("pick");
     constexpr QByteArrayView Utf8Bom = "\xEF\xBB\xBF";
     // A skipped line is shown up to this many characters.
     constexpr qsizetype ShownLength = 40;
@@ -72,6 +76,18 @@ namespace {
             break;
         }
         return {};
+    }
+
+    QByteArray ListBytes(const QString& fileName)
+    {
+        if (!fileName.startsWith(ReadyListMark))
+            return CliFiles::Read(fileName, WordListFile::ReadFailure);
+        const std::optional<QByteArray> ready = ReadyWordLists::Bytes(fileName.mid(1));
+        if (!ready)
+            throw CliError::Usage(QStringLiteral("There is no ready word list '%1' (see 'lexigrove-cli lists'; "
+                                                 "name a file ./%2).")
+                                      .arg(fileName.mid(1), fileName));
+        return *ready;
     }
 
 } // namespace
@@ -132,6 +148,50 @@ void AddOptions(QCommandLineParser& parser)
     parser.addOption(
         {StrictOption, QStringLiteral("Fail, writing nothing, when a line of a word list is skipped or its "
                                       "spelling changed (the lines are named either way).")});
+    parser.addOption(
+        {PickOption,
+         QStringLiteral("Take N words (1 to %1) at random, by the seed, from the word lists given.").arg(MaxWords),
+         QStringLiteral("N")});
+}
+
+std::optional<int> PickCount(const QCommandLineParser& parser)
+{
+    if (!parser.isSet(PickOption))
+        return std::nullopt;
+    const QString text = parser.value(PickOption);
+    const std::optional<qint64> count = CliUsage::WholeNumber(text, 1, MaxWords);
+    if (!count)
+        throw CliError::Usage(
+            QStringLiteral("--pick takes a number of words from 1 to %1, not '%2'.").arg(MaxWords).arg(text));
+    return int(*count);
+}
+
+ImportedList Pick(const std::vector<ImportedList>& lists, int count, std::optional<std::uint32_t> seed)
+{
+    RandomSource random;
+    random.SetFixedSeed(seed);
+    random.Reseed();
+    QHash<QString, QString> pool; // each word once, as the first list that has it wrote it
+    for (const ImportedList& list : lists) {
+        for (const QString& word : list.Words.Items()) {
+            if (!pool.contains(word))
+                pool.insert(word, list.Written.value(word));
+        }
+    }
+    QStringList words = pool.keys();
+    words.sort();
+    if (words.size() < count)
+        throw CliError::Failure(
+            QString(), QStringLiteral("--pick %1: the word lists hold only %2 words.").arg(count).arg(words.size()));
+    // A partial shuffle: each of the first Count places gets a word not drawn before.
+    ImportedList picked;
+    picked.Language = lists.front().Language;
+    for (int i = 0; i < count; ++i) {
+        words.swapItemsAt(i, i + random.Draw(int(words.size()) - i));
+        picked.Words.Add(words[i]);
+        picked.Written.insert(words[i], pool.value(words[i]));
+    }
+    return picked;
 }
 
 bool Strict(const QCommandLineParser& parser)
@@ -143,7 +203,7 @@ ImportedList ReadFile(const QString& fileName, bool strict, const LanguageChoice
 {
     const QString name = CliFiles::InputName(fileName);
     ImportedList words;
-    const Notes notes = AddWords(words, CliFiles::Read(fileName, WordListFile::ReadFailure), language);
+    const Notes notes = AddWords(words, ListBytes(fileName), language);
     for (const LineNote& note : notes.Shown)
         Diagnostic::WriteLine(QStringLiteral("%1:%2: %3").arg(name).arg(note.Line).arg(note.Text));
     if (const qsizetype rest = notes.Count - notes.Shown.size(); rest > 0)

@@ -8,6 +8,11 @@
 #include "LanguageChoice.h"
 #include "WordList.h"
 
+#include <optional>
+#include <vector>
+
+#include <cstdint>
+
 class QCommandLineParser;
 
 // The --words lists of lexigrove-cli, read as people have them: each line in
@@ -47,11 +52,21 @@ struct ImportedList {
 // Words and notes the lines skipped or changed.
 Notes AddWords(ImportedList& words, const QByteArray& list, const LanguageChoice& language = LanguageChoice());
 
-// --strict: a line skipped or changed fails the command.
+// --strict: a line skipped or changed fails the command; --pick N: N words
+// drawn from the lists.
 void AddOptions(QCommandLineParser& parser);
 bool Strict(const QCommandLineParser& parser);
+// The --pick count; none without the option, wrong usage for a count that is no word count.
+std::optional<int> PickCount(const QCommandLineParser& parser);
 
-// The words of the list in a file ("-": standard input), with a line on
+// How a ready word list is named where a file is taken: @animals.
+inline constexpr QChar ReadyListMark = u'@';
+
+// Count words of Lists together, drawn at random with Seed (none: from the
+// clock); throws CliError when they hold fewer.
+ImportedList Pick(const std::vector<ImportedList>& lists, int count, std::optional<std::uint32_t> seed);
+
+// The words of the list in a file ("-": standard input; @NAME: the ready list NAME), with a line on
 // standard error for each note shown and one for the rest; throws CliError
 // when the file cannot be read, gives no word at all, or, when Strict, has
 // any note.

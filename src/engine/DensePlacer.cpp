@@ -1,5 +1,7 @@
 #include "DensePlacer.h"
 
+#include "LongestFirst.h"
+
 #include "RandomSource.h"
 #include "UniqueGuard.h"
 
@@ -34,23 +36,10 @@ bool DensePlacer::Place(std::span<const QByteArrayView> Words, CellBlock<char>& 
         ResetWorkArea();
         if (Guard)
             Guard->Reset();
-        if (PlaceAll(Words, LongestFirst(Words), Letters, Places))
+        if (PlaceAll(Words, LongestFirst(Words, Random), Letters, Places))
             return true;
     }
     return false;
-}
-
-QList<int> DensePlacer::LongestFirst(std::span<const QByteArrayView> Words)
-{
-    // Shuffled first, so that words of equal length come in a new order on every attempt.
-    QList<int> order(qsizetype(Words.size()));
-    for (int i = 0; i < order.size(); ++i) {
-        const int j = Random.Draw(i + 1);
-        order[i] = order[j];
-        order[j] = i;
-    }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return Words[a].size() > Words[b].size(); });
-    return order;
 }
 
 bool DensePlacer::PlaceAll(std::span<const QByteArrayView> Words, const QList<int>& Order, CellBlock<char>& Letters,
@@ -70,19 +59,7 @@ bool DensePlacer::PlaceAll(std::span<const QByteArrayView> Words, const QList<in
 void DensePlacer::ResetWorkArea()
 {
     Taken.clear();
-    // Neighbours that are clear or outside the grid block from the start.
-    for (int col = 0; col < Width; ++col) {
-        for (int row = 0; row < Height; ++row) {
-            std::uint8_t blocked = 0;
-            for (int d = 0; d < DirectionCount; ++d) {
-                const int c = col + DirectionDeltaCol[d];
-                const int r = row + DirectionDeltaRow[d];
-                if (c < 0 || c >= Width || r < 0 || r >= Height || !Mask[c][r])
-                    ++blocked;
-            }
-            Blocked[col][row] = blocked;
-        }
-    }
+    Blocked.Reset(Mask, Width, Height);
 }
 
 void DensePlacer::Write(CellBlock<char>& Letters, QByteArrayView Word, const WordPlace& Place)
@@ -94,29 +71,12 @@ void DensePlacer::Write(CellBlock<char>& Letters, QByteArrayView Word, const Wor
     for (const char letter : Word) {
         if (Letters[col][row] == 0) {
             Taken.push_back({std::uint8_t(col), std::uint8_t(row)});
-            for (int d = 0; d < DirectionCount; ++d) {
-                const int c = col + DirectionDeltaCol[d];
-                const int r = row + DirectionDeltaRow[d];
-                if (c >= 0 && c < Width && r >= 0 && r < Height)
-                    ++Blocked[c][r];
-            }
+            Blocked.Take(col, row);
         }
         Letters[col][row] = letter;
         col += dc;
         row += dr;
     }
-}
-
-int DensePlacer::Contact(int Col, int Row, Direction D, int Length) const
-{
-    // Neighbours of the walk that are taken, clear or outside the grid: a word
-    // that hugs the edges and the words already placed leaves room for the others.
-    const int dc = DirectionDeltaCol[DirectionIndex(D)];
-    const int dr = DirectionDeltaRow[DirectionIndex(D)];
-    int contact = 0;
-    for (int k = 0; k < Length; ++k, Col += dc, Row += dr)
-        contact += Blocked[Col][Row];
-    return contact;
 }
 
 template <typename Visit>
@@ -174,7 +134,7 @@ void DensePlacer::ForEachCrossingFit(QByteArrayView Word, const CellBlock<char>&
 
 DensePlacer::Candidate DensePlacer::MakeCandidate(int Col, int Row, Direction D, int Length, int Crossings) const
 {
-    Candidate candidate{Crossings * CrossingWeight + Contact(Col, Row, D, Length), {Col, Row, 0, 0, D}};
+    Candidate candidate{Crossings * CrossingWeight + Blocked.Contact(Col, Row, D, Length), {Col, Row, 0, 0, D}};
     WalkEnd(Col, Row, D, Length, candidate.Place.EndCol, candidate.Place.EndRow);
     return candidate;
 }
@@ -250,7 +210,7 @@ bool DensePlacer::TakeFirstAllowed(int Id, int Length, CellBlock<char>& Letters,
         const auto first = ByCrossings.Sorted.begin() + ByCrossings.Starts[std::size_t(level)];
         const auto last = ByCrossings.Sorted.begin() + ByCrossings.Starts[std::size_t(level) + 1];
         for (auto fit = first; fit != last; ++fit)
-            fit->Contact = Contact(fit->Col, fit->Row, fit->Dir, Length);
+            fit->Contact = Blocked.Contact(fit->Col, fit->Row, fit->Dir, Length);
         ByContact.Build(std::span<const Fit>(first, last), maxContact, [](const Fit& fit) { return fit.Contact; });
         std::vector<Fit>& ties = ByContact.Sorted;
         for (int tie = 0; tie <= maxContact; ++tie) {

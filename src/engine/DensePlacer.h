@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockedNeighbours.h"
 #include "CellBlock.h"
 #include "WordWalk.h"
 
@@ -76,8 +77,6 @@ private:
     bool TakeFirstAllowed(int Id, int Length, CellBlock<char>& Letters, WordPlace& Place);
     void ResetWorkArea();
     void Write(CellBlock<char>& Letters, QByteArrayView Word, const WordPlace& Place);
-    int Contact(int Col, int Row, Direction D, int Length) const;
-    QList<int> LongestFirst(std::span<const QByteArrayView> Words);
 
     const CellBlock<std::uint8_t>& Mask;
     const int Width;
@@ -85,8 +84,7 @@ private:
     const std::uint8_t AllowedDirections;
     RandomSource& Random;
     UniqueGuard* const Guard;
-    // For every cell, how many of its eight neighbours are outside the grid, clear or taken.
-    CellBlock<std::uint8_t> Blocked{};
+    BlockedNeighbours Blocked;
     std::vector<Cell> Taken; // the cells that hold a letter, in the order they got it
     // Kept for their memory: the guarded search runs for every word.
     std::vector<Fit> Fits;

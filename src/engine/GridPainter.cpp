@@ -404,16 +404,11 @@ void GridPainter::DrawWordBands(const QRect& Area)
         const QRect rect = CellRect(col, row);
         return QPointF(rect.left() + cell / 2, rect.top() + cell / 2);
     };
-    // A band is a rectangle with round ends, laid along the word from the
-    // centre of its first cell to the centre of its last.
     std::vector<QPainterPath> shapes;
     shapes.reserve(words.size());
     for (const int i : words) {
         const PlacedWord& entry = Grid.PlacedWordTable[i];
-        const QLineF axis(centre(entry.StartCol, entry.StartRow), centre(entry.EndCol, entry.EndRow));
-        QPainterPath band;
-        band.addRoundedRect(QRectF(-width / 2, -width / 2, axis.length() + width, width), width / 2, width / 2);
-        shapes.push_back(QTransform().translate(axis.x1(), axis.y1()).rotate(-axis.angle()).map(band));
+        shapes.push_back(BandPath(centre(entry.StartCol, entry.StartRow), centre(entry.EndCol, entry.EndRow), width));
     }
     QPainter& painter = Painter();
     painter.save();
@@ -431,6 +426,14 @@ void GridPainter::DrawWordBands(const QRect& Area)
     for (std::size_t k = 0; k < shapes.size(); ++k)
         painter.strokePath(shapes[k], QPen(colours(k).Outline, outline));
     painter.restore();
+}
+
+QPainterPath GridPainter::BandPath(QPointF From, QPointF To, double Width)
+{
+    const QLineF axis(From, To);
+    QPainterPath band;
+    band.addRoundedRect(QRectF(-Width / 2, -Width / 2, axis.length() + Width, Width), Width / 2, Width / 2);
+    return QTransform().translate(axis.x1(), axis.y1()).rotate(-axis.angle()).map(band);
 }
 
 void GridPainter::DrawHighlightLines(const QRect& Area)

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <array>
 #include <optional>
@@ -42,6 +43,10 @@ public:
     void DrawHighlightLines(const QRect& Area);
     // The lines of the placed words numbered Words.
     void DrawWordLines(const std::vector<int>& Words);
+
+    // An answer key's band: a rectangle Width across with round ends, laid
+    // from the centre From of a word's first cell to the centre To of its last.
+    static QPainterPath BandPath(QPointF From, QPointF To, double Width);
 
 private:
     QPainter& Painter();

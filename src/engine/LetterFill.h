@@ -17,8 +17,11 @@ class RandomSource;
 class LetterFill
 {
 public:
-    // Words are the stripped words as codes of Alphabet.
-    LetterFill(const LanguageProfile& Profile, const CellAlphabet& Alphabet, std::span<const QByteArrayView> Words);
+    // Words are the stripped words as codes of Alphabet. TowardWords draws
+    // half the letters, on average, from the words' own letters as often as
+    // they have them, so that false starts abound.
+    LetterFill(const LanguageProfile& Profile, const CellAlphabet& Alphabet, std::span<const QByteArrayView> Words,
+               bool TowardWords = false);
 
     // A to Z, each as likely: the draw is Draw(26) plus 'A'.
     bool Uniform() const { return Total == 0; }

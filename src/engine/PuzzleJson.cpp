@@ -34,6 +34,16 @@ QJsonArray AllowedDirections(std::uint8_t Allowed)
     return names;
 }
 
+QJsonObject PlaceObject(const QString& Word, const WordPlace& Place)
+{
+    return {
+        {QStringLiteral("word"), Word},
+        {QStringLiteral("start"), Cell(Place.StartCol, Place.StartRow)},
+        {QStringLiteral("end"), Cell(Place.EndCol, Place.EndRow)},
+        {QStringLiteral("direction"), QLatin1String(DirectionNames[DirectionIndex(Place.Dir)])},
+    };
+}
+
 } // namespace
 
 QString PuzzleJson::TextDirection(const QString& Language)
@@ -63,19 +73,23 @@ QJsonArray PuzzleJson::PlacedWords(const TWSGrid& Grid)
     QJsonArray words;
     for (int i = 0; i < Grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = Grid.PlacedWordTable[i];
-        words.append(QJsonObject{
-            {QStringLiteral("word"), Grid.PlacedWords[i]},
-            {QStringLiteral("start"), Cell(entry.StartCol, entry.StartRow)},
-            {QStringLiteral("end"), Cell(entry.EndCol, entry.EndRow)},
-            {QStringLiteral("direction"), QLatin1String(DirectionNames[DirectionIndex(entry.Dir)])},
-        });
+        words.append(
+            PlaceObject(Grid.PlacedWords[i], {entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow, entry.Dir}));
     }
+    return words;
+}
+
+QJsonArray PuzzleJson::SecretWords(const TWSGrid& Grid)
+{
+    QJsonArray words;
+    for (const PlacedSecret& secret : Grid.Extras.PlacedSecrets)
+        words.append(PlaceObject(secret.Word, secret.Place));
     return words;
 }
 
 QJsonObject PuzzleJson::Export(const TWSGrid& Grid)
 {
-    return {
+    QJsonObject puzzle{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), FormatVersion},
         {QStringLiteral("title"), Grid.Title},
@@ -87,6 +101,11 @@ QJsonObject PuzzleJson::Export(const TWSGrid& Grid)
         {QStringLiteral("directions"), AllowedDirections(Grid.AllowedDirections)},
         {QStringLiteral("words"), PlacedWords(Grid)},
     };
+    if (!Grid.Extras.Message.isEmpty())
+        puzzle.insert(QStringLiteral("message"), Grid.Extras.Message);
+    if (!Grid.Extras.PlacedSecrets.isEmpty())
+        puzzle.insert(QStringLiteral("secretWords"), SecretWords(Grid));
+    return puzzle;
 }
 
 QByteArray PuzzleJson::ExportBytes(const TWSGrid& Grid)

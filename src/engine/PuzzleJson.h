@@ -26,8 +26,12 @@ QJsonArray Words(const TWSGrid& Grid);
 // and its direction.
 QJsonArray PlacedWords(const TWSGrid& Grid);
 
+// The placed secret words, each as PlacedWords gives a word.
+QJsonArray SecretWords(const TWSGrid& Grid);
+
 // The whole puzzle: title, language, size, mask, letters, allowed directions
-// and the placed words with their places and directions.
+// and the placed words with their places and directions; the hidden message
+// and the secret words when it has them.
 QJsonObject Export(const TWSGrid& Grid);
 // Export as the file's bytes.
 QByteArray ExportBytes(const TWSGrid& Grid);

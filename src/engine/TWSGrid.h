@@ -6,6 +6,7 @@
 #include "Defaults.h"
 #include "Direction.h"
 #include "GridStyle.h"
+#include "PuzzleExtras.h"
 #include "RandomSource.h"
 #include "WordList.h"
 
@@ -66,6 +67,8 @@ struct PlacementOptions {
     PlacementStrategy Strategy = PlacementStrategy::Random;
     // A fair puzzle: no listed word can be read anywhere but where it lies.
     bool Unique = false;
+    // Half the filler letters drawn from the words' own letters, so that false starts abound.
+    bool WordLetterFill = false;
 };
 
 // Mouse tools of the grid.
@@ -132,6 +135,7 @@ public:
     std::uint8_t PlayMode = 0;
     std::array<int, DirectionCount> DeltaCol{};
     std::array<int, DirectionCount> DeltaRow{};
+    PuzzleExtras Extras;
 
     // ---- Highlighting ---------------------------------------------------
     CellBlock<std::uint8_t> HighlightLayer{};
@@ -247,6 +251,11 @@ public:
     inline static const QString PlacementFailure = QStringLiteral("Unable to place word(s) in puzzle.");
     bool PlaceWords();
     bool PlaceWords(const PlacementOptions& Options);
+    // Why the last PlaceWords could not leave the hidden message's letters
+    // free, empty when it did not fail for that; and the count of free cells
+    // nearest the message's letters it reached, -1 when none.
+    QString MessageFailure;
+    int MessageNearestFree = -1;
     bool PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& EndCol, int& EndRow, Direction& Dir);
     // A design word made only of spaces, '-' and '!' covers no cell, so
     // PlaceWords fails at once; this names the first such word for the user,

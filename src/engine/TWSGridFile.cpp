@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "Graphemes.h"
 #include "Languages.h"
+#include "PuzzleExtrasFile.h"
 #include "SafeFile.h"
 #include "TextReader.h"
 #include "WordWalk.h"
@@ -73,6 +74,7 @@ struct PuzzleFileContent {
     QList<WordPlace> Places;
     QList<QString> DesignWords;
     std::uint8_t PlayMode = 0;
+    PuzzleExtras Extras;
 };
 
 // A title or word line, in Latin-1 (version 1) or UTF-8; nullopt when it is
@@ -230,6 +232,10 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
 
     content.PlayMode = Reader.ReadChar() == '1' ? 1 : 0;
     Reader.SkipLine();
+    std::optional<PuzzleExtras> extras = PuzzleExtrasFile::Read(Reader);
+    if (!extras)
+        return std::nullopt;
+    content.Extras = std::move(*extras);
     return content;
 }
 
@@ -288,6 +294,7 @@ QByteArray TWSGrid::SaveBytes(const QString& Signature) const
     for (const QString& word : DesignWords.Items())
         WriteLine(out, text(word));
     WriteLine(out, PlayMode ? "1" : "0");
+    PuzzleExtrasFile::Write(out, Extras);
     return out;
 }
 
@@ -349,5 +356,6 @@ bool TWSGrid::LoadFromBytes(QByteArray Bytes, const QString& Signature)
     for (const QString& word : content->DesignWords)
         design.Add(word);
     DesignWords.Assign(design);
+    Extras = content->Extras;
     return true;
 }

@@ -1,7 +1,9 @@
 #include "TWSGrid.h"
 
 #include "DensePlacer.h"
+#include "HiddenMessage.h"
 #include "LetterFill.h"
+#include "MessagePacker.h"
 #include "StrippedWords.h"
 #include "UniqueGuard.h"
 #include "WordWalk.h"
@@ -149,6 +151,16 @@ void FillEmptyCells(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letter
     }
 }
 
+// Every set cell of the block without a letter filled from Fill.
+void FillFreeCells(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letters, const LetterFill& Fill,
+                   RandomSource& Random)
+{
+    if (Fill.Uniform())
+        FillEmptyCells(Mask, Letters, Random);
+    else
+        FillWeighted(Mask, Letters, Fill, Random);
+}
+
 // The same fill, where each letter must also keep every word to its one reading.
 // Fails only when the guard allows no letter in some cell.
 bool FillEmptyCellsFairly(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letters, const UniqueGuard& Guard,
@@ -193,13 +205,50 @@ bool PlaceAndFill(const PlacementSpace& Space, std::span<const QByteArrayView> W
         }
     }
     if (!guard) {
-        if (Fill.Uniform())
-            FillEmptyCells(Space.Mask, Letters, Space.Random);
-        else
-            FillWeighted(Space.Mask, Letters, Fill, Space.Random);
+        FillFreeCells(Space.Mask, Letters, Fill, Space.Random);
         return true;
     }
     return FillEmptyCellsFairly(Space.Mask, Letters, *guard, Fill, Space.Random);
+}
+
+// The number of places Word can be read from on the set cells, a place being
+// the cells it covers (a palindrome read both ways over the same cells counts once).
+int ReadingCount(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Letters, QByteArrayView Word, int Width,
+                 int Height)
+{
+    std::set<CellSpan> places;
+    for (int col = 0; col < Width && !Word.isEmpty(); ++col) {
+        for (int row = 0; row < Height; ++row) {
+            for (int d = 0; d < DirectionCount; ++d) {
+                if (const auto span = ReadingAt(Mask, Letters, Word, col, row, DirectionFromIndex(d), Width, Height))
+                    places.insert(*span);
+            }
+        }
+    }
+    return int(places.size());
+}
+
+// The words packed around the message's letters into Letters, which the
+// filler letters then complete beyond the grid; when Unique, only a packing
+// that reads every word once is taken. On failure, Failure says why and
+// NearestFree is the packer's.
+bool PlaceAroundMessage(const PlacementSpace& Space, std::span<const QByteArrayView> Words, QByteArrayView Message,
+                        const LetterFill& Fill, bool Unique, CellBlock<char>& Letters,
+                        std::array<WordPlace, MaxWords>& Places, QString& Failure, int& NearestFree)
+{
+    MessagePacker packer(Space.Mask, Space.Width, Space.Height, Space.Allowed, Space.Random);
+    const auto readOnce = [&](const CellBlock<char>& letters) {
+        return std::all_of(Words.begin(), Words.end(), [&](QByteArrayView word) {
+            return ReadingCount(Space.Mask, letters, word, Space.Width, Space.Height) == 1;
+        });
+    };
+    if (!packer.Place(Words, Message, Letters, Places, Unique ? MessagePacker::Acceptance(readOnce) : nullptr)) {
+        NearestFree = packer.NearestFree();
+        Failure = HiddenMessage::FitFailure(int(Message.size()), NearestFree);
+        return false;
+    }
+    FillFreeCells(Space.Mask, Letters, Fill, Space.Random);
+    return true;
 }
 
 } // namespace
@@ -211,21 +260,34 @@ bool TWSGrid::PlaceWords()
 
 bool TWSGrid::PlaceWords(const PlacementOptions& Options)
 {
-    if (DesignWords.Count() > MaxWords || !LetterlessWordFailure().isEmpty())
+    MessageFailure.clear();
+    MessageNearestFree = -1;
+    const int listed = DesignWords.Count();
+    if (listed + Extras.SecretWords.Count() > MaxWords || !LetterlessWordFailure().isEmpty())
         return false; // the placed-word table holds no more, or a word would cover no cell
     Random.Reseed();
-    const CellAlphabet alphabet = CellAlphabet::For(Profile(), DesignWords.Items());
-    const StrippedWords stripped(DesignWords.Items(), alphabet);
-    const LetterFill fill(Profile(), alphabet, stripped.Views());
+    // The secret words are placed with the listed ones, after them in the table.
+    const QStringList words = DesignWords.Items() + Extras.SecretWords.Items();
+    const CellAlphabet alphabet = CellAlphabet::For(Profile(), words);
+    const StrippedWords stripped(words, alphabet);
+    const LetterFill fill(Profile(), alphabet, stripped.Views(), Options.WordLetterFill);
     std::array<WordPlace, MaxWords> places{};
-    if (!PlaceAndFill({CellMask, GridWidth, GridHeight, AllowedDirections, Random}, stripped.Views(), fill, Options,
-                      PlacementLetters, places))
+    const PlacementSpace space{CellMask, GridWidth, GridHeight, AllowedDirections, Random};
+    const QByteArray message = HiddenMessage::Letters(Extras.Message);
+    const bool placed = message.isEmpty()
+                            ? PlaceAndFill(space, stripped.Views(), fill, Options, PlacementLetters, places)
+                            : PlaceAroundMessage(space, stripped.Views(), message, fill, Options.Unique,
+                                                 PlacementLetters, places, MessageFailure, MessageNearestFree);
+    if (!placed)
         return false;
 
     Alphabet = alphabet;
     Letters = PlacementLetters;
     PlacedWords.Assign(DesignWords);
-    for (int i = 0; i < PlacedWords.Count(); ++i) {
+    Extras.PlacedSecrets.clear();
+    for (int i = 0; i < Extras.SecretWords.Count(); ++i)
+        Extras.PlacedSecrets.append({Extras.SecretWords[i], places[listed + i], false});
+    for (int i = 0; i < listed; ++i) {
         PlacedWord& entry = PlacedWordTable[i];
         entry.StartCol = places[i].StartCol;
         entry.StartRow = places[i].StartRow;
@@ -302,19 +364,7 @@ QList<int> TWSGrid::PlacedWordReadings() const
 {
     QList<int> readings;
     readings.reserve(PlacedWords.Count());
-    for (const QString& placed : PlacedWords.Items()) {
-        const QByteArray word = WordCells(placed);
-        std::set<CellSpan> places; // a palindrome reads from both its ends, a letter in all eight directions
-        for (int col = 0; col < GridWidth && !word.isEmpty(); ++col) {
-            for (int row = 0; row < GridHeight; ++row) {
-                for (int d = 0; d < DirectionCount; ++d) {
-                    const Direction dir = DirectionFromIndex(d);
-                    if (const auto span = ReadingAt(CellMask, Letters, word, col, row, dir, GridWidth, GridHeight))
-                        places.insert(*span);
-                }
-            }
-        }
-        readings.append(int(places.size()));
-    }
+    for (const QString& placed : PlacedWords.Items())
+        readings.append(ReadingCount(CellMask, Letters, WordCells(placed), GridWidth, GridHeight));
     return readings;
 }

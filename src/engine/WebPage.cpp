@@ -85,7 +85,7 @@ QJsonObject PageData(const TWSGrid& Grid, const GameOptions& Game)
         {QStringLiteral("height"), Grid.GridHeight},
         {QStringLiteral("letters"), PuzzleJson::Letters(Grid)},
         {QStringLiteral("words"), PuzzleJson::Words(Grid)},
-        {QStringLiteral("message"), QString()},
+        {QStringLiteral("message"), Grid.Extras.Message},
         {QStringLiteral("secretWords"), QJsonArray()},
         {QStringLiteral("id"), QString::fromLatin1(digest.sliced(16).toHex())},
         {QStringLiteral("key"), QString::fromLatin1(key.toBase64())},

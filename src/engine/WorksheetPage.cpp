@@ -3,6 +3,7 @@
 #include "Direction.h"
 #include "GridPainter.h"
 #include "TWSGrid.h"
+#include "WorksheetExtras.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -310,6 +312,7 @@ struct WorksheetPage::Measures {
     double ListTop = 0;
     WordColumns List;
     std::vector<BankWord> Words;
+    std::optional<WorksheetExtras> Extras; // the message's and secret words' lines at the foot of the part
 };
 
 WorksheetPage::WorksheetPage(WorksheetOptions Options, SheetPlace Place, bool AnswerKey)
@@ -373,14 +376,16 @@ WorksheetPage::Measures WorksheetPage::Measure(const TWSGrid& Grid, const QPaged
             QRectF(m.Part.left(), y, m.Part.width(), CentredHeight(m.Title, m.TitleFont, m.Part.width(), &Device));
         y = m.TitleBox.bottom() + 0.5 * line;
     }
-    m.Directions = DirectionsSentence(Grid.AllowedDirections);
+    m.Directions = WorksheetExtras::Sentence(Grid);
     if (!m.Directions.isEmpty()) {
         m.DirectionsBox = QRectF(m.Part.left(), y, m.Part.width(),
                                  CentredHeight(m.Directions, m.DirectionsFont, m.Part.width(), &Device));
         y = m.DirectionsBox.bottom() + 0.6 * line;
     }
 
-    const QRectF body(m.Part.left(), y, m.Part.width(), m.Part.bottom() - y);
+    m.Extras.emplace(Grid, AnswerKey, SheetFont(m.Sheet, sizes.Label, false), Device, m.Part.width());
+    const double extrasRoom = m.Extras->Height() > 0 ? m.Extras->Height() + line : 0;
+    const QRectF body(m.Part.left(), y, m.Part.width(), m.Part.bottom() - y - extrasRoom);
     ListSizes list(m.Words, m.Sheet, Device);
     const Fitting below = FitGridAndList(Grid, list, body, false, line, sizes, m.Sheet);
     const Fitting beside = FitGridAndList(Grid, list, body, true, line, sizes, m.Sheet);
@@ -457,9 +462,13 @@ bool WorksheetPage::Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& D
         DrawCentred(Painter, m.Title, m.TitleFont, m.TitleBox);
     if (!m.DirectionsBox.isEmpty())
         DrawCentred(Painter, m.Directions, m.DirectionsFont, m.DirectionsBox);
-    GridPainter(Grid, GridStyle::WorksheetOnPaper(m.Cell, int(m.Sheet.Dpi), AnswerKey), Painter, m.GridOrigin)
-        .DrawGrid();
+    const GridStyle style = GridStyle::WorksheetOnPaper(m.Cell, int(m.Sheet.Dpi), AnswerKey);
+    GridPainter(Grid, style, Painter, m.GridOrigin).DrawGrid();
+    const double markLine = m.Sheet.Pt(0.8);
+    if (AnswerKey)
+        WorksheetExtras::DrawKeyMarks(Painter, Grid, style.Geometry, m.GridOrigin, markLine);
     Painter.setPen(Qt::black);
     DrawWords(Painter, m.Words, m.List, m.ListTop, m.Sheet);
+    m.Extras->Draw(Painter, QPointF(part.left(), part.bottom() - m.Extras->Height()), markLine);
     return true;
 }

@@ -14,7 +14,8 @@ Q_DECLARE_METATYPE(SheetPlace)
 
 namespace {
 
-constexpr double MarginPt = 15 * 72 / 25.4; // the page's margins
+constexpr double MarginPt = 15 * 72 / 25.4;                 // the page's margins
+constexpr std::uint8_t DifficultyLevelOneDirections = 0x14; // E and S
 
 // The grid as the page shows it, found from its letters: pdftotext finds each
 // cell's letter as a word of its own, and no other word is a single capital.
@@ -561,6 +562,38 @@ private slots:
             }
         }
         QVERIFY(measured >= 10);
+    }
+
+    // The level and the secret words in the directions sentence, the blanks
+    // of the message and of the secret words under the list; the key fills
+    // them in, the secret word after its star.
+    void messageAndSecretWords()
+    {
+        auto grid = Puzzle(12, 12, DifficultyLevelOneDirections);
+        grid->Extras.Level = 1;
+        grid->Extras.Message = QStringLiteral("Go, team!");
+        grid->Extras.PlacedSecrets.append({QStringLiteral("OWL"), {0, 11, 2, 11, Direction::E}, false});
+        const QString pdf =
+            Print({{grid.get(), WorksheetPage({}, {}, false)}, {grid.get(), WorksheetPage({}, {}, true)}});
+        QVERIFY(!pdf.isEmpty());
+        for (int page = 1; page <= 2; ++page) {
+            const QString text = PopplerTools::PageText(pdf, page).simplified();
+            QVERIFY2(text.contains("Level 1 (easy). Words run across and down. Find the words in the list and 1 secret "
+                                   "word."),
+                     qPrintable(text));
+            QVERIFY(text.contains("Hidden message:"));
+            QVERIFY(text.contains("Secret words:"));
+            QCOMPARE(text.contains(QStringLiteral("\u2605 OWL")), page == 2);
+            QCOMPARE(text.contains(QStringLiteral("Secret words: \u2605 OWL")), page == 2);
+        }
+        QStringList keyWords;
+        for (const PopplerTools::Word& word : PopplerTools::Words(pdf)) {
+            if (word.Page == 1)
+                keyWords.append(word.Text);
+        }
+        // Each of the message's words in its blanks.
+        const QString shown = keyWords.join(' ');
+        QVERIFY2(shown.contains("message: G O ") && shown.contains(" T E A M "), qPrintable(shown));
     }
 
     void keyLiesOverItsPuzzle_data()
