@@ -24,6 +24,8 @@ struct PlacementCase {
     const char* File;
     int Size;
     int Sets = 250;
+    int LongestWords = 0;          // only so many of each set's longest words that fit; 0: all
+    const char* Message = nullptr; // a hidden message the leftover letters spell
 };
 
 const PlacementCase CaseA{"a-20x20-10-words.txt", 20};
@@ -31,6 +33,10 @@ const PlacementCase CaseB{"b-50x50-100-words.txt", 50};
 const PlacementCase CaseC{"c-15x15-25-words.txt", 15};
 const PlacementCase CaseD{"d-15x15-30-words.txt", 15};
 const PlacementCase CaseE{"e-50x50-100-fair-words.txt", 50, 1000}; // only sets that admit a fair puzzle
+// A 20-letter message among the longest words of the 50 x 50 sets, enough to cover the rest of the grid.
+const char* const TwentyLetters = "Nice work, you found them";
+const PlacementCase MessageF{"b-50x50-100-words.txt", 15, 250, 20, TwentyLetters};
+const PlacementCase MessageG{"b-50x50-100-words.txt", 25, 250, 80, TwentyLetters};
 
 std::vector<WordList> ReadWordSets(const PlacementCase& placementCase)
 {
@@ -42,9 +48,16 @@ std::vector<WordList> ReadWordSets(const PlacementCase& placementCase)
         const QString line = QString::fromLatin1(file.readLine()).trimmed();
         if (line.isEmpty())
             continue;
-        WordList& words = sets.emplace_back();
-        for (const QString& word : line.split(u' '))
-            words.Add(word);
+        QStringList words = line.split(u' ');
+        if (placementCase.LongestWords > 0) {
+            words.removeIf([&](const QString& word) { return word.size() > placementCase.Size; });
+            std::stable_sort(words.begin(), words.end(),
+                             [](const QString& a, const QString& b) { return a.size() > b.size(); });
+            words = words.mid(0, placementCase.LongestWords);
+        }
+        WordList& set = sets.emplace_back();
+        for (const QString& word : words)
+            set.Add(word);
     }
     return sets;
 }
@@ -63,6 +76,8 @@ void PlaceWordSets(benchmark::State& state, const PlacementCase& placementCase, 
         return;
     }
     const auto grid = MakeGrid(placementCase);
+    if (placementCase.Message)
+        grid->Extras.Message = QLatin1String(placementCase.Message);
     std::vector<double> micros;
     std::uint32_t seed = 0;
     int placed = 0;
@@ -156,6 +171,8 @@ int main(int argc, char** argv)
     RegisterPlacement("dense_unique/b_50x50_100_words", CaseB, denseUnique, 1);
     RegisterPlacement("dense_unique/c_15x15_25_words", CaseC, denseUnique, 1);
     RegisterPlacement("dense_unique/e_50x50_100_fair_words", CaseE, denseUnique, 1);
+    RegisterPlacement("message/f_15x15_20_words_20_letters", MessageF, random, 1);
+    RegisterPlacement("message/g_25x25_80_words_20_letters", MessageG, random, 1);
     const auto registerFile = [](const char* name, FileWork work, FileFolder where) {
         benchmark::RegisterBenchmark(name, PuzzleFile, work, where)->Unit(benchmark::kMicrosecond);
     };
