@@ -4,6 +4,7 @@
 # may run at once), with openbox as window manager for realistic focus,
 # placement and pointer behaviour. Both are stopped when the command ends.
 #   tools/with-x-server.sh COMMAND [ARGUMENTS...]
+# LEXIGROVE_X_SCREEN=WIDTHxHEIGHT sets the screen's size (1280x1024 unless set).
 set -euo pipefail
 
 work=$(mktemp -d)
@@ -28,7 +29,7 @@ await() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${LEXIGROVE_X_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 await "$work/display" Xvfb
 export DISPLAY=":$(head -n1 "$work/display")"

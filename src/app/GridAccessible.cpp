@@ -80,7 +80,7 @@ QAccessibleInterface* GridAccessible::childAt(int X, int Y) const
     int col = 0;
     int row = 0;
     grid->PointToCell(at.x(), at.y(), col, row);
-    return grid->CellRect(col, row).contains(at) ? Cell(col, row) : nullptr;
+    return grid->CellRectInView(col, row).contains(at) ? Cell(col, row) : nullptr;
 }
 
 QAccessibleInterface* GridAccessible::focusChild() const

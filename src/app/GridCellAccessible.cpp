@@ -40,7 +40,7 @@ QRect GridCellAccessible::rect() const
 {
     if (!isValid())
         return {};
-    const QRect cell = Table->Grid()->CellRect(Col, Row);
+    const QRect cell = Table->Grid()->CellRectInView(Col, Row);
     return {Table->Box()->mapToGlobal(cell.topLeft()), cell.size()};
 }
 

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 GridPaintBox::GridPaintBox(QScrollArea* ScrollBox) : Scroll(ScrollBox)
 {
@@ -46,6 +47,11 @@ void GridPaintBox::SetPaintBoxSize(QSize size)
 QSize GridPaintBox::ViewportSize() const
 {
     return Scroll->viewport()->size();
+}
+
+QSize GridPaintBox::VisibleSize() const
+{
+    return Scroll->maximumViewportSize();
 }
 
 QPoint GridPaintBox::ScrollPosition() const
@@ -101,6 +107,22 @@ void GridPaintBox::mouseReleaseEvent(QMouseEvent* event)
     if (AttachedGrid) {
         const QPoint at = event->position().toPoint();
         AttachedGrid->PaintBoxMouseUp(event->button(), event->modifiers(), at.x(), at.y());
+    }
+}
+
+void GridPaintBox::wheelEvent(QWheelEvent* event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier) || !OnZoomWheel) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    constexpr int Notch = 120;
+    WheelTurn += event->angleDelta().y();
+    while (WheelTurn >= Notch || WheelTurn <= -Notch) {
+        const bool in = WheelTurn > 0;
+        WheelTurn -= in ? Notch : -Notch;
+        OnZoomWheel(in);
     }
 }
 

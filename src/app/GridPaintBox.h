@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QScrollArea;
@@ -28,6 +29,9 @@ public:
 
     QScrollArea* ScrollBox() const { return Scroll; }
 
+    // Ctrl and the wheel over the box: called once a notch, In when turned away from the user.
+    std::function<void(bool In)> OnZoomWheel;
+
     // GridView
     QFont Font() const override { return font(); }
     qreal DevicePixelRatio() const override { return devicePixelRatioF(); }
@@ -36,6 +40,7 @@ public:
     // Also tells a screen reader what changed.
     void RequestPaint() override;
     QSize ViewportSize() const override;
+    QSize VisibleSize() const override;
     QPoint ScrollPosition() const override;
     void SetScrollPosition(QPoint position) override;
     QPoint PointerInViewport() const override;
@@ -48,6 +53,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // With Ctrl, zooms instead of scrolling; a touchpad's small steps add up to notches.
+    void wheelEvent(QWheelEvent* event) override;
     // Keyboard play: the keys the grid uses go to it, ahead of the window's
     // shortcuts (Escape drops a started selection instead of quitting the game).
     bool event(QEvent* event) override;
@@ -60,4 +67,5 @@ private:
     QScrollArea* Scroll;
     TWSGrid* AttachedGrid = nullptr;
     std::optional<QColor> FlashFill;
+    int WheelTurn = 0; // of the notch being turned, in eighths of a degree
 };

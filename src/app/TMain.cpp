@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -78,6 +79,8 @@ void TMain::FormCreate()
     Grid->PositionPanel = [this](const QString& Text) { StatusPanel[2]->setText(Text); };
     Grid->SizePanel = [this](const QString& Text) { StatusPanel[3]->setText(Text); };
     Grid->PaintEnabled = true;
+    for (GridPaintBox* box : {pntDesign, pntPlay})
+        box->OnZoomWheel = [this](bool In) { pntMouseWheelZoom(In); };
     cmdPencilClick();
     // One filter sees every object's events, each once: the status tips of all
     // controls and menu items (ApplicationHint; tool tips are on in Qt
@@ -85,8 +88,12 @@ void TMain::FormCreate()
     // keys and exits, and the resizes of the client area and the status bar.
     qApp->installEventFilter(this);
 
+    // On a screen smaller than the window's minimum (1366 x 768 at 150 % is
+    // 910 x 512) the minimum and the window shrink to what the screen has.
+    const QSize room = screen()->availableSize();
+    setMinimumSize(minimumSize().boundedTo(room));
     move(Settings->WindowLeft, Settings->WindowTop);
-    resize(Settings->WindowWidth, Settings->WindowHeight);
+    resize(QSize(Settings->WindowWidth, Settings->WindowHeight).boundedTo(room));
     static constexpr Qt::WindowState states[] = {Qt::WindowNoState, Qt::WindowMinimized, Qt::WindowMaximized};
     setWindowState(states[std::min<int>(Settings->WindowState, TSettings::StateMaximized)]);
     Changed = false;
@@ -265,6 +272,8 @@ bool TMain::eventFilter(QObject* Watched, QEvent* Event)
             FormResize();
         else if (Watched == StatusBar)
             PlaceStatusPanels();
+        else if (Watched == scrDesign || Watched == scrPlay)
+            scrResize();
         break;
     case QEvent::MouseButtonPress:
         if (Watched == txtPlayPuzzleTitle)

@@ -46,6 +46,7 @@ class UpDown;
 //   TMainControls.cpp  the controls: menus, tool bars, panels, status bar, timers
 //   TMainLayout.cpp    placing the controls when the window or a splitter changes
 //   TMainModes.cpp     switching between design and play mode
+//   TMainView.cpp      the grid's zoom
 //   TMainDesign.cpp    the design commands
 //   TMainFile.cpp      New, Open, Save, Save As
 //   TMainGame.cpp      the game
@@ -92,6 +93,11 @@ public:
     QMenu* mnuMode = nullptr;
     QAction* mnuDesignMode = nullptr;
     QAction* mnuPlayMode = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuZoomIn = nullptr;
+    QAction* mnuZoomOut = nullptr;
+    QAction* mnuActualSize = nullptr;
+    QAction* mnuFitToWindow = nullptr; // checkable
     QMenu* mnuDrawingTools = nullptr;
     QAction* mnuClearAll = nullptr;
     QAction* mnuSetAll = nullptr;
@@ -260,6 +266,16 @@ public:
     // panel that Tab reaches takes it: a hidden control never keeps it.
     void FocusShownPanel(QWidget* Panel);
 
+    // ---- View (TMainView.cpp) -----------------------------------------------
+    // The grid's zoom, in both modes at once; Ctrl and the wheel over the grid zoom too.
+    void mnuZoomInClick();
+    void mnuZoomOutClick();
+    void mnuActualSizeClick();
+    void mnuFitToWindowClick();
+    void pntMouseWheelZoom(bool In);
+    // While Fit to Window is checked, a scroll box that changed size gets the side that fits it.
+    void scrResize();
+
     // ---- Design commands (TMainDesign.cpp) ----------------------------------
     void cmdPencilClick();
     void cmdLineClick();
@@ -332,6 +348,11 @@ public:
     void timMainTimer();
     void timFlashPuzzleTimer();
     void PlaySound(const QString& Name);
+    // A message of the game. When it closes the keys go back to the control of
+    // the play panel that had them, or to the grid when that was a game
+    // command's button or nothing there, so that the arrow keys move the
+    // cursor cell again.
+    Dialogs::MessageAnswer GameMessage(Dialogs::MessageKind Kind, const QString& Text, Dialogs::MessageButtons Buttons);
     void BeginGame();
     void EndGame();
     bool GameInProgress() const;

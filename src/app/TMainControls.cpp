@@ -51,7 +51,7 @@ QIcon Picture(const char* Name)
 
 // ---- Tables of the controls -------------------------------------------------
 
-enum class ItemKind { Command, Radio, Separator };
+enum class ItemKind { Command, Radio, Check, Separator };
 
 struct MenuItem {
     QAction* TMain::*Item;
@@ -86,6 +86,17 @@ const MenuItem ModeItems[] = {
      "design", ItemKind::Radio},
     {&TMain::mnuPlayMode, "mnuPlayMode", "&Play", "F3", "Switch to play mode", &TMain::mnuPlayModeClick, "play",
      ItemKind::Radio},
+};
+
+const MenuItem ViewItems[] = {
+    {&TMain::mnuZoomIn, "mnuZoomIn", "Zoom &In", "Ctrl++; Ctrl+=", "Shows the grid larger", &TMain::mnuZoomInClick,
+     nullptr},
+    {&TMain::mnuZoomOut, "mnuZoomOut", "Zoom &Out", "Ctrl+-", "Shows the grid smaller", &TMain::mnuZoomOutClick,
+     nullptr},
+    {&TMain::mnuActualSize, "mnuActualSize", "&Actual Size", "Ctrl+0", "Shows the grid at its actual size",
+     &TMain::mnuActualSizeClick, nullptr},
+    {&TMain::mnuFitToWindow, "mnuFitToWindow", "&Fit to Window", "Ctrl+9",
+     "Shows the whole grid as large as the window lets it", &TMain::mnuFitToWindowClick, nullptr, ItemKind::Check},
 };
 
 const MenuItem DrawingToolItems[] = {
@@ -335,13 +346,12 @@ void TMain::CreateMenus()
             QAction* item = Named(Menu->addAction(QString::fromLatin1(entry.Caption)), entry.Name);
             item->setStatusTip(QString::fromLatin1(entry.StatusText));
             if (entry.Shortcut)
-                item->setShortcut(QKeySequence(QString::fromLatin1(entry.Shortcut)));
+                item->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(entry.Shortcut)));
             if (entry.Picture)
                 item->setIcon(Picture(entry.Picture));
-            if (entry.Kind == ItemKind::Radio) {
-                item->setCheckable(true);
+            item->setCheckable(entry.Kind == ItemKind::Radio || entry.Kind == ItemKind::Check);
+            if (entry.Kind == ItemKind::Radio)
                 item->setActionGroup(Radio);
-            }
             connect(item, &QAction::triggered, this, entry.Handler);
             this->*entry.Item = item;
         }
@@ -353,6 +363,7 @@ void TMain::CreateMenus()
 
     addItems(addMenu(&TMain::mnuPuzzle, "mnuPuzzle", "P&uzzle"), PuzzleItems, nullptr);
     addItems(addMenu(&TMain::mnuMode, "mnuMode", "&Mode"), ModeItems, new QActionGroup(this));
+    addItems(addMenu(&TMain::mnuView, "mnuView", "&View"), ViewItems, nullptr);
     addItems(addMenu(&TMain::mnuDrawingTools, "mnuDrawingTools", "Drawing &Tools"), DrawingToolItems,
              new QActionGroup(this));
 

@@ -10,6 +10,7 @@
 #include "TSettings.h"
 #include "TWSGrid.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
@@ -105,7 +106,7 @@ void TMain::BeginGame()
     timMain->start();
     Grid->Tool = ToolPlaySelection;
     // Keyboard play: no selection is left from the last game, and the grid takes the keys.
-    Grid->DropKeySelection();
+    Grid->StartKeyCursor();
     pntPlay->setFocus();
 }
 
@@ -148,7 +149,7 @@ void TMain::timMainTimer()
         EndGame();
         PlaySound(QStringLiteral("Time Out.wav"));
         Announcer->Announce(PuzzleGame::OutOfTimeMessage);
-        Warn(PuzzleGame::OutOfTimeMessage);
+        GameMessage(Dialogs::MessageKind::Warning, PuzzleGame::OutOfTimeMessage, Dialogs::MessageButtons::OK);
     }
 }
 
@@ -168,7 +169,7 @@ void TMain::ResumeGame()
 void TMain::cmdPauseClick()
 {
     PauseGame();
-    DialogBoxes->Message(Dialogs::MessageKind::Information, PuzzleGame::PausedMessage, Dialogs::MessageButtons::OK);
+    GameMessage(Dialogs::MessageKind::Information, PuzzleGame::PausedMessage, Dialogs::MessageButtons::OK);
     ResumeGame();
 }
 
@@ -185,7 +186,7 @@ void TMain::cmdHintClick()
     const int chosen = selected.isEmpty() ? -1 : Grid->PlacedWords.IndexOf(selected.first()->text());
     const QString hint = PuzzleGame::HintMessage(*Grid, Game->HintWord(chosen));
     Announcer->Announce(hint);
-    DialogBoxes->Message(Dialogs::MessageKind::Information, hint, Dialogs::MessageButtons::OK);
+    GameMessage(Dialogs::MessageKind::Information, hint, Dialogs::MessageButtons::OK);
     ResumeGame();
 }
 
@@ -198,7 +199,8 @@ void TMain::mnuHintClick()
 void TMain::cmdQuitGameClick()
 {
     PauseGame();
-    if (Warn(QStringLiteral("Are you sure you want to quit this game?"), Dialogs::MessageButtons::YesNo)
+    if (GameMessage(Dialogs::MessageKind::Warning, QStringLiteral("Are you sure you want to quit this game?"),
+                    Dialogs::MessageButtons::YesNo)
         != Dialogs::MessageAnswer::Yes) {
         ResumeGame();
         return;
@@ -249,7 +251,7 @@ void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
     FlashPhase = false;
     timFlashPuzzle->start();
     Announcer->Announce(GridSpeech::PuzzleCompleted(found));
-    DialogBoxes->Message(Dialogs::MessageKind::Information, PuzzleGame::CompletedMessage, Dialogs::MessageButtons::OK);
+    GameMessage(Dialogs::MessageKind::Information, PuzzleGame::CompletedMessage, Dialogs::MessageButtons::OK);
     timFlashPuzzle->stop();
     pntPlay->SetFlashFill(std::nullopt);
     Grid->PaintBoxPaint();
@@ -264,6 +266,19 @@ void TMain::timFlashPuzzleTimer()
         Grid->PaintBoxPaint();
     }
     FlashPhase = !FlashPhase;
+}
+
+Dialogs::MessageAnswer TMain::GameMessage(Dialogs::MessageKind Kind, const QString& Text,
+                                          Dialogs::MessageButtons Buttons)
+{
+    QWidget* before = QApplication::focusWidget();
+    const QWidget* const commands[] = {cmdNewGame, cmdPause, cmdHint, cmdQuitGame};
+    if (!before || !pnlPlay->isAncestorOf(before)
+        || std::find(std::begin(commands), std::end(commands), before) != std::end(commands))
+        before = pntPlay;
+    const Dialogs::MessageAnswer answer = DialogBoxes->Message(Kind, Text, Buttons);
+    before->setFocus(Qt::OtherFocusReason);
+    return answer;
 }
 
 void TMain::PlaySound(const QString& Name)

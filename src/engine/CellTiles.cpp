@@ -30,8 +30,7 @@ const QImage& CellTiles::Blank(bool Set)
 QImage CellTiles::NewTile(const QColor& Fill) const
 {
     const int side = Current.CellSize;
-    QImage tile(QSize(side, side) * Current.DevicePixelRatio, QImage::Format_RGB32);
-    tile.setDevicePixelRatio(Current.DevicePixelRatio);
+    QImage tile(side, side, QImage::Format_RGB32);
     tile.fill(Fill);
     return tile;
 }

@@ -19,7 +19,6 @@ public:
     struct Style {
         QFont Font;
         int CellSize = 0;
-        qreal DevicePixelRatio = 1.0;
         QColor Fill; // of set cells
         QColor ClearFill;
         QColor Text;

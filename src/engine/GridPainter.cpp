@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-// All geometry is in logical pixels; an image with a device pixel ratio above 1
-// gets the same picture with finer letters. Rectangles and lines are drawn
+// All geometry is in the pixels of the device drawn on: an image is drawn in
+// its own pixels whatever its device pixel ratio, so that a style made for the
+// screen's device pixels gives every cell and line whole pixels there.
+// Rectangles and lines are drawn
 // without antialiasing, so every cell, band and line covers exact pixels.
 //
 // Qt's aliased lines paint their end point (the pen's square cap), and so do
@@ -102,8 +104,18 @@ GridPainter::GridPainter(const TWSGrid& Grid, GridStyle Style, QPainter& Painter
 }
 
 GridPainter::GridPainter(const TWSGrid& Grid, GridStyle Style, QImage& Image, CellTiles& Tiles)
-    : Grid(Grid), Style(std::move(Style)), Size(Image.deviceIndependentSize().toSize()), Image(&Image), Tiles(&Tiles)
+    : Grid(Grid), Style(std::move(Style)), Size(Image.size()), Pixels(PixelsOf(Image)), Image(&Pixels), Tiles(&Tiles)
 {
+}
+
+QImage GridPainter::PixelsOf(QImage& Image)
+{
+    if (Image.isNull())
+        return {};
+    QImage pixels(Image.bits(), Image.width(), Image.height(), Image.bytesPerLine(), Image.format());
+    pixels.setDotsPerMeterX(Image.dotsPerMeterX());
+    pixels.setDotsPerMeterY(Image.dotsPerMeterY());
+    return pixels;
 }
 
 GridPainter::~GridPainter() = default;
@@ -263,14 +275,11 @@ void GridPainter::DrawCells(int Col1, int Row1, int Col2, int Row2)
 
 void GridPainter::CopyCellTiles(int FirstCol, int LastCol, int FirstRow, int LastRow)
 {
-    const qreal ratio = Image->devicePixelRatio();
     const QColor text = Style.Letters.value_or(QColor());
-    Tiles->Use({Style.Font, Style.Geometry.CellSize, ratio, Style.Fills->SetCell, Style.Fills->ClearCell, text,
+    Tiles->Use({Style.Font, Style.Geometry.CellSize, Style.Fills->SetCell, Style.Fills->ClearCell, text,
                 Style.Solution.Letters.value_or(text), Grid.Alphabet});
-    // Whole device pixels per logical pixel let cells be copied line by line;
-    // any other ratio goes through QPainter, which scales.
-    const int scale = int(ratio);
-    const bool copyLines = scale == ratio && Image->format() == QImage::Format_RGB32;
+    // Cells are copied line by line into the screen's pixel format; any other goes through QPainter.
+    const bool copyLines = Image->format() == QImage::Format_RGB32;
     const bool letters = Style.Letters.has_value();
     const bool highlighting = Style.Solution.Letters.has_value();
     const int pitch = Style.Geometry.Pitch();
@@ -287,12 +296,12 @@ void GridPainter::CopyCellTiles(int FirstCol, int LastCol, int FirstRow, int Las
                                      ? Tiles->Tile(letter, highlighting && Grid.HighlightLayer[col][row])
                                      : Tiles->Blank(set);
             if (copyLines)
-                cellRow.emplace_back(left * scale, tile);
+                cellRow.emplace_back(left, tile);
             else
                 Painter().drawImage(QPoint(left, top), tile);
         }
         if (copyLines)
-            CopyCellRow(*Image, top * scale, cellRow);
+            CopyCellRow(*Image, top, cellRow);
     }
 }
 
@@ -455,7 +464,7 @@ void GridPainter::DrawWordLines(const std::vector<int>& Words)
         const PlacedWord& entry = Grid.PlacedWordTable[i];
         return QLine(CellCentre(entry.StartCol, entry.StartRow), CellCentre(entry.EndCol, entry.EndRow));
     };
-    if (Image && width <= 1 && Image->devicePixelRatio() == 1.0 && Image->format() == QImage::Format_RGB32) {
+    if (Image && width <= 1 && Image->format() == QImage::Format_RGB32) {
         for (const int i : Words)
             DrawThinLine(*Image, ends(i), colour.rgb());
         return;

@@ -4,6 +4,7 @@
 #include "GridStyle.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,7 +13,6 @@
 #include <vector>
 
 class CellTiles;
-class QImage;
 class TWSGrid;
 
 // Draws a grid's cells, lines and marked words in a GridStyle, in layers from
@@ -27,7 +27,8 @@ public:
     // Draws with Painter, the grid's drawing starting at Origin; it leaves the
     // painter's font and pen as the drawing set them.
     GridPainter(const TWSGrid& Grid, GridStyle Style, QPainter& Painter, QPoint Origin = {});
-    // Draws into Image (Format_RGB32, at its device pixel ratio), taking cell images from Tiles.
+    // Draws into Image (Format_RGB32) in its own pixels, Style being in them,
+    // taking cell images from Tiles.
     GridPainter(const TWSGrid& Grid, GridStyle Style, QImage& Image, CellTiles& Tiles);
     GridPainter(const GridPainter&) = delete;
     GridPainter& operator=(const GridPainter&) = delete;
@@ -86,6 +87,9 @@ private:
     const GridStyle Style;
     const QPoint Origin;
     const QSize Size; // of the whole drawing
+    // A view of the given image's pixels without its pixel ratio; Image points to it.
+    static QImage PixelsOf(QImage& Image);
+    QImage Pixels;
     QImage* const Image = nullptr;
     CellTiles* const Tiles = nullptr;
     QPainter* const GivenPainter = nullptr;

@@ -34,6 +34,15 @@ QSize GridGeometry::Size(int Columns, int Rows) const
             2 * BorderWidth + CellSize * Rows + (Rows - 1) * GridLineWidth};
 }
 
+QFont GridStyle::ScaledFont(QFont Font, double Scale)
+{
+    if (Font.pixelSize() > 0)
+        Font.setPixelSize(std::max(1, qRound(Font.pixelSize() * Scale)));
+    else
+        Font.setPointSizeF(Font.pointSizeF() * Scale);
+    return Font;
+}
+
 GridStyle GridStyle::Printed(const QFont& Font, int Cell, const QColor& Letter, std::optional<QColor> Highlighted)
 {
     GridStyle style;

@@ -94,6 +94,8 @@ struct GridStyle {
     LetterCentring Centring = LetterCentring::LineHeight;
     SolutionStyle Solution;
 
+    // Font made Scale times as large, in pixels or in points as it is given.
+    static QFont ScaledFont(QFont Font, double Scale);
     // Letters alone in squares of Cell pixels, without band, lines or fills,
     // in Letter, and the solution's letters in Highlighted when there is one.
     static GridStyle Printed(const QFont& Font, int Cell, const QColor& Letter, std::optional<QColor> Highlighted);

@@ -8,7 +8,8 @@
 
 // What the grid engine needs of the surface that shows it: a paint box inside a
 // scroll box. The window's paint-box widget implements it; OffscreenGridView
-// serves tests and lexigrove-cli. All sizes and positions are logical pixels.
+// serves tests and lexigrove-cli. All sizes and positions are logical pixels;
+// the engine draws in the device pixels DevicePixelRatio gives.
 class GridView
 {
 public:
@@ -24,6 +25,8 @@ public:
 
     // The scroll box that holds it.
     virtual QSize ViewportSize() const = 0;
+    // What it shows with no scroll bars.
+    virtual QSize VisibleSize() const = 0;
     virtual QPoint ScrollPosition() const = 0;
     virtual void SetScrollPosition(QPoint position) = 0;
     // The mouse pointer in the scroll box's client coordinates.
@@ -46,6 +49,7 @@ public:
     void RequestPaint() override { ++PaintRequests; }
     QSize ViewportSize() const override { return Viewport.isValid() ? Viewport : Size; }
     void SetViewportSize(QSize size) { Viewport = size; }
+    QSize VisibleSize() const override { return ViewportSize(); }
     QPoint ScrollPosition() const override { return Scroll; }
     // Kept within the scroll range, as a scroll box does.
     void SetScrollPosition(QPoint position) override

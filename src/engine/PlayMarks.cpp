@@ -1,5 +1,6 @@
 #include "PlayMarks.h"
 
+#include "GridZoom.h"
 #include "TWSGrid.h"
 
 #include <QPainter>
@@ -45,12 +46,12 @@ QPainterPath PlayMarks::Band(QPoint FromCell, QPoint ToCell) const
     QPainterPath line(Grid.CellCentre(FromCell.x(), FromCell.y()));
     line.lineTo(Grid.CellCentre(ToCell.x(), ToCell.y()));
     QPainterPathStroker stroker;
-    stroker.setWidth(BandWidth * Grid.CellSize);
+    stroker.setWidth(BandWidth * Grid.ScreenGeometry().CellSize);
     stroker.setCapStyle(Qt::RoundCap);
     return stroker.createStroke(line);
 }
 
 int PlayMarks::OutlineWidth() const
 {
-    return Grid.HighContrast ? 3 : 2;
+    return GridZoom::DevicePixels(Grid.HighContrast ? 3 : 2, Grid.ScreenRatio());
 }

@@ -2,6 +2,7 @@
 
 #include "Graphemes.h"
 #include "GridView.h"
+#include "GridZoom.h"
 #include "Languages.h"
 #include "ShortcutBlocker.h"
 #include "WordRules.h"
@@ -170,7 +171,10 @@ void TWSGrid::UpdateCellSize()
     if (!PaintBox)
         return;
     CellSize = CharCellSide(QFontMetrics(PaintBox->Font()), Alphabet.Extra());
-    PaintBox->SetPaintBoxSize(ScreenGeometry().Size(GridWidth, GridHeight));
+    if (FitToView)
+        ZoomedCellSize = GridZoom::Fit(CellSize, {CellSize, BorderWidth, GridLineWidth}, GridWidth, GridHeight,
+                                       PaintBox->VisibleSize(), ScreenRatio());
+    PaintBox->SetPaintBoxSize(GridZoom::LogicalSize(ScreenGeometry().Size(GridWidth, GridHeight), ScreenRatio()));
 }
 
 QString TWSGrid::GridSizeFailure(const QString& Dimension)

@@ -299,22 +299,50 @@ public:
     // clear cells empty.
     QByteArray CsvExportBytes() const;
 
+    // ---- Zoom (TWSGridRender.cpp) ----------------------------------------
+    // The side cells show at on screen, in the paint box's pixels: CellSize at
+    // Actual Size, another side of GridZoom's range once zoomed, and while
+    // FitToView is set the largest that shows the whole grid in the scroll
+    // box without scroll bars (UpdateCellSize finds it). Printing and exports
+    // always draw at Actual Size.
+    int ZoomedCellSize = 0; // 0: Actual Size
+    bool FitToView = false;
+    int ShownCellSize() const;
+    // Shows the cells at Side (0: Actual Size) and stops fitting; then sizes the
+    // paint box, renders and paints. A drag keeps the size it started with.
+    void SetZoom(int Side);
+    // Starts or stops fitting, and shows the grid at the side it gives.
+    void SetFitToView(bool Fit);
+    // While fitting, after the scroll box changed size: the grid is shown again
+    // when another side fits now.
+    void RefitToView();
+
     // ---- Rendering (TWSGridRender.cpp, drawn by GridPainter) -------------
-    // Where cells lie on screen.
-    GridGeometry ScreenGeometry() const { return {CellSize, BorderWidth, GridLineWidth}; }
+    // Where cells lie on screen, in the picture's pixels: the device pixels of
+    // the paint box, at the zoom's cell side, with every width whole there.
+    // At a pixel ratio of 1 they are the paint box's own pixels.
+    GridGeometry ScreenGeometry() const;
+    // The paint box's device pixels to one of its own; 1 without a paint box.
+    qreal ScreenRatio() const;
     QRect CellRect(int Col, int Row) const { return ScreenGeometry().CellRect(Col, Row); }
     QPoint CellCentre(int Col, int Row) const { return ScreenGeometry().CellCentre(Col, Row); }
-    // The screen's look: the display fields above, in the paint box's font.
+    // The cell's rectangle in the paint box's (logical) pixels, where a widget
+    // or a screen reader places it.
+    QRect CellRectInView(int Col, int Row) const { return FromPicture(CellRect(Col, Row)); }
+    // The screen's look: the display fields above, in the paint box's font,
+    // scaled with the cells of ScreenGeometry.
     GridStyle ScreenStyle() const;
     // What the paint box shows: the screen's look, or its high-contrast form.
     GridStyle PictureStyle() const;
-    // The bitmap export's look: the screen's, with grid lines only beside set cells.
+    // The bitmap export's look: the screen's at Actual Size and one device
+    // pixel a pixel, with grid lines only beside set cells.
     GridStyle ExportStyle() const;
     // The same with cells of CellSize pixels, the letters scaled with them.
     GridStyle ExportStyle(int CellSize) const;
-    void Render(); // into Picture, at the paint box's size and pixel ratio
+    void Render(); // into Picture, at the paint box's size and pixel ratio, in ScreenStyle
     void Render(QImage& Bitmap, qreal DevicePixelRatio = 1.0) const; // the screen's look
-    // The whole grid into Bitmap, which takes the paint box's size.
+    // The whole grid into Bitmap, which takes the paint box's size; Style is
+    // in the bitmap's own pixels.
     void Render(QImage& Bitmap, const GridStyle& Style, qreal DevicePixelRatio) const;
     // The whole grid with Painter from its origin, at the style's own size; on
     // an image it gives the picture Render gives.
@@ -329,7 +357,7 @@ public:
 
     // ---- Bitmap export (TWSGridRender.cpp) --------------------------------
     inline static const QString BitmapExportFailure = QStringLiteral("Error exporting to bitmap file.");
-    // The exported picture: ExportStyle at the paint box's size, one device pixel a pixel.
+    // The exported picture: the whole grid in ExportStyle.
     QImage ExportImage() const;
     // The whole grid in Style, in an image of the style's size.
     QImage ExportImage(const GridStyle& Style) const;
@@ -362,6 +390,7 @@ public:
     // While the play selection is the tool, the arrow keys move a cursor cell,
     // Space or Enter marks a word's first letter and then its last (which fires
     // OnSelectWord as a mouse release does), and Escape drops a started selection.
+    // A press of the mouse on a cell puts the cursor there.
     int KeyCursorCol = 0;
     int KeyCursorRow = 0;
     bool KeySelecting = false; // the first letter is marked
@@ -374,6 +403,9 @@ public:
     // Returns whether Key was used.
     bool PaintBoxKeyDown(int Key);
     void DropKeySelection();
+    // A new game's cursor: on the first set cell in reading order ((0, 0) when
+    // none is set), with no selection started.
+    void StartKeyCursor();
     // The cursor's frame and the line of a started selection, over the picture;
     // a view draws them only while it has the keyboard focus.
     void DrawKeyCursor(QPainter& Painter) const;
@@ -389,8 +421,13 @@ public:
                      bool PrintHighlighted, Color PrintLetterColor, Color PrintHighlightColor);
 
 private:
-    // Rendering helper (TWSGridRender.cpp): draws into Picture in the screen's look.
+    // Rendering helpers (TWSGridRender.cpp): the display fields as a look with
+    // Geometry and Font; drawing into Picture in the screen's look.
+    GridStyle LookOf(const GridGeometry& Geometry, const QFont& Font) const;
     GridPainter PicturePainter();
+    // A point of the paint box in the picture's pixels, and back for a rectangle.
+    QPoint ToPicture(QPoint Point) const;
+    QRect FromPicture(const QRect& Pixels) const;
     mutable CellTiles Tiles; // letter cells drawn once per font, size and colours
 
     // Drawing-tool helpers (TWSGridTools.cpp): Set is true for the left button.

@@ -1,6 +1,8 @@
 #include "TWSGrid.h"
 
 #include "GridView.h"
+#include "GridZoom.h"
+#include "PicturePixels.h"
 #include "PlayMarks.h"
 
 #include <QPainter>
@@ -103,12 +105,28 @@ void TWSGrid::DropKeySelection()
     PaintBoxPaint();
 }
 
+void TWSGrid::StartKeyCursor()
+{
+    KeySelecting = false;
+    KeyCursorCol = 0;
+    KeyCursorRow = 0;
+    for (int cell = 0; cell < GridWidth * GridHeight; ++cell) {
+        if (CellMask[cell % GridWidth][cell / GridWidth]) {
+            KeyCursorCol = cell % GridWidth;
+            KeyCursorRow = cell / GridWidth;
+            break;
+        }
+    }
+    PaintBoxPaint();
+}
+
 void TWSGrid::ScrollToCell(int Col, int Row)
 {
     if (!PaintBox)
         return;
     // With the border's width around it, an edge cell brings the border into view too.
-    const QRect wanted = CellRect(Col, Row).adjusted(-BorderWidth, -BorderWidth, BorderWidth, BorderWidth);
+    const int band = ScreenGeometry().BorderWidth;
+    const QRect wanted = FromPicture(CellRect(Col, Row).adjusted(-band, -band, band, band));
     const QRect view(PaintBox->ScrollPosition(), PaintBox->ViewportSize());
     QPoint scroll = view.topLeft();
     if (wanted.left() < view.left())
@@ -127,20 +145,23 @@ void TWSGrid::DrawKeyCursor(QPainter& Painter) const
 {
     if (!PaintEnabled || Tool != ToolPlaySelection)
         return;
+    const qreal ratio = ScreenRatio();
+    const PicturePixels pixels(Painter, ratio);
     const QPoint cursor = KeyCursor();
     const QColor colour = HighContrast ? QColor(Qt::black) : ToQColor(SelectionLineColor);
     if (KeySelecting) {
         // In High Contrast the line would hide the black letters; the outline shows the selection.
         if (!HighContrast) {
-            Painter.setPen(QPen(colour, SelectionLineWidth));
+            Painter.setPen(QPen(colour, GridZoom::DevicePixels(SelectionLineWidth, ratio)));
             Painter.drawLine(CellCentre(KeyStartCol, KeyStartRow), CellCentre(cursor.x(), cursor.y()));
         }
         PlayMarks(*this).DrawSelectionOutline(Painter, {KeyStartCol, KeyStartRow}, cursor);
     }
     // Over the grid lines around the cell and the cell's own outermost pixels,
     // so that the letter stays readable.
-    const QRect frame = CellRect(cursor.x(), cursor.y()).adjusted(-1, -1, 1, 1);
-    const int W = CursorFrameWidth;
+    const int out = GridZoom::DevicePixels(1, ratio);
+    const QRect frame = CellRect(cursor.x(), cursor.y()).adjusted(-out, -out, out, out);
+    const int W = GridZoom::DevicePixels(CursorFrameWidth, ratio);
     Painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), W), colour);
     Painter.fillRect(QRect(frame.left(), frame.bottom() - W + 1, frame.width(), W), colour);
     Painter.fillRect(QRect(frame.left(), frame.top(), W, frame.height()), colour);

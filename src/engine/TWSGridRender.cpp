@@ -3,6 +3,8 @@
 #include "BusyCursor.h"
 #include "GridPainter.h"
 #include "GridView.h"
+#include "GridZoom.h"
+#include "PicturePixels.h"
 #include "PlayMarks.h"
 #include "SafeFile.h"
 
@@ -11,15 +13,81 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 // The drawing itself is GridPainter's; these are the grid's looks and the
 // targets it draws them on.
 
-GridStyle TWSGrid::ScreenStyle() const
+qreal TWSGrid::ScreenRatio() const
+{
+    return PaintBox ? PaintBox->DevicePixelRatio() : 1.0;
+}
+
+int TWSGrid::ShownCellSize() const
+{
+    if (ZoomedCellSize < 1 || CellSize < 1)
+        return CellSize;
+    // A side chosen for another font stays within this font's range.
+    return std::clamp(ZoomedCellSize, GridZoom::Smallest(CellSize), GridZoom::Largest(CellSize));
+}
+
+void TWSGrid::SetZoom(int Side)
+{
+    if (Dragging)
+        return;
+    FitToView = false;
+    ZoomedCellSize = Side;
+    UpdateCellSize();
+    Render();
+    PaintBoxPaint();
+}
+
+void TWSGrid::SetFitToView(bool Fit)
+{
+    if (Dragging)
+        return;
+    FitToView = Fit;
+    UpdateCellSize();
+    Render();
+    PaintBoxPaint();
+}
+
+void TWSGrid::RefitToView()
+{
+    if (!FitToView || Dragging || !PaintBox || CellSize < 1)
+        return;
+    const int side = GridZoom::Fit(CellSize, {CellSize, BorderWidth, GridLineWidth}, GridWidth, GridHeight,
+                                   PaintBox->VisibleSize(), ScreenRatio());
+    if (side != ZoomedCellSize)
+        SetFitToView(true);
+}
+
+GridGeometry TWSGrid::ScreenGeometry() const
+{
+    return GridZoom::OnScreen({CellSize, BorderWidth, GridLineWidth}, ShownCellSize(), ScreenRatio());
+}
+
+QPoint TWSGrid::ToPicture(QPoint Point) const
+{
+    const qreal ratio = ScreenRatio();
+    if (ratio == 1.0)
+        return Point;
+    return {int(std::floor(Point.x() * ratio)), int(std::floor(Point.y() * ratio))};
+}
+
+QRect TWSGrid::FromPicture(const QRect& Pixels) const
+{
+    const qreal ratio = ScreenRatio();
+    if (ratio == 1.0)
+        return Pixels;
+    return QRectF(QPointF(Pixels.topLeft()) / ratio, QSizeF(Pixels.size()) / ratio).toAlignedRect();
+}
+
+GridStyle TWSGrid::LookOf(const GridGeometry& Geometry, const QFont& Font) const
 {
     GridStyle style;
-    style.Geometry = ScreenGeometry();
-    style.Font = PaintBox ? PaintBox->Font() : QFont();
+    style.Geometry = Geometry;
+    style.Font = Font;
     style.Fills =
         GridFills{ToQColor(BorderColor), ToQColor(GridLineColor), ToQColor(SetCellColor), ToQColor(ClearCellColor),
                   ShapeGridLines ? GridLineLayout::ShapeSegments : GridLineLayout::Lattice};
@@ -38,9 +106,20 @@ GridStyle TWSGrid::PictureStyle() const
     return HighContrast ? GridStyle::HighContrast(ScreenStyle()) : ScreenStyle();
 }
 
+GridStyle TWSGrid::ScreenStyle() const
+{
+    const GridGeometry geometry = ScreenGeometry();
+    const QFont font = PaintBox ? PaintBox->Font() : QFont();
+    GridStyle style = LookOf(geometry, CellSize >= 1 && geometry.CellSize != CellSize
+                                           ? GridStyle::ScaledFont(font, double(geometry.CellSize) / CellSize)
+                                           : font);
+    style.Solution.LineWidth = GridZoom::DevicePixels(HighlightLineWidth, ScreenRatio());
+    return style;
+}
+
 GridStyle TWSGrid::ExportStyle() const
 {
-    GridStyle style = ScreenStyle();
+    GridStyle style = LookOf({CellSize, BorderWidth, GridLineWidth}, PaintBox ? PaintBox->Font() : QFont());
     style.Fills->Lines = GridLineLayout::ShapeSegments;
     return style;
 }
@@ -53,11 +132,7 @@ GridStyle TWSGrid::ExportStyle(int CellSize) const
                                                       : CharCellSide(QFontMetrics(style.Font), Alphabet.Extra());
     if (CellSize == measured)
         return style;
-    const double scale = double(CellSize) / measured;
-    if (style.Font.pixelSize() > 0)
-        style.Font.setPixelSize(std::max(1, qRound(style.Font.pixelSize() * scale)));
-    else
-        style.Font.setPointSizeF(style.Font.pointSizeF() * scale);
+    style.Font = GridStyle::ScaledFont(style.Font, double(CellSize) / measured);
     style.Geometry.CellSize = CellSize;
     return style;
 }
@@ -107,7 +182,7 @@ void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) 
 
 void TWSGrid::DrawHighlightLines(QImage& Bitmap) const
 {
-    const QRect whole(QPoint(0, 0), Bitmap.deviceIndependentSize().toSize());
+    const QRect whole = Bitmap.rect();
     GridPainter(*this, PictureStyle(), Bitmap, Tiles).DrawHighlightLines(whole);
 }
 
@@ -126,9 +201,7 @@ void TWSGrid::DrawWordLine(QImage& Bitmap, const QString& Word) const
 
 QImage TWSGrid::ExportImage() const
 {
-    QImage image;
-    Render(image, ExportStyle(), 1.0);
-    return image;
+    return ExportImage(ExportStyle());
 }
 
 QImage TWSGrid::ExportImage(const GridStyle& Style) const
@@ -177,8 +250,9 @@ void TWSGrid::DrawSelectionLine(QPainter& Painter) const
 {
     if (!SelectionVisible || !ShowSelectionLine)
         return;
+    const PicturePixels pixels(Painter, ScreenRatio());
     if (!HighContrast) {
-        Painter.setPen(QPen(ToQColor(SelectionLineColor), SelectionLineWidth));
+        Painter.setPen(QPen(ToQColor(SelectionLineColor), GridZoom::DevicePixels(SelectionLineWidth, ScreenRatio())));
         Painter.drawLine(CellCentre(DragStartCol, DragStartRow), CellCentre(DragEndCol, DragEndRow));
     }
     PlayMarks(*this).DrawSelectionOutline(Painter, {DragStartCol, DragStartRow}, {DragEndCol, DragEndRow});
@@ -195,6 +269,9 @@ void TWSGrid::PaintBoxPaintEvent(QPainter& Painter) const
     if (!PaintEnabled)
         return;
     Painter.drawImage(QPoint(0, 0), Picture);
-    PlayMarks(*this).DrawFoundOutlines(Painter);
+    {
+        const PicturePixels pixels(Painter, ScreenRatio());
+        PlayMarks(*this).DrawFoundOutlines(Painter);
+    }
     DrawSelectionLine(Painter);
 }

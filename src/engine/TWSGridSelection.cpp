@@ -26,6 +26,8 @@ void TWSGrid::PaintBoxMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Sh
     ShiftHeld = Shift.testFlag(Qt::ShiftModifier);
     if (Tool == ToolPlaySelection) {
         SelectionVisible = true;
+        KeyCursorCol = DragStartCol;
+        KeyCursorRow = DragStartRow;
         PaintBoxPaint();
     } else {
         SaveMask();
@@ -84,9 +86,11 @@ void TWSGrid::PointToCell(int X, int Y, int& Col, int& Row) const
 {
     // Division truncates toward zero; a grid line's pixels belong to the cell
     // left of or above it, and everything outside to the nearest edge cell.
-    const int pitch = CellSize + GridLineWidth;
-    Col = std::clamp((X - BorderWidth) / pitch, 0, GridWidth - 1);
-    Row = std::clamp((Y - BorderWidth) / pitch, 0, GridHeight - 1);
+    const GridGeometry geometry = ScreenGeometry();
+    const int pitch = geometry.Pitch();
+    const QPoint at = ToPicture({X, Y});
+    Col = std::clamp((at.x() - geometry.BorderWidth) / pitch, 0, GridWidth - 1);
+    Row = std::clamp((at.y() - geometry.BorderWidth) / pitch, 0, GridHeight - 1);
 }
 
 void TWSGrid::UpdateStatusPanels(int Col, int Row, bool ShowPosition, bool ShowSize)
@@ -133,7 +137,8 @@ void TWSGrid::ScrollTimerTimer()
 {
     if (!PointerInView())
         return;
-    const int step = CellSize + GridLineWidth;
+    // A cell's pitch, in the paint box's pixels.
+    const int step = std::max(1, FromPicture(QRect(0, 0, ScreenGeometry().Pitch(), 1)).width());
     const QSize client = PaintBox->ViewportSize();
     const QSize box = PaintBox->PaintBoxSize();
     const QPoint scroll = PaintBox->ScrollPosition();

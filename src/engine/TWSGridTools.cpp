@@ -128,5 +128,5 @@ QRect TWSGrid::FloodFill(bool Set, GridPainter& Drawing)
     }
     MaskFromBitmap();
     Drawing.DrawCells(0, 0, GridWidth - 1, GridHeight - 1);
-    return QRect(QPoint(0, 0), Picture.deviceIndependentSize().toSize());
+    return Picture.rect();
 }

@@ -75,6 +75,8 @@ class TestKeyboardPlay : public QObject
 private slots:
     void findingWordWithKeyboard_data();
     void findingWordWithKeyboard();
+    void gameMessagesGiveTheKeysBackToTheGrid_data();
+    void gameMessagesGiveTheKeysBackToTheGrid();
     void escapeDropsSelectionAndKeepsGame();
     void mousePressDropsKeyboardSelection();
     void cursorStaysInGridAndInView();
@@ -120,6 +122,51 @@ void TestKeyboardPlay::findingWordWithKeyboard()
     QCOMPARE(game.Window->prgWordsLeft->value(), backwards ? 2 : 1);
     QVERIFY(!game.Grid().KeySelecting);
     QVERIFY(game.Script->Boxes.empty());
+}
+
+void TestKeyboardPlay::gameMessagesGiveTheKeysBackToTheGrid_data()
+{
+    QTest::addColumn<Qt::Key>("letter"); // with Alt, or Space on the button
+    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Alt+H, the hint") << Qt::Key_H << false << "";
+    QTest::newRow("Alt+P, the pause") << Qt::Key_P << false << "Game Paused.";
+    QTest::newRow("Alt+Q, the quit question answered No")
+        << Qt::Key_Q << false << "Are you sure you want to quit this game?";
+    QTest::newRow("Space on the Hint button") << Qt::Key_H << true << "";
+}
+
+// The keyboard game, with a game message between the two marks: once it is
+// answered the arrow keys move the cursor cell again and the word is found.
+void TestKeyboardPlay::gameMessagesGiveTheKeysBackToTheGrid()
+{
+    QFETCH(Qt::Key, letter);
+    QFETCH(bool, onButton);
+    QFETCH(QString, message);
+
+    Game game(8, 8, {QStringLiteral("LYNX"), QStringLiteral("OTTER")});
+    QVERIFY(game.Placed && game.Active);
+    const int index = game.Grid().PlacedWords.IndexOf(QStringLiteral("LYNX"));
+    const PlacedWord word = game.Grid().PlacedWordTable[index];
+    game.MoveTo(word.StartCol, word.StartRow);
+    game.Key(Qt::Key_Space);
+
+    game.Script->AnswerMessage(letter == Qt::Key_Q ? Dialogs::MessageAnswer::No : Dialogs::MessageAnswer::OK);
+    if (onButton) {
+        game.Window->cmdHint->setFocus(Qt::TabFocusReason);
+        game.Key(Qt::Key_Space);
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+    }
+    QCOMPARE(game.Script->Boxes.size(), size_t(1));
+    if (!message.isEmpty())
+        QCOMPARE(game.Script->MessageTexts(), QStringList{message});
+    QCOMPARE(QApplication::focusWidget(), game.Box());
+
+    game.MoveTo(word.EndCol, word.EndRow);
+    game.Key(Qt::Key_Space);
+    QVERIFY(game.Grid().PlacedWordTable[index].Found);
+    QVERIFY(game.Window->GameInProgress());
 }
 
 void TestKeyboardPlay::escapeDropsSelectionAndKeepsGame()

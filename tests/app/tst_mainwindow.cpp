@@ -137,7 +137,7 @@ private slots:
                 shortcuts.insert(item->shortcut());
             }
         }
-        QCOMPARE(shortcuts.size(), 15); // Ctrl+N, O, S, P, L and F1 to F10
+        QCOMPARE(shortcuts.size(), 19); // Ctrl+N, O, S, P, L, F1 to F10, and the zoom's Ctrl++, -, 0 and 9
         for (const QToolButton* button : f.Window->findChildren<QToolButton*>()) {
             if (button->objectName().startsWith(QStringLiteral("cmd"))) {
                 QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
