@@ -2,8 +2,10 @@
 
 #include "DensePlacer.h"
 #include "HiddenMessage.h"
+#include "Languages.h"
 #include "LetterFill.h"
 #include "MessagePacker.h"
+#include "RudeWords.h"
 #include "StrippedWords.h"
 #include "UniqueGuard.h"
 #include "WordWalk.h"
@@ -184,9 +186,20 @@ bool FillEmptyCellsFairly(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& 
 // starts empty, then the filler letters. On success Places[i] tells where
 // Words[i] lies; on failure both hold partial work. The dense strategy gives
 // up after DenseAttempts tries of the whole list.
+// The set cells of the grid that no word has a letter in yet.
+CellBlock<std::uint8_t> FillerCells(const PlacementSpace& Space, const CellBlock<char>& Letters)
+{
+    CellBlock<std::uint8_t> filler{};
+    for (int col = 0; col < Space.Width; ++col) {
+        for (int row = 0; row < Space.Height; ++row)
+            filler[col][row] = NeedsFiller(Space.Mask, Letters, col, row) ? 1 : 0;
+    }
+    return filler;
+}
+
 bool PlaceAndFill(const PlacementSpace& Space, std::span<const QByteArrayView> Words, const LetterFill& Fill,
                   const PlacementOptions& Options, CellBlock<char>& Letters, std::array<WordPlace, MaxWords>& Places,
-                  int DenseAttempts = DensePlacer::MaxAttempts)
+                  int DenseAttempts = DensePlacer::MaxAttempts, const RudeWords* Rude = nullptr)
 {
     FillBlock<char>(Letters, 0);
     std::optional<UniqueGuard> guard;
@@ -204,11 +217,24 @@ bool PlaceAndFill(const PlacementSpace& Space, std::span<const QByteArrayView> W
                 return false;
         }
     }
-    if (!guard) {
+    const CellBlock<std::uint8_t> filler = Rude ? FillerCells(Space, Letters) : CellBlock<std::uint8_t>{};
+    if (!guard)
         FillFreeCells(Space.Mask, Letters, Fill, Space.Random);
-        return true;
+    else if (!FillEmptyCellsFairly(Space.Mask, Letters, *guard, Fill, Space.Random))
+        return false;
+    if (Rude) {
+        // A filler letter that spells an offensive word is drawn again, by the fill's own rules.
+        Rude->Clean(Space.Mask, Space.Width, Space.Height, Letters, filler, [&](int col, int row) {
+            const char drawn = Fill.Draw(Space.Random);
+            if (!guard) {
+                Letters[col][row] = drawn;
+                return;
+            }
+            const char kept = Letters[col][row];
+            Letters[col][row] = FairLetter(Letters, col, row, drawn, *guard, Fill, Space.Random).value_or(kept);
+        });
     }
-    return FillEmptyCellsFairly(Space.Mask, Letters, *guard, Fill, Space.Random);
+    return true;
 }
 
 // The number of places Word can be read from on the set cells, a place being
@@ -273,11 +299,13 @@ bool TWSGrid::PlaceWords(const PlacementOptions& Options)
     const LetterFill fill(Profile(), alphabet, stripped.Views(), Options.WordLetterFill);
     std::array<WordPlace, MaxWords> places{};
     const PlacementSpace space{CellMask, GridWidth, GridHeight, AllowedDirections, Random};
+    static const RudeWords rude; // the English list: the only one yet
     const QByteArray message = HiddenMessage::Letters(Extras.Message);
-    const bool placed = message.isEmpty()
-                            ? PlaceAndFill(space, stripped.Views(), fill, Options, PlacementLetters, places)
-                            : PlaceAroundMessage(space, stripped.Views(), message, fill, Options.Unique,
-                                                 PlacementLetters, places, MessageFailure, MessageNearestFree);
+    const bool placed =
+        message.isEmpty() ? PlaceAndFill(space, stripped.Views(), fill, Options, PlacementLetters, places,
+                                         DensePlacer::MaxAttempts, Language == Languages::EnglishCode ? &rude : nullptr)
+                          : PlaceAroundMessage(space, stripped.Views(), message, fill, Options.Unique, PlacementLetters,
+                                               places, MessageFailure, MessageNearestFree);
     if (!placed)
         return false;
 

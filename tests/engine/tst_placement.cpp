@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "RudeWords.h"
 
 #include <QTest>
 
@@ -108,13 +109,19 @@ private slots:
             Direction dir = Direction::N;
             QVERIFY(replay->PlaceWord(word, startCol, startRow, endCol, endRow, dir));
         }
+        CellBlock<std::uint8_t> filler{};
         for (int row = 0; row < MaxGridSize; ++row) {
             for (int col = 0; col < MaxGridSize; ++col) {
                 char& cell = replay->PlacementLetters[col][row];
+                filler[col][row] = replay->CellMask[col][row] && cell == 0 && replay->InGrid(col, row);
                 if (replay->CellMask[col][row] && cell == 0)
                     cell = char('A' + replay->Random.Draw(26));
             }
         }
+        // Then the letters of any offensive word the fill spelled are drawn again, row by row.
+        RudeWords().Clean(replay->CellMask, 12, 9, replay->PlacementLetters, filler, [&](int col, int row) {
+            replay->PlacementLetters[col][row] = char('A' + replay->Random.Draw(26));
+        });
         QVERIFY(placed->Letters == replay->PlacementLetters);
     }
 
