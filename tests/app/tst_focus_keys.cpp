@@ -169,6 +169,9 @@ private slots:
                      qPrintable(Script->MessageTexts().constFirst()));
         if (outcome.startsWith(QLatin1String("focus:")))
             QCOMPARE(FocusName(), outcome.mid(6));
+        // After a game's message the keys go back to the grid, not to the button the letter reached.
+        if (asks && where == int(Situation::Game))
+            QCOMPARE(FocusName(), QStringLiteral("pntPlay"));
         QCOMPARE(popup ? popup->objectName() : QString(),
                  outcome.startsWith(QLatin1String("menu:")) ? outcome.mid(5) : QString());
         QCOMPARE(Window->Grid->DesignWords.Items(), designWords);
