@@ -36,7 +36,7 @@ const PlacementCase CaseE{"e-50x50-100-fair-words.txt", 50, 1000}; // only sets 
 // A 20-letter message among the longest words of the 50 x 50 sets, enough to cover the rest of the grid.
 const char* const TwentyLetters = "Nice work, you found them";
 const PlacementCase MessageF{"b-50x50-100-words.txt", 15, 250, 20, TwentyLetters};
-const PlacementCase MessageG{"b-50x50-100-words.txt", 25, 250, 80, TwentyLetters};
+const PlacementCase MessageG{"b-50x50-100-words.txt", 25, 250, 70, TwentyLetters};
 
 std::vector<WordList> ReadWordSets(const PlacementCase& placementCase)
 {
@@ -172,7 +172,7 @@ int main(int argc, char** argv)
     RegisterPlacement("dense_unique/c_15x15_25_words", CaseC, denseUnique, 1);
     RegisterPlacement("dense_unique/e_50x50_100_fair_words", CaseE, denseUnique, 1);
     RegisterPlacement("message/f_15x15_20_words_20_letters", MessageF, random, 1);
-    RegisterPlacement("message/g_25x25_80_words_20_letters", MessageG, random, 1);
+    RegisterPlacement("message/g_25x25_70_words_20_letters", MessageG, random, 1);
     const auto registerFile = [](const char* name, FileWork work, FileFolder where) {
         benchmark::RegisterBenchmark(name, PuzzleFile, work, where)->Unit(benchmark::kMicrosecond);
     };
