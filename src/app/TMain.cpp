@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcutEvent>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -105,7 +106,8 @@ void TMain::FormCreate()
     Grid->PlacedWords.SetObserver([this] { UpdatePlacedWordsState(); });
     Grid->DesignWords.SetObserver([this] { UpdateWordListState(); });
     // Qt draws every widget double-buffered already.
-    InitialFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/Puzzles/");
+    Folders = StartFolders(QCoreApplication::applicationDirPath(),
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 // ---- Caption and enable rules ------------------------------------------------

@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "SettingsWindow.h"
 #include "SoundPlayer.h"
+#include "StartFolders.h"
 #include "UrlOpener.h"
 
 #include "Direction.h"
@@ -79,7 +80,7 @@ public:
     bool UpdatingOptions = false;
     bool FlashPhase = false;
     bool NewGameWasEnabled = false;
-    QString InitialFolder; // where the open and save dialogs start: "Puzzles" beside the program
+    StartFolders Folders; // where the open, save, import and export dialogs start
 
     // ---- Main menu ----------------------------------------------------------
     QMenu* mnuPuzzle = nullptr;

@@ -571,11 +571,12 @@ void TMain::CreatePlayPanel()
     txtPlayPuzzleTitle->setFocusPolicy(Qt::NoFocus);
     lblPlayPuzzleTitle = Named(new QLabel(QStringLiteral("Puzzle &Title:"), grpPlay2), "lblPlayPuzzleTitle");
     lblPlayPuzzleTitle->setStatusTip(txtPlayPuzzleTitle->statusTip());
-    FitLabel(lblPlayPuzzleTitle, txtPlayPuzzleTitle->height());
 
     lstPlayWords = Named(new QListWidget(grpPlay2), "lstPlayWords");
     lstPlayWords->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Measured once it has its buddy: without one the label shows its '&' too, and is wider.
     lblPlayPuzzleTitle->setBuddy(lstPlayWords);
+    FitLabel(lblPlayPuzzleTitle, txtPlayPuzzleTitle->height());
     AddButtons(this, grpPlay2, PlayButtons);
     cmdQuitGame->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     cmdQuitGame->resize(std::max(ButtonWidth, cmdQuitGame->sizeHint().width()), ButtonHeight);

@@ -74,9 +74,10 @@ void TMain::cmdImportWordsClick()
     request.Title = QStringLiteral("Import");
     request.Filter = QStringLiteral("Text files (*.txt)|*.TXT|All files (*.*)|*.*");
     request.FilterIndex = 1;
-    request.InitialFolder = InitialFolder;
+    request.InitialFolder = Folders.StartIn(StartFolders::Dialog::Import);
     if (!DialogBoxes->OpenFile(request))
         return;
+    Folders.Chosen(StartFolders::Dialog::Import, request.FileName);
     const bool read = [&] {
         const BusyCursor busy;
         // Once the list is full, no later line can be added.
@@ -102,11 +103,12 @@ void TMain::cmdExportPuzzleClick()
         "Bitmap files (*.bmp)|*.BMP|Text files (*.txt)|*.TXT|Web page (*.html)|*.html|All files (*.*)|*.*");
     request.FilterIndex = ExportBitmap;
     request.FileName = Grid->Title;
-    request.InitialFolder = InitialFolder;
+    request.InitialFolder = Folders.StartIn(StartFolders::Dialog::Export);
     // The replace question below is asked instead, once the extension is known.
     request.ConfirmOverwrite = false;
     if (!DialogBoxes->SaveFile(request))
         return;
+    Folders.Chosen(StartFolders::Dialog::Export, request.FileName);
 
     // All files, and any choice but the first three, write text.
     const auto choice = ExportChoice(
@@ -171,8 +173,10 @@ void TMain::mnuContentsClick()
     // The window is the caller of the desktop's help viewer, so a help file
     // that is missing, or that nothing on the desktop can open, is told here.
     const QString path = Data.Find(HelpFileName);
-    if (path.isEmpty() || !Links->Open(QUrl::fromLocalFile(path)))
+    if (path.isEmpty())
         Warn(QStringLiteral("The help file %1 could not be found.").arg(HelpFileName));
+    else if (!Links->Open(QUrl::fromLocalFile(path)))
+        Warn(QStringLiteral("No program was found to show the help file %1.").arg(HelpFileName));
 }
 
 void TMain::cmdHelpClick()

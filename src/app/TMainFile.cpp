@@ -98,11 +98,13 @@ bool TMain::SavePuzzle(bool SaveAs)
 {
     QString target = FileName;
     if (target.isEmpty() || SaveAs) {
-        Dialogs::FileRequest request = PuzzleFileRequest(QStringLiteral("Save Puzzle"), InitialFolder);
+        Dialogs::FileRequest request =
+            PuzzleFileRequest(QStringLiteral("Save Puzzle"), Folders.StartIn(StartFolders::Dialog::Puzzle));
         request.DefaultExtension = QStringLiteral("wsp");
         request.ConfirmOverwrite = true;
         if (!DialogBoxes->SaveFile(request))
             return false;
+        Folders.Chosen(StartFolders::Dialog::Puzzle, request.FileName);
         target = request.FileName;
     }
     if (!Grid->SaveToFile(target, TWSGrid::PuzzleSignature)) {
@@ -119,9 +121,11 @@ bool TMain::OpenPuzzle()
 {
     if (!QuerySave())
         return false;
-    Dialogs::FileRequest request = PuzzleFileRequest(QStringLiteral("Open Puzzle"), InitialFolder);
+    Dialogs::FileRequest request =
+        PuzzleFileRequest(QStringLiteral("Open Puzzle"), Folders.StartIn(StartFolders::Dialog::Puzzle));
     if (!DialogBoxes->OpenFile(request))
         return false;
+    Folders.Chosen(StartFolders::Dialog::Puzzle, request.FileName);
     return OpenPuzzleFile(request.FileName);
 }
 

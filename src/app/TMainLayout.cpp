@@ -129,7 +129,7 @@ void TMain::pnlDesignResize()
     Place(txtWidth, 48, y);
     Place(udWidth, RightEdge(txtWidth), y);
     Place(lblHeight, 96, y);
-    Place(txtHeight, 136, y);
+    Place(txtHeight, BesideCaption(136, lblHeight), y);
     Place(udHeight, RightEdge(txtHeight), y);
     Place(ckLetters, 184, y);
     Place(ckSolution, 248, y);

@@ -442,15 +442,24 @@ void TestExportPrint::helpAndWebSiteOpenOnTheDesktop()
 void TestExportPrint::helpThatCannotBeOpenedSaysSo_data()
 {
     QTest::addColumn<bool>("realDesktop");
-    QTest::newRow("the desktop cannot open it") << false;
-    QTest::newRow("no desktop opener at all") << true;
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<QString>("message");
+    const QString noProgram = QStringLiteral("No program was found to show the help file Lexigrove.html.");
+    QTest::newRow("the desktop cannot open it") << false << false << noProgram;
+    QTest::newRow("no desktop opener at all") << true << false << noProgram;
+    QTest::newRow("the file is missing") << false << true
+                                         << QStringLiteral("The help file Lexigrove.html could not be found.");
 }
 
 // Help tells the user when the desktop has nothing to open the help with (no
-// xdg-open), as it does for a missing help file; Visit Web Site stays silent.
+// xdg-open), and, otherwise, when the help file is missing; Visit Web Site stays silent.
 void TestExportPrint::helpThatCannotBeOpenedSaysSo()
 {
     QFETCH(bool, realDesktop);
+    QFETCH(bool, missing);
+    QFETCH(QString, message);
+    if (missing)
+        Window->Data = DataPaths({Fixture->Folder.path()});
     if (realDesktop) {
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
             QSKIP("only Qt's offscreen platform is sure to have no desktop opener");
@@ -463,7 +472,7 @@ void TestExportPrint::helpThatCannotBeOpenedSaysSo()
     Window->mnuContents->trigger();
     Window->mnuVisitWebSite->trigger();
 
-    QCOMPARE(Script->MessageTexts(), QStringList{"The help file Lexigrove.html could not be found."});
+    QCOMPARE(Script->MessageTexts(), QStringList{message});
     QCOMPARE(Script->Boxes.back().Title, QStringLiteral("Warning"));
 }
 

@@ -3,6 +3,7 @@
 #include "CommandArguments.h"
 #include "GridPaintBox.h"
 #include "MainWindowFixture.h"
+#include "StartFolders.h"
 #include "SystemFileName.h"
 #include "TWSGrid.h"
 
@@ -16,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -118,6 +121,8 @@ private slots:
     void fileNamedAtStartUpInAnyBytes_data();
     void fileNamedAtStartUpInAnyBytes();
     void fileMenuWaitsForTheDrag();
+    void startFolderIsPuzzlesBesideTheProgramOrDocuments();
+    void eachDialogStartsWhereItsLastFileWasChosen();
 };
 
 void FileCommandsTest::wholeDesignSavedAndOpened()
@@ -174,7 +179,7 @@ void FileCommandsTest::wholeDesignSavedAndOpened()
     QCOMPARE(save.DefaultExtension, QStringLiteral("wsp"));
     QCOMPARE(save.FileName, QString());
     QVERIFY(save.ConfirmOverwrite);
-    QCOMPARE(save.InitialFolder, QCoreApplication::applicationDirPath() + QStringLiteral("/Puzzles/"));
+    QCOMPARE(save.InitialFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QCOMPARE(window.FileName, path);
     QCOMPARE(window.windowTitle(), CaptionFor("DESIGN Mode", QStringLiteral("pets.wsp")));
     QVERIFY(!window.Changed);
@@ -568,6 +573,55 @@ void FileCommandsTest::fileMenuWaitsForTheDrag()
     QTest::mouseRelease(window.pntDesign, Qt::LeftButton, {}, cell);
     QCOMPARE(window.Grid->DesignWords.Count(), 1);
     QVERIFY(window.Changed);
+}
+
+void FileCommandsTest::startFolderIsPuzzlesBesideTheProgramOrDocuments()
+{
+    QTemporaryDir program;
+    const QString documents = QStringLiteral("/home/someone/Documents");
+    QCOMPARE(StartFolders(program.path(), documents).StartIn(StartFolders::Dialog::Puzzle), documents);
+    // A file of that name is no folder to start in.
+    QVERIFY(WriteFile(program.filePath(QStringLiteral("Puzzles")), "x"));
+    QCOMPARE(StartFolders(program.path(), documents).StartIn(StartFolders::Dialog::Import), documents);
+    QVERIFY(QFile::remove(program.filePath(QStringLiteral("Puzzles"))));
+    QVERIFY(QDir(program.path()).mkdir(QStringLiteral("Puzzles")));
+    for (const auto dialog : {StartFolders::Dialog::Puzzle, StartFolders::Dialog::Import, StartFolders::Dialog::Export})
+        QCOMPARE(StartFolders(program.path(), documents).StartIn(dialog), program.filePath(QStringLiteral("Puzzles")));
+}
+
+// Open and Save As share the puzzles' folder; Import and Export each keep their own.
+void FileCommandsTest::eachDialogStartsWhereItsLastFileWasChosen()
+{
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    ScriptedDialogs& script = *fixture.Script;
+    fixture.PlacePuzzle();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir(fixture.Folder.path()).mkpath(QStringLiteral("saved")));
+    QVERIFY(QDir(fixture.Folder.path()).mkpath(QStringLiteral("lists")));
+    const QString saved = fixture.Path(QStringLiteral("saved"));
+    const QString lists = fixture.Path(QStringLiteral("lists"));
+    QVERIFY(WriteFile(lists + QStringLiteral("/pets.txt"), "cat\n"));
+    const auto startedIn = [&] { return script.Boxes.back().Request.InitialFolder; };
+
+    script.AnswerSave(saved + QStringLiteral("/animals.wsp"));
+    window.mnuSaveAs->trigger();
+    QCOMPARE(startedIn(), documents);
+    script.CancelOpen();
+    window.mnuOpen->trigger();
+    QCOMPARE(startedIn(), saved);
+
+    script.AnswerOpen(lists + QStringLiteral("/pets.txt"));
+    window.cmdImportWords->click();
+    QCOMPARE(startedIn(), documents);
+    script.CancelOpen();
+    window.cmdImportWords->click();
+    QCOMPARE(startedIn(), lists);
+
+    script.CancelSave();
+    window.cmdExportPuzzle->click();
+    QCOMPARE(startedIn(), documents);
+    fixture.VerifyScriptMatched();
 }
 
 QTEST_MAIN(FileCommandsTest)

@@ -2,6 +2,7 @@
 
 #include "SplitterHandle.h"
 #include "TSettings.h"
+#include "UpDown.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -126,6 +127,31 @@ private slots:
         QCOMPARE(w.lstPlayWords->geometry(), QRect(8, 48, listWidth, h2 - 56));
         QCOMPARE(w.cmdQuitGame->pos(), QPoint(8 + listWidth + 7, 144));
         QCOMPARE(RightEdge(w.txtPlayPuzzleTitle), w2 - 8);
+    }
+
+    // Each caption is as wide as its text with its underlined letter, and its
+    // control starts at least 4 pixels right of it; both title edits start at
+    // the same place.
+    void captionsHaveTheRoomTheirTextNeeds()
+    {
+        SizedWindow f({800, 560});
+        TMain& w = *f.Window;
+        const std::pair<QLabel*, QWidget*> pairs[] = {
+            {w.lblWidth, w.txtWidth},
+            {w.lblHeight, w.txtHeight},
+            {w.lblTimeLeft, w.prgTimeLeft},
+            {w.lblWordsLeft, w.prgWordsLeft},
+            {w.lblDesignPuzzleTitle, w.txtDesignPuzzleTitle},
+            {w.lblPlayPuzzleTitle, w.txtPlayPuzzleTitle},
+        };
+        for (const auto& [caption, control] : pairs) {
+            QVERIFY2(caption->width() >= caption->sizeHint().width(), qPrintable(caption->objectName()));
+            QVERIFY2(caption->width() <= caption->sizeHint().width() + 1, qPrintable(caption->objectName()));
+            QVERIFY2(RightEdge(caption) + 4 <= control->x(), qPrintable(caption->objectName()));
+        }
+        QCOMPARE(w.txtPlayPuzzleTitle->x(), w.txtDesignPuzzleTitle->x());
+        QCOMPARE(w.udHeight->x(), RightEdge(w.txtHeight));
+        QVERIFY(RightEdge(w.udHeight) < w.ckLetters->x());
     }
 
     void importAndExportHideWhenTheyPassTheListsBottom_data()

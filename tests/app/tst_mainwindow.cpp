@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -118,7 +119,9 @@ private slots:
         QVERIFY(w.Grid->PaintEnabled);
         QVERIFY(!w.Grid->Picture.isNull());
 
-        QVERIFY(w.InitialFolder.endsWith(QStringLiteral("/Puzzles/")));
+        // No "Puzzles" folder lies beside the test program: the dialogs start in the documents folder.
+        QCOMPARE(w.Folders.StartIn(StartFolders::Dialog::Puzzle),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QVERIFY(w.minimumSize() == QSize(640, 452));
         QVERIFY(!w.windowIcon().isNull());
     }
