@@ -164,9 +164,6 @@ void TMain::ResumeGame()
 {
     Game->Resume();
     timMain->start();
-    // The game goes on in the grid: a player at the keyboard, who reached the
-    // command by its letter, is not left on its button.
-    pntPlay->setFocus();
 }
 
 void TMain::cmdPauseClick()
