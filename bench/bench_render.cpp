@@ -2,6 +2,8 @@
 #include "GridView.h"
 #include "TWSGrid.h"
 
+#include <QPainter>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -53,6 +55,54 @@ void BM_Render(benchmark::State& state)
     state.counters["CellSize"] = puzzle.Grid.CellSize;
 }
 BENCHMARK(BM_Render)->ArgName("pt")->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+
+// The whole picture at a zoom of range(0) times Actual Size on a screen of
+// range(1) / 100 device pixels a pixel: the cells are drawn for the device.
+void BM_RenderZoomed(benchmark::State& state)
+{
+    Puzzle puzzle(50, 8);
+    puzzle.View.SetDevicePixelRatio(double(state.range(1)) / 100);
+    puzzle.Grid.SetZoom(int(state.range(0)) * puzzle.Grid.CellSize);
+    for (auto _ : state) {
+        puzzle.Grid.Render();
+        benchmark::DoNotOptimize(puzzle.Grid.Picture.constBits());
+    }
+    state.counters["DeviceCell"] = puzzle.Grid.ScreenGeometry().CellSize;
+    state.counters["Megapixels"] = double(puzzle.Grid.Picture.width()) * puzzle.Grid.Picture.height() / 1e6;
+}
+BENCHMARK(BM_RenderZoomed)
+    ->ArgNames({"zoom", "ratio%"})
+    ->Args({1, 100})
+    ->Args({2, 100})
+    ->Args({4, 100})
+    ->Args({1, 200})
+    ->Args({2, 200})
+    ->Unit(benchmark::kMillisecond);
+
+// What one step of a play drag costs on screen at a zoom: the move, then the
+// paint event on a 1,000 x 700 view of the picture, scrolled to its middle,
+// with the selection line.
+void BM_PlayDragStepZoomed(benchmark::State& state)
+{
+    Puzzle puzzle(50, 8);
+    TWSGrid& grid = puzzle.Grid;
+    grid.SetZoom(int(state.range(0)) * grid.CellSize);
+    grid.Tool = ToolPlaySelection;
+    QImage screen(1000, 700, QImage::Format_RGB32);
+    const QPoint start = grid.CellCentre(20, 20);
+    grid.PaintBoxMouseDown(Qt::LeftButton, Qt::NoModifier, start.x(), start.y());
+    int col = 20;
+    for (auto _ : state) {
+        col = col == 30 ? 21 : col + 1;
+        const QPoint end = grid.CellCentre(col, 25);
+        grid.PaintBoxMouseMove(Qt::NoModifier, end.x(), end.y());
+        QPainter painter(&screen);
+        painter.translate(-grid.CellRect(20, 20).topLeft());
+        grid.PaintBoxPaintEvent(painter);
+    }
+    grid.PaintBoxMouseUp(Qt::LeftButton, Qt::NoModifier, 0, 0);
+}
+BENCHMARK(BM_PlayDragStepZoomed)->ArgName("zoom")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // The same with the letter colour changing every time, so that no cell image is reused.
 void BM_RenderNewColours(benchmark::State& state)
