@@ -84,6 +84,8 @@ public:
 
     // ---- Main menu ----------------------------------------------------------
     QMenu* mnuPuzzle = nullptr;
+    QMenu* mnuDifficulty = nullptr;
+    QAction* mnuHiddenMessage = nullptr;
     QAction* mnuNew = nullptr;
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
@@ -315,6 +317,9 @@ public:
     void txtDesignPuzzleTitleExit();
     bool txtDesignPuzzleTitleKeyPress(QKeyEvent* Key);
     void mnuSetPuzzleTitleClick();
+    void mnuHiddenMessageClick();
+    // The Difficulty submenu: Level's directions (and fill, at level 4) for the next placement.
+    void mnuDifficultyClick(int Level);
     void ckDirectionClick(Direction D);  // ckNClick ... ckNWClick
     void mnuDirectionClick(Direction D); // mnuNClick ... mnuNWClick
     void UpdateDirectionControls();

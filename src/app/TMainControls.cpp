@@ -2,6 +2,8 @@
 // and the timers, with their captions, hints, shortcuts and pictures.
 #include "TMain.h"
 
+#include "DifficultyLevel.h"
+
 #include "Defaults.h"
 #include "GridPaintBox.h"
 #include "SplitterHandle.h"
@@ -72,6 +74,9 @@ const MenuItem PuzzleItems[] = {
     {&TMain::mnuSave, "mnuSave", "&Save", "Ctrl+S", "Saves the puzzle", &TMain::mnuSaveClick, "save"},
     {&TMain::mnuSaveAs, "mnuSaveAs", "Save &As...", nullptr, "Saves the puzzle with a new name", &TMain::mnuSaveAsClick,
      nullptr},
+    Separator,
+    {&TMain::mnuHiddenMessage, "mnuHiddenMessage", "&Hidden Message...", nullptr,
+     "Sets the message the letters no word uses spell", &TMain::mnuHiddenMessageClick, nullptr},
     Separator,
     {&TMain::mnuPrint, "mnuPrint", "&Print...", "Ctrl+P", "Prints the puzzle", &TMain::mnuPrintClick, "print"},
     {&TMain::mnuPrinterSetup, "mnuPrinterSetup", "P&rinter Setup...", nullptr, "Displays the printer setup dialogue",
@@ -362,6 +367,14 @@ void TMain::CreateMenus()
     };
 
     addItems(addMenu(&TMain::mnuPuzzle, "mnuPuzzle", "P&uzzle"), PuzzleItems, nullptr);
+    mnuDifficulty = Named(new QMenu(QStringLiteral("Diffi&culty"), mnuPuzzle), "mnuDifficulty");
+    mnuPuzzle->insertMenu(mnuHiddenMessage, mnuDifficulty);
+    for (int level = DifficultyLevel::Easiest; level <= DifficultyLevel::Hardest; ++level) {
+        QAction* item = Named(mnuDifficulty->addAction(DifficultyLevel::Name(level)),
+                              qPrintable(QStringLiteral("mnuLevel%1").arg(level)));
+        item->setStatusTip(QStringLiteral("Sets the directions words run in for this level"));
+        connect(item, &QAction::triggered, this, [this, level] { mnuDifficultyClick(level); });
+    }
     addItems(addMenu(&TMain::mnuMode, "mnuMode", "&Mode"), ModeItems, new QActionGroup(this));
     addItems(addMenu(&TMain::mnuView, "mnuView", "&View"), ViewItems, nullptr);
     addItems(addMenu(&TMain::mnuDrawingTools, "mnuDrawingTools", "Drawing &Tools"), DrawingToolItems,

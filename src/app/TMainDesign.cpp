@@ -2,6 +2,10 @@
 // the title, the directions and the view switches.
 #include "TMain.h"
 
+#include "HiddenMessage.h"
+
+#include "DifficultyLevel.h"
+
 #include "GenericFunctions.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
@@ -215,11 +219,14 @@ void TMain::cmdPlaceWordsClick()
                 Dialogs::MessageButtons::YesNo)
                == Dialogs::MessageAnswer::No)
         return;
-    if (!Grid->PlaceWords()) {
-        // The usual remedies cannot help a word without letters.
+    const int level = Grid->Extras.Level;
+    if (!Grid->PlaceWords(PlacementOptions{PlacementStrategy::Random, DifficultyLevel::Unique(level),
+                                           DifficultyLevel::WordLetterFill(level)})) {
+        // The usual remedies cannot help a word without letters, nor a message that does not fit.
         const QString letterless = Grid->LetterlessWordFailure();
-        Warn(!letterless.isEmpty()
-                 ? letterless
+        const QString special = letterless.isEmpty() ? Grid->MessageFailure : letterless;
+        Warn(!special.isEmpty()
+                 ? special
                  : TWSGrid::PlacementFailure
                        + QStringLiteral(
                            "\r\n\r\nTo overcome this you could...\r\n\r\n"
@@ -400,6 +407,30 @@ void TMain::mnuSetPuzzleTitleClick()
         return;
     txtDesignPuzzleTitle->setText(title);
     Grid->Title = title;
+    Changed = true;
+}
+
+void TMain::mnuHiddenMessageClick()
+{
+    const std::optional<QString> answer =
+        DialogBoxes->Input(QStringLiteral("Hidden Message"),
+                           QStringLiteral("Please set the message the letters no word uses spell (empty removes it)."),
+                           Grid->Extras.Message);
+    if (!answer || *answer == Grid->Extras.Message)
+        return;
+    if (const QString refusal = HiddenMessage::CheckText(*answer); !refusal.isEmpty()) {
+        Warn(refusal);
+        return;
+    }
+    Grid->Extras.Message = *answer;
+    Changed = true;
+}
+
+void TMain::mnuDifficultyClick(int Level)
+{
+    Grid->Extras.Level = Level;
+    Grid->AllowedDirections = DifficultyLevel::Directions(Level);
+    UpdateDirectionControls();
     Changed = true;
 }
 

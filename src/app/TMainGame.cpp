@@ -1,6 +1,8 @@
 // The game: New Game, the clock, Pause, Hint, Quit Game, found words, completion.
 #include "TMain.h"
 
+#include "HiddenMessage.h"
+
 #include "GenericFunctions.h"
 #include "GridPaintBox.h"
 #include "GridSpeech.h"
@@ -251,7 +253,8 @@ void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
     FlashPhase = false;
     timFlashPuzzle->start();
     Announcer->Announce(GridSpeech::PuzzleCompleted(found));
-    GameMessage(Dialogs::MessageKind::Information, PuzzleGame::CompletedMessage, Dialogs::MessageButtons::OK);
+    GameMessage(Dialogs::MessageKind::Information, PuzzleGame::CompletedMessage + HiddenMessage::CompletionLine(*Grid),
+                Dialogs::MessageButtons::OK);
     timFlashPuzzle->stop();
     pntPlay->SetFlashFill(std::nullopt);
     Grid->PaintBoxPaint();

@@ -93,6 +93,13 @@ bool Spelled(const TWSGrid& Grid)
     return leftover == Letters(Grid.Extras.Message);
 }
 
+QString CompletionLine(const TWSGrid& Grid)
+{
+    if (Grid.Extras.Message.isEmpty())
+        return {};
+    return QStringLiteral("\r\n\r\nHidden message: ") + Grid.Extras.Message;
+}
+
 QString FitFailure(int Letters, int NearestFree)
 {
     const QString letters = QStringLiteral("The hidden message has %1 letters").arg(Letters);

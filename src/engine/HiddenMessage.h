@@ -32,6 +32,10 @@ QList<QPoint> FreeCells(const TWSGrid& Grid);
 // Whether the grid's free cells spell its message's letters exactly.
 bool Spelled(const TWSGrid& Grid);
 
+// What the congratulation adds for a puzzle with a message: a line
+// "Hidden message: TEXT" after a blank line; empty without one.
+QString CompletionLine(const TWSGrid& Grid);
+
 // What the window and lexigrove-cli say when the words cannot leave exactly
 // Letters cells free: NearestFree is the count closest to it that the search
 // reached, or negative when it placed the words nowhere.
