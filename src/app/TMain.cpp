@@ -129,11 +129,10 @@ QString TMain::DisplayFileName(const QString& Path)
 void TMain::UpdatePlacedWordsState()
 {
     const bool placed = Grid->PlacedWords.Count() > 0;
-    for (QAction* item : {mnuPrint, mnuExportPuzzle, mnuNewGame})
-        item->setEnabled(placed);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{cmdPrint, cmdExportPuzzle, ckLetters, ckSolution, cmdNewGame})
-        control->setEnabled(placed);
+    for (QAction* command : {mnuPrint, mnuExportPuzzle, mnuNewGame})
+        command->setEnabled(placed);
+    for (QCheckBox* box : {ckLetters, ckSolution})
+        box->setEnabled(placed);
 }
 
 void TMain::UpdateWordListState()
@@ -145,11 +144,8 @@ void TMain::UpdateWordListState()
     const bool any = count > 0;
     const bool room = count < MaxWords;
     mnuClearAllWords->setEnabled(any);
-    cmdClearAllWords->setEnabled(any);
     mnuPlaceWords->setEnabled(any);
-    cmdPlaceWords->setEnabled(any);
     mnuImportWords->setEnabled(room);
-    cmdImportWords->setEnabled(room);
     mnuAddWord->setEnabled(room);
 }
 
@@ -157,14 +153,13 @@ void TMain::txtAddWordChange()
 {
     const bool room = Grid->DesignWords.Count() < MaxWords;
     txtAddWord->setEnabled(room);
-    cmdAddWord->setEnabled(room && !txtAddWord->text().isEmpty());
+    actAddWord->setEnabled(room && !txtAddWord->text().isEmpty());
 }
 
 void TMain::lstDesignWordsClick()
 {
     const bool selected = !lstDesignWords->selectedItems().isEmpty();
     mnuDeleteWords->setEnabled(selected);
-    cmdDeleteWords->setEnabled(selected);
 }
 
 // ---- Hints and events ----------------------------------------------------------

@@ -136,6 +136,7 @@ public:
     QAction* mnuContents = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuVisitWebSite = nullptr;
+    QAction* actAddWord = nullptr; // the Add button's command, in no menu
 
     // ---- Main tool bar ------------------------------------------------------
     QToolBar* tbMainToolbar = nullptr;
@@ -259,9 +260,7 @@ public:
 
     // ---- Modes (TMainModes.cpp) ---------------------------------------------
     void cmdDesignClick();
-    void mnuDesignModeClick();
     void cmdPlayClick();
-    void mnuPlayModeClick();
     // A panel about to hide gives up the focus: an edit in it is left, so its
     // value is committed, or refused with its message, as leaving it would.
     void HidingPanel(QWidget* Panel);
@@ -285,15 +284,8 @@ public:
     void cmdRectangleClick();
     void cmdEllipseClick();
     void cmdFillClick();
-    void mnuPencilClick();
-    void mnuLineClick();
-    void mnuRectangleClick();
-    void mnuEllipseClick();
-    void mnuFillClick();
     void cmdClearAllClick();
     void cmdSetAllClick();
-    void mnuClearAllClick();
-    void mnuSetAllClick();
     void txtWidthExit();
     // Key handlers return true when they swallow the key.
     bool txtWidthKeyPress(QKeyEvent* Key);
@@ -302,7 +294,6 @@ public:
     bool txtHeightKeyPress(QKeyEvent* Key);
     void udHeightClick(bool Up);
     void cmdPlaceWordsClick();
-    void mnuPlaceWordsClick();
     bool AddWord(const QString& Word, bool ShowMessages);
     bool ValidateString(const QString& Text, bool ShowMessages, bool AllowEmpty);
     void cmdAddWordClick();
@@ -310,10 +301,8 @@ public:
     void mnuAddWordClick();
     void lstDesignWordsDblClick();
     void cmdDeleteWordsClick();
-    void mnuDeleteWordsClick();
     bool lstDesignWordsKeyDown(QKeyEvent* Key);
     void cmdClearAllWordsClick();
-    void mnuClearAllWordsClick();
     void txtDesignPuzzleTitleExit();
     bool txtDesignPuzzleTitleKeyPress(QKeyEvent* Key);
     void mnuSetPuzzleTitleClick();
@@ -328,11 +317,8 @@ public:
 
     // ---- File commands (TMainFile.cpp) --------------------------------------
     void cmdNewClick();
-    void mnuNewClick();
     void cmdOpenClick();
-    void mnuOpenClick();
     void cmdSaveClick();
-    void mnuSaveClick();
     void mnuSaveAsClick();
     bool QuerySave();
     bool SavePuzzle(bool SaveAs);
@@ -343,13 +329,9 @@ public:
 
     // ---- Game (TMainGame.cpp) -----------------------------------------------
     void cmdNewGameClick();
-    void mnuNewGameClick();
     void cmdPauseClick();
-    void mnuPauseClick();
     void cmdHintClick();
-    void mnuHintClick();
     void cmdQuitGameClick();
-    void mnuQuitGameClick();
     void GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow);
     void timMainTimer();
     void timFlashPuzzleTimer();
@@ -369,13 +351,9 @@ public:
 
     // ---- Import, export, print, help (TMainExport.cpp) ----------------------
     void cmdImportWordsClick();
-    void mnuImportWordsClick();
     void cmdExportPuzzleClick();
-    void mnuExportPuzzleClick();
     void cmdPrintClick();
-    void mnuPrintClick();
     void mnuContentsClick();
-    void cmdHelpClick();
     void mnuVisitWebSiteClick();
     void mnuAboutClick();
     // The printer that Print and Printer Setup share, made on first use.
@@ -396,6 +374,7 @@ private:
 
     // Building the window's controls (TMainControls.cpp).
     void CreateControls();
+    void CreateCommands();
     void CreateMenus();
     void CreateMainToolbar();
     void CreateDesignPanel();

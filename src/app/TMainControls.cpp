@@ -2,16 +2,15 @@
 // and the timers, with their captions, hints, shortcuts and pictures.
 #include "TMain.h"
 
-#include "DifficultyLevel.h"
-
 #include "Defaults.h"
+#include "DifficultyLevel.h"
 #include "GridPaintBox.h"
 #include "SplitterHandle.h"
+#include "TWSGrid.h"
 #include "UpDown.h"
 #include "WordRules.h"
 
 #include <QActionGroup>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +28,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -53,114 +53,135 @@ QIcon Picture(const char* Name)
 
 // ---- Tables of the controls -------------------------------------------------
 
-enum class ItemKind { Command, Radio, Check, Separator };
+// Whether a command carries a check mark: one of its own, or one of a group
+// of which one command is checked.
+enum class Check : std::uint8_t { None, Own, Mode, Tool };
 
-struct MenuItem {
-    QAction* TMain::*Item;
+// A command of the window: one QAction, shared by its menu item and its button.
+struct Command {
+    QAction* TMain::*Action;
     const char* Name;
-    const char* Caption;
-    const char* Shortcut;
-    const char* StatusText;
+    const char* Caption;    // the menu item's
+    const char* Shortcut;   // or nullptr; several are separated by "; "
+    const char* ToolTip;    // its tool-bar button's, or nullptr
+    const char* StatusText; // the menu item's and its buttons'
     void (TMain::*Handler)();
-    const char* Picture;
-    ItemKind Kind = ItemKind::Command;
+    const char* Picture; // or nullptr
+    bool RefusedWhileDragging;
+    Check Checked = Check::None;
 };
 
-constexpr MenuItem Separator{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ItemKind::Separator};
+constexpr bool Guarded = true; // refused while a drag on the grid runs
+constexpr bool Free = false;
 
-const MenuItem PuzzleItems[] = {
-    {&TMain::mnuNew, "mnuNew", "&New", "Ctrl+N", "Designs a new puzzle", &TMain::mnuNewClick, "new"},
-    {&TMain::mnuOpen, "mnuOpen", "&Open...", "Ctrl+O", "Opens an existing puzzle", &TMain::mnuOpenClick, "open"},
-    {&TMain::mnuSave, "mnuSave", "&Save", "Ctrl+S", "Saves the puzzle", &TMain::mnuSaveClick, "save"},
-    {&TMain::mnuSaveAs, "mnuSaveAs", "Save &As...", nullptr, "Saves the puzzle with a new name", &TMain::mnuSaveAsClick,
-     nullptr},
-    Separator,
-    {&TMain::mnuHiddenMessage, "mnuHiddenMessage", "&Hidden Message...", nullptr,
-     "Sets the message the letters no word uses spell", &TMain::mnuHiddenMessageClick, nullptr},
-    Separator,
-    {&TMain::mnuPrint, "mnuPrint", "&Print...", "Ctrl+P", "Prints the puzzle", &TMain::mnuPrintClick, "print"},
-    {&TMain::mnuPrinterSetup, "mnuPrinterSetup", "P&rinter Setup...", nullptr, "Displays the printer setup dialogue",
-     &TMain::mnuPrinterSetupClick, nullptr},
-    Separator,
-    {&TMain::mnuExit, "mnuExit", "E&xit", nullptr, "Quits this application; prompts you to save puzzle",
-     &TMain::mnuExitClick, nullptr},
+const Command Commands[] = {
+    // Puzzle
+    {&TMain::mnuNew, "mnuNew", "&New", "Ctrl+N", "New Puzzle", "Designs a new puzzle", &TMain::cmdNewClick, "new",
+     Guarded},
+    {&TMain::mnuOpen, "mnuOpen", "&Open...", "Ctrl+O", "Open Puzzle", "Opens an existing puzzle", &TMain::cmdOpenClick,
+     "open", Guarded},
+    {&TMain::mnuSave, "mnuSave", "&Save", "Ctrl+S", "Save Puzzle", "Saves the puzzle", &TMain::cmdSaveClick, "save",
+     Guarded},
+    {&TMain::mnuSaveAs, "mnuSaveAs", "Save &As...", nullptr, nullptr, "Saves the puzzle with a new name",
+     &TMain::mnuSaveAsClick, nullptr, Free},
+    {&TMain::mnuHiddenMessage, "mnuHiddenMessage", "&Hidden Message...", nullptr, nullptr,
+     "Sets the message the letters no word uses spell", &TMain::mnuHiddenMessageClick, nullptr, Free},
+    {&TMain::mnuPrint, "mnuPrint", "&Print...", "Ctrl+P", "Print Puzzle", "Prints the puzzle", &TMain::cmdPrintClick,
+     "print", Guarded},
+    {&TMain::mnuPrinterSetup, "mnuPrinterSetup", "P&rinter Setup...", nullptr, nullptr,
+     "Displays the printer setup dialogue", &TMain::mnuPrinterSetupClick, nullptr, Free},
+    {&TMain::mnuExit, "mnuExit", "E&xit", nullptr, nullptr, "Quits this application; prompts you to save puzzle",
+     &TMain::mnuExitClick, nullptr, Free},
+    // Mode
+    {&TMain::mnuDesignMode, "mnuDesignMode", "&Design", "F2", "Design Mode", "Switch to design mode",
+     &TMain::cmdDesignClick, "design", Guarded, Check::Mode},
+    {&TMain::mnuPlayMode, "mnuPlayMode", "&Play", "F3", "Play Mode", "Switch to play mode", &TMain::cmdPlayClick,
+     "play", Guarded, Check::Mode},
+    // View
+    {&TMain::mnuZoomIn, "mnuZoomIn", "Zoom &In", "Ctrl++; Ctrl+=", nullptr, "Shows the grid larger",
+     &TMain::mnuZoomInClick, nullptr, Free},
+    {&TMain::mnuZoomOut, "mnuZoomOut", "Zoom &Out", "Ctrl+-", nullptr, "Shows the grid smaller",
+     &TMain::mnuZoomOutClick, nullptr, Free},
+    {&TMain::mnuActualSize, "mnuActualSize", "&Actual Size", "Ctrl+0", nullptr, "Shows the grid at its actual size",
+     &TMain::mnuActualSizeClick, nullptr, Free},
+    {&TMain::mnuFitToWindow, "mnuFitToWindow", "&Fit to Window", "Ctrl+9", nullptr,
+     "Shows the whole grid as large as the window lets it", &TMain::mnuFitToWindowClick, nullptr, Free, Check::Own},
+    // Drawing Tools
+    {&TMain::mnuClearAll, "mnuClearAll", "&Clear All", "F4", "Clear All", "Clears all of the word search grid",
+     &TMain::cmdClearAllClick, "clearall", Guarded},
+    {&TMain::mnuSetAll, "mnuSetAll", "&Set All", "F5", "Set All", "Sets all of the word search grid",
+     &TMain::cmdSetAllClick, "setall", Guarded},
+    {&TMain::mnuPencil, "mnuPencil", "&Pencil", "F6", "Pencil", "Draws a free-form line", &TMain::cmdPencilClick,
+     "pencil", Guarded, Check::Tool},
+    {&TMain::mnuLine, "mnuLine", "&Line", "F7", "Line", "Draws a straight line", &TMain::cmdLineClick, "line", Guarded,
+     Check::Tool},
+    {&TMain::mnuRectangle, "mnuRectangle", "&Rectangle", "F8", "Rectangle",
+     "Draws a rectangle (Hold down shift for a square)", &TMain::cmdRectangleClick, "rectangle", Guarded, Check::Tool},
+    {&TMain::mnuEllipse, "mnuEllipse", "&Ellipse", "F9", "Ellipse", "Draws an ellipse (Hold down shift for a circle)",
+     &TMain::cmdEllipseClick, "ellipse", Guarded, Check::Tool},
+    {&TMain::mnuFill, "mnuFill", "&Fill", "F10", "Fill", "Fills an area", &TMain::cmdFillClick, "fill", Guarded,
+     Check::Tool},
+    // Design
+    {&TMain::mnuSetPuzzleTitle, "mnuSetPuzzleTitle", "Set Puzzle &Title...", nullptr, nullptr, "Sets the puzzle title",
+     &TMain::mnuSetPuzzleTitleClick, nullptr, Free},
+    {&TMain::mnuDeleteWords, "mnuDeleteWords", "&Delete Word(s)...", nullptr, nullptr, "Deletes the selected word(s)",
+     &TMain::cmdDeleteWordsClick, nullptr, Free},
+    {&TMain::mnuClearAllWords, "mnuClearAllWords", "&Clear All Word(s)...", nullptr, nullptr, "Clears all words",
+     &TMain::cmdClearAllWordsClick, nullptr, Free},
+    {&TMain::mnuImportWords, "mnuImportWords", "&Import Word(s)...", nullptr, nullptr,
+     "Imports a list of words from a text file", &TMain::cmdImportWordsClick, nullptr, Free},
+    {&TMain::mnuExportPuzzle, "mnuExportPuzzle", "&Export Puzzle...", nullptr, nullptr,
+     "Exports the puzzle as either a bitmap or text file", &TMain::cmdExportPuzzleClick, nullptr, Free},
+    {&TMain::mnuAddWord, "mnuAddWord", "&Add Word...", nullptr, nullptr, "Adds a word to the words list",
+     &TMain::mnuAddWordClick, nullptr, Free},
+    // The Add button's: the word typed beside it.
+    {&TMain::actAddWord, "actAddWord", "&Add", nullptr, nullptr, "Adds the word to the words list",
+     &TMain::cmdAddWordClick, nullptr, Free},
+    {&TMain::mnuPlaceWords, "mnuPlaceWords", "&Place Words!", "Ctrl+L", nullptr, "Places the word(s) in the puzzle",
+     &TMain::cmdPlaceWordsClick, nullptr, Guarded},
+    // Play
+    {&TMain::mnuNewGame, "mnuNewGame", "&New Game", nullptr, nullptr, "Starts a new game", &TMain::cmdNewGameClick,
+     nullptr, Guarded},
+    {&TMain::mnuPause, "mnuPause", "&Pause...", nullptr, nullptr, "Pauses the game", &TMain::cmdPauseClick, nullptr,
+     Free},
+    {&TMain::mnuHint, "mnuHint", "&Hint", nullptr, nullptr, "Gives a hint as to the location of a word",
+     &TMain::cmdHintClick, nullptr, Guarded},
+    {&TMain::mnuQuitGame, "mnuQuitGame", "&Quit Game...", nullptr, nullptr, "Quits the game", &TMain::cmdQuitGameClick,
+     nullptr, Guarded},
+    // Help
+    {&TMain::mnuContents, "mnuContents", "&Contents", "F1", "Help", "Lists Help topics", &TMain::mnuContentsClick,
+     "help", Guarded},
+    {&TMain::mnuAbout, "mnuAbout", "&About", nullptr, nullptr,
+     "Displays program information, version number and copyright", &TMain::mnuAboutClick, nullptr, Free},
+    {&TMain::mnuVisitWebSite, "mnuVisitWebSite", "Visit &Web Site", nullptr, nullptr,
+     "Takes you to the web site for this program", &TMain::mnuVisitWebSiteClick, nullptr, Free},
 };
 
-const MenuItem ModeItems[] = {
-    {&TMain::mnuDesignMode, "mnuDesignMode", "&Design", "F2", "Switch to design mode", &TMain::mnuDesignModeClick,
-     "design", ItemKind::Radio},
-    {&TMain::mnuPlayMode, "mnuPlayMode", "&Play", "F3", "Switch to play mode", &TMain::mnuPlayModeClick, "play",
-     ItemKind::Radio},
-};
+// A menu's commands in order; nullptr is a separator.
+using MenuLayout = std::initializer_list<QAction * TMain::*>;
 
-const MenuItem ViewItems[] = {
-    {&TMain::mnuZoomIn, "mnuZoomIn", "Zoom &In", "Ctrl++; Ctrl+=", "Shows the grid larger", &TMain::mnuZoomInClick,
-     nullptr},
-    {&TMain::mnuZoomOut, "mnuZoomOut", "Zoom &Out", "Ctrl+-", "Shows the grid smaller", &TMain::mnuZoomOutClick,
-     nullptr},
-    {&TMain::mnuActualSize, "mnuActualSize", "&Actual Size", "Ctrl+0", "Shows the grid at its actual size",
-     &TMain::mnuActualSizeClick, nullptr},
-    {&TMain::mnuFitToWindow, "mnuFitToWindow", "&Fit to Window", "Ctrl+9",
-     "Shows the whole grid as large as the window lets it", &TMain::mnuFitToWindowClick, nullptr, ItemKind::Check},
-};
-
-const MenuItem DrawingToolItems[] = {
-    {&TMain::mnuClearAll, "mnuClearAll", "&Clear All", "F4", "Clears all of the word search grid",
-     &TMain::mnuClearAllClick, "clearall"},
-    {&TMain::mnuSetAll, "mnuSetAll", "&Set All", "F5", "Sets all of the word search grid", &TMain::mnuSetAllClick,
-     "setall"},
-    Separator,
-    {&TMain::mnuPencil, "mnuPencil", "&Pencil", "F6", "Draws a free-form line", &TMain::mnuPencilClick, "pencil",
-     ItemKind::Radio},
-    {&TMain::mnuLine, "mnuLine", "&Line", "F7", "Draws a straight line", &TMain::mnuLineClick, "line", ItemKind::Radio},
-    {&TMain::mnuRectangle, "mnuRectangle", "&Rectangle", "F8", "Draws a rectangle (Hold down shift for a square)",
-     &TMain::mnuRectangleClick, "rectangle", ItemKind::Radio},
-    {&TMain::mnuEllipse, "mnuEllipse", "&Ellipse", "F9", "Draws an ellipse (Hold down shift for a circle)",
-     &TMain::mnuEllipseClick, "ellipse", ItemKind::Radio},
-    {&TMain::mnuFill, "mnuFill", "&Fill", "F10", "Fills an area", &TMain::mnuFillClick, "fill", ItemKind::Radio},
-};
-
+const MenuLayout PuzzleMenu = {&TMain::mnuNew,    &TMain::mnuOpen,  &TMain::mnuSave,
+                               &TMain::mnuSaveAs, nullptr,          &TMain::mnuHiddenMessage,
+                               nullptr,           &TMain::mnuPrint, &TMain::mnuPrinterSetup,
+                               nullptr,           &TMain::mnuExit};
+const MenuLayout ModeMenu = {&TMain::mnuDesignMode, &TMain::mnuPlayMode};
+const MenuLayout ViewMenu = {&TMain::mnuZoomIn, &TMain::mnuZoomOut, &TMain::mnuActualSize, &TMain::mnuFitToWindow};
+const MenuLayout DrawingToolsMenu = {&TMain::mnuClearAll, &TMain::mnuSetAll, nullptr,
+                                     &TMain::mnuPencil,   &TMain::mnuLine,   &TMain::mnuRectangle,
+                                     &TMain::mnuEllipse,  &TMain::mnuFill};
 // The Design menu up to the Allowable Directions submenu, and after it.
-const MenuItem DesignItems[] = {
-    {&TMain::mnuSetPuzzleTitle, "mnuSetPuzzleTitle", "Set Puzzle &Title...", nullptr, "Sets the puzzle title",
-     &TMain::mnuSetPuzzleTitleClick, nullptr},
-    Separator,
-    {&TMain::mnuDeleteWords, "mnuDeleteWords", "&Delete Word(s)...", nullptr, "Deletes the selected word(s)",
-     &TMain::mnuDeleteWordsClick, nullptr},
-    {&TMain::mnuClearAllWords, "mnuClearAllWords", "&Clear All Word(s)...", nullptr, "Clears all words",
-     &TMain::mnuClearAllWordsClick, nullptr},
-    {&TMain::mnuImportWords, "mnuImportWords", "&Import Word(s)...", nullptr,
-     "Imports a list of words from a text file", &TMain::mnuImportWordsClick, nullptr},
-    {&TMain::mnuExportPuzzle, "mnuExportPuzzle", "&Export Puzzle...", nullptr,
-     "Exports the puzzle as either a bitmap or text file", &TMain::mnuExportPuzzleClick, nullptr},
-    Separator,
-    {&TMain::mnuAddWord, "mnuAddWord", "&Add Word...", nullptr, "Adds a word to the words list",
-     &TMain::mnuAddWordClick, nullptr},
-    Separator,
-};
-
-const MenuItem PlaceItems[] = {
-    Separator,
-    {&TMain::mnuPlaceWords, "mnuPlaceWords", "&Place Words!", "Ctrl+L", "Places the word(s) in the puzzle",
-     &TMain::mnuPlaceWordsClick, nullptr},
-};
-
-const MenuItem PlayItems[] = {
-    {&TMain::mnuNewGame, "mnuNewGame", "&New Game", nullptr, "Starts a new game", &TMain::mnuNewGameClick, nullptr},
-    {&TMain::mnuPause, "mnuPause", "&Pause...", nullptr, "Pauses the game", &TMain::mnuPauseClick, nullptr},
-    {&TMain::mnuHint, "mnuHint", "&Hint", nullptr, "Gives a hint as to the location of a word", &TMain::mnuHintClick,
-     nullptr},
-    {&TMain::mnuQuitGame, "mnuQuitGame", "&Quit Game...", nullptr, "Quits the game", &TMain::mnuQuitGameClick, nullptr},
-};
-
-const MenuItem HelpItems[] = {
-    {&TMain::mnuContents, "mnuContents", "&Contents", "F1", "Lists Help topics", &TMain::mnuContentsClick, "help"},
-    Separator,
-    {&TMain::mnuAbout, "mnuAbout", "&About", nullptr, "Displays program information, version number and copyright",
-     &TMain::mnuAboutClick, nullptr},
-    {&TMain::mnuVisitWebSite, "mnuVisitWebSite", "Visit &Web Site", nullptr,
-     "Takes you to the web site for this program", &TMain::mnuVisitWebSiteClick, nullptr},
-};
+const MenuLayout DesignMenu = {&TMain::mnuSetPuzzleTitle,
+                               nullptr,
+                               &TMain::mnuDeleteWords,
+                               &TMain::mnuClearAllWords,
+                               &TMain::mnuImportWords,
+                               &TMain::mnuExportPuzzle,
+                               nullptr,
+                               &TMain::mnuAddWord,
+                               nullptr};
+const MenuLayout PlaceMenu = {nullptr, &TMain::mnuPlaceWords};
+const MenuLayout PlayMenu = {&TMain::mnuNewGame, &TMain::mnuPause, &TMain::mnuHint, &TMain::mnuQuitGame};
+const MenuLayout HelpMenu = {&TMain::mnuContents, nullptr, &TMain::mnuAbout, &TMain::mnuVisitWebSite};
 
 struct Direction8 {
     QCheckBox* TMain::*Box;
@@ -176,70 +197,59 @@ constexpr Direction8 Directions[DirectionCount] = {
     {&TMain::ckW, &TMain::mnuW, "West"},  {&TMain::ckNW, &TMain::mnuNW, "North-West"},
 };
 
+// A tool-bar button runs its command and shows its picture, tool tip, hint and state.
 struct ToolButton {
     QToolButton* TMain::*Button; // nullptr for a separator
     const char* Name;
-    const char* ToolTip;
-    const char* StatusText;
-    void (TMain::*Handler)();
-    const char* Picture;
-    bool Grouped; // one of a group of check buttons
+    QAction* TMain::*Command;
 };
 
 const ToolButton MainToolButtons[] = {
-    {&TMain::cmdDesign, "cmdDesign", "Design Mode", "Switch to design mode", &TMain::cmdDesignClick, "design", true},
-    {&TMain::cmdPlay, "cmdPlay", "Play Mode", "Switch to play mode", &TMain::cmdPlayClick, "play", true},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false},
-    {&TMain::cmdNew, "cmdNew", "New Puzzle", "Designs a new puzzle", &TMain::cmdNewClick, "new", false},
-    {&TMain::cmdOpen, "cmdOpen", "Open Puzzle", "Opens an existing puzzle", &TMain::cmdOpenClick, "open", false},
-    {&TMain::cmdSave, "cmdSave", "Save Puzzle", "Saves the puzzle", &TMain::cmdSaveClick, "save", false},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false},
-    {&TMain::cmdPrint, "cmdPrint", "Print Puzzle", "Prints the puzzle", &TMain::cmdPrintClick, "print", false},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false},
-    {&TMain::cmdHelp, "cmdHelp", "Help", "Lists Help topics", &TMain::cmdHelpClick, "help", false},
+    {&TMain::cmdDesign, "cmdDesign", &TMain::mnuDesignMode},
+    {&TMain::cmdPlay, "cmdPlay", &TMain::mnuPlayMode},
+    {nullptr, nullptr, nullptr},
+    {&TMain::cmdNew, "cmdNew", &TMain::mnuNew},
+    {&TMain::cmdOpen, "cmdOpen", &TMain::mnuOpen},
+    {&TMain::cmdSave, "cmdSave", &TMain::mnuSave},
+    {nullptr, nullptr, nullptr},
+    {&TMain::cmdPrint, "cmdPrint", &TMain::mnuPrint},
+    {nullptr, nullptr, nullptr},
+    {&TMain::cmdHelp, "cmdHelp", &TMain::mnuContents},
 };
 
 const ToolButton DrawingToolButtons[] = {
-    {&TMain::cmdClearAll, "cmdClearAll", "Clear All", "Clears all of the word search grid", &TMain::cmdClearAllClick,
-     "clearall", false},
-    {&TMain::cmdSetAll, "cmdSetAll", "Set All", "Sets all of the word search grid", &TMain::cmdSetAllClick, "setall",
-     false},
-    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false},
-    {&TMain::cmdPencil, "cmdPencil", "Pencil", "Draws a free-form line", &TMain::cmdPencilClick, "pencil", true},
-    {&TMain::cmdLine, "cmdLine", "Line", "Draws a straight line", &TMain::cmdLineClick, "line", true},
-    {&TMain::cmdRectangle, "cmdRectangle", "Rectangle", "Draws a rectangle (Hold down shift for a square)",
-     &TMain::cmdRectangleClick, "rectangle", true},
-    {&TMain::cmdEllipse, "cmdEllipse", "Ellipse", "Draws an ellipse (Hold down shift for a circle)",
-     &TMain::cmdEllipseClick, "ellipse", true},
-    {&TMain::cmdFill, "cmdFill", "Fill", "Fills an area", &TMain::cmdFillClick, "fill", true},
+    {&TMain::cmdClearAll, "cmdClearAll", &TMain::mnuClearAll},
+    {&TMain::cmdSetAll, "cmdSetAll", &TMain::mnuSetAll},
+    {nullptr, nullptr, nullptr},
+    {&TMain::cmdPencil, "cmdPencil", &TMain::mnuPencil},
+    {&TMain::cmdLine, "cmdLine", &TMain::mnuLine},
+    {&TMain::cmdRectangle, "cmdRectangle", &TMain::mnuRectangle},
+    {&TMain::cmdEllipse, "cmdEllipse", &TMain::mnuEllipse},
+    {&TMain::cmdFill, "cmdFill", &TMain::mnuFill},
 };
 
+// A push button runs its command under a caption of its own.
 struct Button {
     QPushButton* TMain::*Control;
     const char* Name;
     const char* Caption;
-    const char* StatusText;
-    void (TMain::*Handler)();
+    QAction* TMain::*Command;
 };
 
 const Button DesignButtons[] = {
-    {&TMain::cmdDeleteWords, "cmdDeleteWords", "&Delete...", "Deletes the selected word(s)",
-     &TMain::cmdDeleteWordsClick},
-    {&TMain::cmdClearAllWords, "cmdClearAllWords", "&Clear All...", "Clears all words", &TMain::cmdClearAllWordsClick},
-    {&TMain::cmdImportWords, "cmdImportWords", "&Import...", "Imports a list of words from a text file",
-     &TMain::cmdImportWordsClick},
-    {&TMain::cmdExportPuzzle, "cmdExportPuzzle", "&Export...", "Exports the puzzle as either a bitmap or text file",
-     &TMain::cmdExportPuzzleClick},
-    {&TMain::cmdAddWord, "cmdAddWord", "&Add", "Adds the word to the words list", &TMain::cmdAddWordClick},
-    {&TMain::cmdPlaceWords, "cmdPlaceWords", "&Place Words!", "Places the word(s) in the puzzle",
-     &TMain::cmdPlaceWordsClick},
+    {&TMain::cmdDeleteWords, "cmdDeleteWords", "&Delete...", &TMain::mnuDeleteWords},
+    {&TMain::cmdClearAllWords, "cmdClearAllWords", "&Clear All...", &TMain::mnuClearAllWords},
+    {&TMain::cmdImportWords, "cmdImportWords", "&Import...", &TMain::mnuImportWords},
+    {&TMain::cmdExportPuzzle, "cmdExportPuzzle", "&Export...", &TMain::mnuExportPuzzle},
+    {&TMain::cmdAddWord, "cmdAddWord", "&Add", &TMain::actAddWord},
+    {&TMain::cmdPlaceWords, "cmdPlaceWords", "&Place Words!", &TMain::mnuPlaceWords},
 };
 
 const Button PlayButtons[] = {
-    {&TMain::cmdNewGame, "cmdNewGame", "&New Game", "Starts a new game", &TMain::cmdNewGameClick},
-    {&TMain::cmdPause, "cmdPause", "&Pause...", "Pauses the game", &TMain::cmdPauseClick},
-    {&TMain::cmdHint, "cmdHint", "&Hint", "Gives a hint as to the location of a word", &TMain::cmdHintClick},
-    {&TMain::cmdQuitGame, "cmdQuitGame", "&Quit Game...", "Quits the game", &TMain::cmdQuitGameClick},
+    {&TMain::cmdNewGame, "cmdNewGame", "&New Game", &TMain::mnuNewGame},
+    {&TMain::cmdPause, "cmdPause", "&Pause...", &TMain::mnuPause},
+    {&TMain::cmdHint, "cmdHint", "&Hint", &TMain::mnuHint},
+    {&TMain::cmdQuitGame, "cmdQuitGame", "&Quit Game...", &TMain::mnuQuitGame},
 };
 
 struct Edit {
@@ -325,6 +335,7 @@ void TMain::CreateControls()
     setWindowIcon(QIcon(QStringLiteral(":/icons/lexigrove.svg")));
     Client = Named(new QWidget(this), "Client");
     setCentralWidget(Client);
+    CreateCommands();
     CreateMenus();
     CreateMainToolbar();
     CreateDesignPanel();
@@ -340,25 +351,41 @@ void TMain::CreateControls()
     connect(timFlashPuzzle, &QTimer::timeout, this, &TMain::timFlashPuzzleTimer);
 }
 
+void TMain::CreateCommands()
+{
+    std::map<Check, QActionGroup*> groups;
+    for (const Command& entry : Commands) {
+        QAction* action = Named(new QAction(QString::fromLatin1(entry.Caption), this), entry.Name);
+        action->setStatusTip(QString::fromLatin1(entry.StatusText));
+        if (entry.ToolTip)
+            action->setToolTip(QString::fromLatin1(entry.ToolTip));
+        if (entry.Shortcut)
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(entry.Shortcut)));
+        if (entry.Picture)
+            action->setIcon(Picture(entry.Picture));
+        action->setCheckable(entry.Checked != Check::None);
+        if (entry.Checked == Check::Mode || entry.Checked == Check::Tool) {
+            QActionGroup*& group = groups[entry.Checked];
+            if (!group)
+                group = new QActionGroup(this);
+            action->setActionGroup(group);
+        }
+        connect(action, &QAction::triggered, this, [this, entry] {
+            if (!(entry.RefusedWhileDragging && Grid->Dragging))
+                (this->*entry.Handler)();
+        });
+        this->*entry.Action = action;
+    }
+}
+
 void TMain::CreateMenus()
 {
-    const auto addItems = [this](QMenu* Menu, const auto& Items, QActionGroup* Radio) {
-        for (const MenuItem& entry : Items) {
-            if (entry.Kind == ItemKind::Separator) {
+    const auto addItems = [this](QMenu* Menu, const MenuLayout& Items) {
+        for (QAction* TMain::*item : Items) {
+            if (item)
+                Menu->addAction(this->*item);
+            else
                 Menu->addSeparator();
-                continue;
-            }
-            QAction* item = Named(Menu->addAction(QString::fromLatin1(entry.Caption)), entry.Name);
-            item->setStatusTip(QString::fromLatin1(entry.StatusText));
-            if (entry.Shortcut)
-                item->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(entry.Shortcut)));
-            if (entry.Picture)
-                item->setIcon(Picture(entry.Picture));
-            item->setCheckable(entry.Kind == ItemKind::Radio || entry.Kind == ItemKind::Check);
-            if (entry.Kind == ItemKind::Radio)
-                item->setActionGroup(Radio);
-            connect(item, &QAction::triggered, this, entry.Handler);
-            this->*entry.Item = item;
         }
     };
     const auto addMenu = [this](QMenu* TMain::*Menu, const char* Name, const char* Caption) {
@@ -366,7 +393,7 @@ void TMain::CreateMenus()
         return this->*Menu;
     };
 
-    addItems(addMenu(&TMain::mnuPuzzle, "mnuPuzzle", "P&uzzle"), PuzzleItems, nullptr);
+    addItems(addMenu(&TMain::mnuPuzzle, "mnuPuzzle", "P&uzzle"), PuzzleMenu);
     mnuDifficulty = Named(new QMenu(QStringLiteral("Diffi&culty"), mnuPuzzle), "mnuDifficulty");
     mnuPuzzle->insertMenu(mnuHiddenMessage, mnuDifficulty);
     for (int level = DifficultyLevel::Easiest; level <= DifficultyLevel::Hardest; ++level) {
@@ -375,12 +402,11 @@ void TMain::CreateMenus()
         item->setStatusTip(QStringLiteral("Sets the directions words run in for this level"));
         connect(item, &QAction::triggered, this, [this, level] { mnuDifficultyClick(level); });
     }
-    addItems(addMenu(&TMain::mnuMode, "mnuMode", "&Mode"), ModeItems, new QActionGroup(this));
-    addItems(addMenu(&TMain::mnuView, "mnuView", "&View"), ViewItems, nullptr);
-    addItems(addMenu(&TMain::mnuDrawingTools, "mnuDrawingTools", "Drawing &Tools"), DrawingToolItems,
-             new QActionGroup(this));
+    addItems(addMenu(&TMain::mnuMode, "mnuMode", "&Mode"), ModeMenu);
+    addItems(addMenu(&TMain::mnuView, "mnuView", "&View"), ViewMenu);
+    addItems(addMenu(&TMain::mnuDrawingTools, "mnuDrawingTools", "Drawing &Tools"), DrawingToolsMenu);
 
-    addItems(addMenu(&TMain::mnuDesign, "mnuDesign", "&Design"), DesignItems, nullptr);
+    addItems(addMenu(&TMain::mnuDesign, "mnuDesign", "&Design"), DesignMenu);
     mnuAllowableDirections =
         Named(mnuDesign->addMenu(QStringLiteral("A&llowable Directions")), "mnuAllowableDirections");
     mnuAllowableDirections->menuAction()->setStatusTip(
@@ -395,33 +421,25 @@ void TMain::CreateMenus()
         connect(item, &QAction::triggered, this, [this, d] { mnuDirectionClick(DirectionFromIndex(d)); });
         this->*entry.Item = item;
     }
-    addItems(mnuDesign, PlaceItems, nullptr);
+    addItems(mnuDesign, PlaceMenu);
 
-    addItems(addMenu(&TMain::mnuPlay, "mnuPlay", "&Play"), PlayItems, nullptr);
-    addItems(addMenu(&TMain::mnuHelp, "mnuHelp", "&Help"), HelpItems, nullptr);
+    addItems(addMenu(&TMain::mnuPlay, "mnuPlay", "&Play"), PlayMenu);
+    addItems(addMenu(&TMain::mnuHelp, "mnuHelp", "&Help"), HelpMenu);
 }
 
 namespace {
 
 void AddToolButtons(TMain* Window, QToolBar* Bar, const auto& Buttons)
 {
-    auto* group = new QButtonGroup(Bar);
     for (const ToolButton& entry : Buttons) {
         if (!entry.Button) {
             Bar->addSeparator();
             continue;
         }
         auto* button = Named(new QToolButton(Bar), entry.Name);
-        button->setIcon(Picture(entry.Picture));
-        button->setToolTip(QString::fromLatin1(entry.ToolTip));
+        button->setDefaultAction(Window->*entry.Command);
         button->setAccessibleName(button->toolTip()); // it shows a picture only
-        button->setStatusTip(QString::fromLatin1(entry.StatusText));
         button->setFocusPolicy(Qt::NoFocus);
-        if (entry.Grouped) {
-            button->setCheckable(true);
-            group->addButton(button);
-        }
-        QObject::connect(button, &QToolButton::clicked, Window, entry.Handler);
         Bar->addWidget(button);
         Window->*entry.Button = button;
     }
@@ -432,10 +450,12 @@ void AddButtons(TMain* Window, QWidget* Parent, const Table& Buttons)
 {
     for (const Button& entry : Buttons) {
         auto* button = Named(new QPushButton(QString::fromLatin1(entry.Caption), Parent), entry.Name);
-        button->setStatusTip(QString::fromLatin1(entry.StatusText));
+        QAction* command = Window->*entry.Command;
+        button->setStatusTip(command->statusTip());
         // Keep the 97 x 25 buttons, but never narrower than their caption.
         button->resize(std::max(ButtonWidth, button->sizeHint().width()), ButtonHeight);
-        QObject::connect(button, &QPushButton::clicked, Window, entry.Handler);
+        QObject::connect(button, &QPushButton::clicked, command, &QAction::trigger);
+        QObject::connect(command, &QAction::enabledChanged, button, &QPushButton::setEnabled);
         Window->*entry.Control = button;
     }
 }

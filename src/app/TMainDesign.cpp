@@ -20,11 +20,10 @@
 
 namespace {
 
-void SelectTool(TWSGrid& Grid, GridTool Tool, QAction* Item, QToolButton* Button)
+void SelectTool(TWSGrid& Grid, GridTool Tool, QAction* Command)
 {
     Grid.Tool = Tool;
-    Item->setChecked(true);
-    Button->setChecked(true);
+    Command->setChecked(true);
 }
 
 void RedrawGrid(TWSGrid& Grid)
@@ -93,57 +92,27 @@ void ApplyGridSize(TMain& Window, QLineEdit* Edit, int TWSGrid::*Size, const QSt
 
 void TMain::cmdPencilClick()
 {
-    SelectTool(*Grid, ToolPencil, mnuPencil, cmdPencil);
+    SelectTool(*Grid, ToolPencil, mnuPencil);
 }
 
 void TMain::cmdLineClick()
 {
-    SelectTool(*Grid, ToolLine, mnuLine, cmdLine);
+    SelectTool(*Grid, ToolLine, mnuLine);
 }
 
 void TMain::cmdRectangleClick()
 {
-    SelectTool(*Grid, ToolRectangle, mnuRectangle, cmdRectangle);
+    SelectTool(*Grid, ToolRectangle, mnuRectangle);
 }
 
 void TMain::cmdEllipseClick()
 {
-    SelectTool(*Grid, ToolEllipse, mnuEllipse, cmdEllipse);
+    SelectTool(*Grid, ToolEllipse, mnuEllipse);
 }
 
 void TMain::cmdFillClick()
 {
-    SelectTool(*Grid, ToolFill, mnuFill, cmdFill);
-}
-
-void TMain::mnuPencilClick()
-{
-    if (!Grid->Dragging)
-        cmdPencilClick();
-}
-
-void TMain::mnuLineClick()
-{
-    if (!Grid->Dragging)
-        cmdLineClick();
-}
-
-void TMain::mnuRectangleClick()
-{
-    if (!Grid->Dragging)
-        cmdRectangleClick();
-}
-
-void TMain::mnuEllipseClick()
-{
-    if (!Grid->Dragging)
-        cmdEllipseClick();
-}
-
-void TMain::mnuFillClick()
-{
-    if (!Grid->Dragging)
-        cmdFillClick();
+    SelectTool(*Grid, ToolFill, mnuFill);
 }
 
 // ---- Clear All, Set All --------------------------------------------------------
@@ -156,18 +125,6 @@ void TMain::cmdClearAllClick()
 void TMain::cmdSetAllClick()
 {
     FillAllCells(*this, 1);
-}
-
-void TMain::mnuClearAllClick()
-{
-    if (!Grid->Dragging)
-        cmdClearAllClick();
-}
-
-void TMain::mnuSetAllClick()
-{
-    if (!Grid->Dragging)
-        cmdSetAllClick();
 }
 
 // ---- Grid size -----------------------------------------------------------------
@@ -237,12 +194,6 @@ void TMain::cmdPlaceWordsClick()
     Grid->SetHighlight(HighlightMode::AllWords);
     RedrawGrid(*Grid);
     Changed = true;
-}
-
-void TMain::mnuPlaceWordsClick()
-{
-    if (!Grid->Dragging)
-        cmdPlaceWordsClick();
 }
 
 // ---- Words ---------------------------------------------------------------------
@@ -342,11 +293,6 @@ void TMain::cmdDeleteWordsClick()
     Changed = true;
 }
 
-void TMain::mnuDeleteWordsClick()
-{
-    cmdDeleteWordsClick();
-}
-
 bool TMain::lstDesignWordsKeyDown(QKeyEvent* Key)
 {
     if (Key->key() != Qt::Key_Delete || lstDesignWords->selectedItems().isEmpty())
@@ -364,11 +310,6 @@ void TMain::cmdClearAllWordsClick()
     lstDesignWords->clear();
     Grid->DesignWords.Clear();
     Changed = true;
-}
-
-void TMain::mnuClearAllWordsClick()
-{
-    cmdClearAllWordsClick();
 }
 
 // ---- Title ---------------------------------------------------------------------

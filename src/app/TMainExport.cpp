@@ -90,11 +90,6 @@ void TMain::cmdImportWordsClick()
         Warn(WordListFile::ReadFailure);
 }
 
-void TMain::mnuImportWordsClick()
-{
-    cmdImportWordsClick();
-}
-
 void TMain::cmdExportPuzzleClick()
 {
     Dialogs::FileRequest request;
@@ -138,11 +133,6 @@ void TMain::cmdExportPuzzleClick()
     }
 }
 
-void TMain::mnuExportPuzzleClick()
-{
-    cmdExportPuzzleClick();
-}
-
 void TMain::cmdPrintClick()
 {
     QPrinter& printer = CurrentPrinter();
@@ -160,16 +150,8 @@ void TMain::cmdPrintClick()
     }
 }
 
-void TMain::mnuPrintClick()
-{
-    if (!Grid->Dragging)
-        cmdPrintClick();
-}
-
 void TMain::mnuContentsClick()
 {
-    if (Grid->Dragging)
-        return;
     // The window is the caller of the desktop's help viewer, so a help file
     // that is missing, or that nothing on the desktop can open, is told here.
     const QString path = Data.Find(HelpFileName);
@@ -177,11 +159,6 @@ void TMain::mnuContentsClick()
         Warn(QStringLiteral("The help file %1 could not be found.").arg(HelpFileName));
     else if (!Links->Open(QUrl::fromLocalFile(path)))
         Warn(QStringLiteral("No program was found to show the help file %1.").arg(HelpFileName));
-}
-
-void TMain::cmdHelpClick()
-{
-    mnuContentsClick();
 }
 
 void TMain::mnuVisitWebSiteClick()

@@ -46,32 +46,14 @@ void TMain::cmdNewClick()
     UpdateDirectionControls();
 }
 
-void TMain::mnuNewClick()
-{
-    if (!Grid->Dragging)
-        cmdNewClick();
-}
-
 void TMain::cmdOpenClick()
 {
     OpenPuzzle();
 }
 
-void TMain::mnuOpenClick()
-{
-    if (!Grid->Dragging)
-        cmdOpenClick();
-}
-
 void TMain::cmdSaveClick()
 {
     SavePuzzle(false);
-}
-
-void TMain::mnuSaveClick()
-{
-    if (!Grid->Dragging)
-        cmdSaveClick();
 }
 
 void TMain::mnuSaveAsClick()

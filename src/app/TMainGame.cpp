@@ -25,12 +25,6 @@
 
 namespace {
 
-void SetCommandEnabled(QAction* Item, QPushButton* Button, bool Enabled)
-{
-    Item->setEnabled(Enabled);
-    Button->setEnabled(Enabled);
-}
-
 // Everything a running game locks: the main tool bar (and with it its buttons)
 // and the menus that would leave the game.
 void SetOutsideCommandsEnabled(TMain& Window, bool Enabled)
@@ -86,12 +80,6 @@ void TMain::cmdNewGameClick()
     BeginGame();
 }
 
-void TMain::mnuNewGameClick()
-{
-    if (!Grid->Dragging)
-        cmdNewGameClick();
-}
-
 bool TMain::GameInProgress() const
 {
     return Game && Game->Running();
@@ -100,11 +88,11 @@ bool TMain::GameInProgress() const
 void TMain::BeginGame()
 {
     SetOutsideCommandsEnabled(*this, false);
-    NewGameWasEnabled = cmdNewGame->isEnabled();
-    SetCommandEnabled(mnuNewGame, cmdNewGame, false);
-    SetCommandEnabled(mnuPause, cmdPause, Game->Options().AllowPause);
-    SetCommandEnabled(mnuHint, cmdHint, Game->Options().AllowHints);
-    SetCommandEnabled(mnuQuitGame, cmdQuitGame, true);
+    NewGameWasEnabled = mnuNewGame->isEnabled();
+    mnuNewGame->setEnabled(false);
+    mnuPause->setEnabled(Game->Options().AllowPause);
+    mnuHint->setEnabled(Game->Options().AllowHints);
+    mnuQuitGame->setEnabled(true);
     timMain->start();
     Grid->Tool = ToolPlaySelection;
     // Keyboard play: no selection is left from the last game, and the grid takes the keys.
@@ -128,10 +116,10 @@ void TMain::EndGame()
     Grid->Tool = ToolNone;
     timMain->stop();
     SetOutsideCommandsEnabled(*this, true);
-    SetCommandEnabled(mnuNewGame, cmdNewGame, NewGameWasEnabled);
-    SetCommandEnabled(mnuPause, cmdPause, false);
-    SetCommandEnabled(mnuHint, cmdHint, false);
-    SetCommandEnabled(mnuQuitGame, cmdQuitGame, false);
+    mnuNewGame->setEnabled(NewGameWasEnabled);
+    mnuPause->setEnabled(false);
+    mnuHint->setEnabled(false);
+    mnuQuitGame->setEnabled(false);
     // The blinking of the last tenth may have left it hidden.
     prgTimeLeft->show();
 }
@@ -175,11 +163,6 @@ void TMain::cmdPauseClick()
     ResumeGame();
 }
 
-void TMain::mnuPauseClick()
-{
-    cmdPauseClick();
-}
-
 void TMain::cmdHintClick()
 {
     PauseGame();
@@ -190,12 +173,6 @@ void TMain::cmdHintClick()
     Announcer->Announce(hint);
     GameMessage(Dialogs::MessageKind::Information, hint, Dialogs::MessageButtons::OK);
     ResumeGame();
-}
-
-void TMain::mnuHintClick()
-{
-    if (!Grid->Dragging)
-        cmdHintClick();
 }
 
 void TMain::cmdQuitGameClick()
@@ -214,12 +191,6 @@ void TMain::cmdQuitGameClick()
         Grid->PaintBoxPaint();
     }
     EndGame();
-}
-
-void TMain::mnuQuitGameClick()
-{
-    if (!Grid->Dragging)
-        cmdQuitGameClick();
 }
 
 void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)

@@ -55,18 +55,17 @@ void TMain::cmdDesignClick()
     ShowMenu(mnuDesign, true);
     ShowMenu(mnuPlay, false);
     mnuDesignMode->setChecked(true);
-    cmdDesign->setChecked(true);
     ShowMenu(mnuDrawingTools, true);
     StatusPanel[1]->setText(QStringLiteral("DESIGN Mode"));
     UpdateCaption();
 
-    // The tool chosen before play mode: the first tool button that is down.
-    const std::pair<QToolButton*, GridTool> tools[] = {
-        {cmdPencil, ToolPencil},   {cmdLine, ToolLine}, {cmdRectangle, ToolRectangle},
-        {cmdEllipse, ToolEllipse}, {cmdFill, ToolFill},
+    // The tool chosen before play mode: the first tool command that is checked.
+    const std::pair<QAction*, GridTool> tools[] = {
+        {mnuPencil, ToolPencil},   {mnuLine, ToolLine}, {mnuRectangle, ToolRectangle},
+        {mnuEllipse, ToolEllipse}, {mnuFill, ToolFill},
     };
-    for (const auto& [button, tool] : tools) {
-        if (button->isChecked()) {
+    for (const auto& [command, tool] : tools) {
+        if (command->isChecked()) {
             Grid->Tool = tool;
             break;
         }
@@ -79,13 +78,6 @@ void TMain::cmdDesignClick()
     Grid->Render();
     Grid->PaintBoxPaint();
     FocusShownPanel(pnlDesign);
-}
-
-void TMain::mnuDesignModeClick()
-{
-    if (Grid->Dragging)
-        return;
-    cmdDesignClick();
 }
 
 void TMain::cmdPlayClick()
@@ -106,12 +98,9 @@ void TMain::cmdPlayClick()
     ShowMenu(mnuDesign, false);
     ShowMenu(mnuPlay, true);
     mnuPlayMode->setChecked(true);
-    cmdPlay->setChecked(true);
     ShowMenu(mnuDrawingTools, false);
-    for (QAction* item : {mnuPause, mnuHint, mnuQuitGame})
-        item->setEnabled(false);
-    for (QPushButton* button : {cmdPause, cmdHint, cmdQuitGame})
-        button->setEnabled(false);
+    for (QAction* command : {mnuPause, mnuHint, mnuQuitGame})
+        command->setEnabled(false);
     for (QProgressBar* bar : {prgTimeLeft, prgWordsLeft}) {
         bar->setMaximum(100);
         bar->setValue(100);
@@ -124,11 +113,4 @@ void TMain::cmdPlayClick()
     Grid->ShowLetters = true;
     Settings->ApplySolution(*Grid, true);
     FocusShownPanel(pnlPlay);
-}
-
-void TMain::mnuPlayModeClick()
-{
-    if (Grid->Dragging)
-        return;
-    cmdPlayClick();
 }

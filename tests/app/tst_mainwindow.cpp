@@ -371,6 +371,92 @@ private slots:
         QCOMPARE(w.Grid->PlayMode, 1);
     }
 
+    // A command's buttons are the same command during a drag, and only a guarded one is refused.
+    void dragGuardIsTheCommandsOwn()
+    {
+        MainWindowFixture f;
+        TMain& w = *f.Window;
+        PlaceByHand(*w.Grid, QStringLiteral("CAT"), 0, 0, Direction::E);
+        w.Grid->Dragging = true;
+        w.cmdPlay->click();
+        w.cmdLine->click();
+        QCOMPARE(w.Grid->PlayMode, 0);
+        QCOMPARE(w.Grid->Tool, ToolPencil);
+        w.Grid->Dragging = false;
+        w.Settings->AllowPause = true;
+        w.cmdPlay->click();
+        w.cmdNewGame->click();
+        QVERIFY(w.GameInProgress());
+
+        w.Grid->Dragging = true;
+        f.Script->AnswerMessage(Answer::OK);
+        w.mnuPause->trigger();
+        QCOMPARE(f.Script->MessageTexts(), QStringList{QStringLiteral("Game Paused.")});
+        w.mnuQuitGame->trigger();
+        QVERIFY(w.GameInProgress());
+        w.Grid->Dragging = false;
+        f.Script->AnswerMessage(Answer::Yes);
+        w.cmdQuitGame->click();
+        QVERIFY(!w.GameInProgress());
+        f.VerifyScriptMatched();
+    }
+
+    // Each button is its command's: it shows the command's hint, follows its
+    // enabled state (and a tool button its picture, tool tip and check mark).
+    void buttonsShareTheirCommand_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("command");
+        const std::pair<const char*, const char*> pairs[] = {
+            {"cmdDesign", "mnuDesignMode"},
+            {"cmdPlay", "mnuPlayMode"},
+            {"cmdNew", "mnuNew"},
+            {"cmdOpen", "mnuOpen"},
+            {"cmdSave", "mnuSave"},
+            {"cmdPrint", "mnuPrint"},
+            {"cmdHelp", "mnuContents"},
+            {"cmdClearAll", "mnuClearAll"},
+            {"cmdSetAll", "mnuSetAll"},
+            {"cmdPencil", "mnuPencil"},
+            {"cmdLine", "mnuLine"},
+            {"cmdRectangle", "mnuRectangle"},
+            {"cmdEllipse", "mnuEllipse"},
+            {"cmdFill", "mnuFill"},
+            {"cmdDeleteWords", "mnuDeleteWords"},
+            {"cmdClearAllWords", "mnuClearAllWords"},
+            {"cmdImportWords", "mnuImportWords"},
+            {"cmdExportPuzzle", "mnuExportPuzzle"},
+            {"cmdAddWord", "actAddWord"},
+            {"cmdPlaceWords", "mnuPlaceWords"},
+            {"cmdNewGame", "mnuNewGame"},
+            {"cmdPause", "mnuPause"},
+            {"cmdHint", "mnuHint"},
+            {"cmdQuitGame", "mnuQuitGame"},
+        };
+        for (const auto& [button, command] : pairs)
+            QTest::newRow(button) << button << command;
+    }
+
+    void buttonsShareTheirCommand()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, command);
+        MainWindowFixture f;
+        auto* control = f.Window->findChild<QAbstractButton*>(button);
+        auto* action = f.Window->findChild<QAction*>(command);
+        QVERIFY(control && action);
+        QCOMPARE(control->statusTip(), action->statusTip());
+        for (const bool enabled : {false, true, false}) {
+            action->setEnabled(enabled);
+            QCOMPARE(control->isEnabled(), enabled);
+        }
+        if (auto* tool = qobject_cast<QToolButton*>(control)) {
+            QCOMPARE(tool->defaultAction(), action);
+            QCOMPARE(tool->toolTip(), action->toolTip());
+            QCOMPARE(tool->isChecked(), action->isChecked());
+        }
+    }
+
     void modeSwitchesMovePaintBoxPanelsAndMenus()
     {
         MainWindowFixture f;
