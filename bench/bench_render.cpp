@@ -29,11 +29,8 @@ struct Puzzle {
             const int length = 3 + i % 8;
             const int col = int(random() % (Size - 2 * length)) + length;
             const int row = int(random() % (Size - 2 * length)) + length;
-            Grid.PlacedWordTable[i] = {col,
-                                       row,
-                                       col + (length - 1) * DirectionDeltaCol[d],
-                                       row + (length - 1) * DirectionDeltaRow[d],
-                                       DirectionFromIndex(d),
+            Grid.PlacedWordTable[i] = {{col, row, col + (length - 1) * DirectionDeltaCol[d],
+                                        row + (length - 1) * DirectionDeltaRow[d], DirectionFromIndex(d)},
                                        false,
                                        {}};
         }

@@ -327,9 +327,7 @@ Ipuz::Reading Ipuz::Read(const QByteArray& Bytes, TWSGrid& Grid)
     Grid.PlacedWords.Assign(names);
     Grid.DesignWords.Assign(names);
     for (qsizetype k = 0; k < words.size(); ++k) {
-        const WordPlace& place = places[k];
-        PlacedWord& entry = Grid.PlacedWordTable[names.IndexOf(words[k].Word)];
-        entry = {place.StartCol, place.StartRow, place.EndCol, place.EndRow, place.Dir, false, {}};
+        Grid.PlacedWordTable[names.IndexOf(words[k].Word)] = {places[k], false, {}};
     }
     return reading;
 }

@@ -199,9 +199,7 @@ QString TWSGrid::ShownLetter(int Col, int Row) const
 
 bool TWSGrid::PlacedWordInGrid(int Index) const
 {
-    const PlacedWord& entry = PlacedWordTable[Index];
-    const WordPlace place{entry.StartCol, entry.StartRow, entry.EndCol, entry.EndRow, entry.Dir};
-    return WalkFits(place, WordLength(PlacedWords[Index]), GridWidth, GridHeight);
+    return WalkFits(PlacedWordTable[Index], WordLength(PlacedWords[Index]), GridWidth, GridHeight);
 }
 
 bool TWSGrid::PlacedWordMarked(int Index) const

@@ -9,6 +9,7 @@
 #include "PuzzleExtras.h"
 #include "RandomSource.h"
 #include "WordList.h"
+#include "WordWalk.h"
 
 #include <QColor>
 #include <QFont>
@@ -36,12 +37,7 @@ struct PrintOptions;
 enum class HighlightMode : std::uint8_t { None, FoundWords, AllWords };
 
 // Where one placed word lies and whether the player has found it.
-struct PlacedWord {
-    int StartCol = 0;
-    int StartRow = 0;
-    int EndCol = 0;
-    int EndRow = 0;
-    Direction Dir = Direction::N;
+struct PlacedWord : WordPlace {
     bool Found = false;
     // The word as its list wrote it, in its own capitals ("CAFÉ" where the
     // grid holds CAFE); empty when only the grid's form is known, as in a
@@ -256,7 +252,9 @@ public:
     // nearest the message's letters it reached, -1 when none.
     QString MessageFailure;
     int MessageNearestFree = -1;
-    bool PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& EndCol, int& EndRow, Direction& Dir);
+    // Word written at a random place of PlacementLetters that takes it, and
+    // that place; none, and nothing written, when no place takes it.
+    std::optional<WordPlace> PlaceWord(const QString& Word);
     // A design word made only of spaces, '-' and '!' covers no cell, so
     // PlaceWords fails at once; this names the first such word for the user,
     // or is empty when every design word has letters.

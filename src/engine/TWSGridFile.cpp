@@ -341,14 +341,8 @@ bool TWSGrid::LoadFromBytes(QByteArray Bytes, const QString& Signature)
         if (assigned[i])
             continue;
         assigned[i] = true;
-        const WordPlace& place = content->Places[k];
         PlacedWord& entry = PlacedWordTable[i];
-        entry.StartCol = place.StartCol;
-        entry.StartRow = place.StartRow;
-        entry.EndCol = place.EndCol;
-        entry.EndRow = place.EndRow;
-        entry.Dir = place.Dir;
-        entry.Written.clear();
+        entry = {content->Places[k], entry.Found, {}};
     }
     PlacedWords.Assign(placed);
 

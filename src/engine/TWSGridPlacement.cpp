@@ -317,12 +317,7 @@ bool TWSGrid::PlaceWords(const PlacementOptions& Options)
         Extras.PlacedSecrets.append({Extras.SecretWords[i], places[listed + i], false});
     for (int i = 0; i < listed; ++i) {
         PlacedWord& entry = PlacedWordTable[i];
-        entry.StartCol = places[i].StartCol;
-        entry.StartRow = places[i].StartRow;
-        entry.EndCol = places[i].EndCol;
-        entry.EndRow = places[i].EndRow;
-        entry.Dir = places[i].Dir;
-        entry.Written.clear();
+        entry = {places[i], entry.Found, {}};
     }
     return true;
 }
@@ -365,18 +360,13 @@ std::optional<int> TWSGrid::SmallestDenseSquare(bool Unique, std::uint32_t Seed)
     return size;
 }
 
-bool TWSGrid::PlaceWord(const QString& Word, int& StartCol, int& StartRow, int& EndCol, int& EndRow, Direction& Dir)
+std::optional<WordPlace> TWSGrid::PlaceWord(const QString& Word)
 {
     WordPlace place;
     if (!PlaceAtRandom({CellMask, GridWidth, GridHeight, AllowedDirections, Random}, PlacementLetters, WordCells(Word),
                        place))
-        return false;
-    StartCol = place.StartCol;
-    StartRow = place.StartRow;
-    EndCol = place.EndCol;
-    EndRow = place.EndRow;
-    Dir = place.Dir;
-    return true;
+        return std::nullopt;
+    return place;
 }
 
 QString TWSGrid::LetterlessWordFailure() const

@@ -50,7 +50,7 @@ inline void PlaceByHand(TWSGrid& Grid, const QString& Word, int Col, int Row, Di
     // A word sorted in before others moves their entries along with them.
     const auto table = Grid.PlacedWordTable.begin();
     std::move_backward(table + i, table + Grid.PlacedWords.Count() - 1, table + Grid.PlacedWords.Count());
-    Grid.PlacedWordTable[i] = {Col, Row, Col, Row, D, Found, {}};
+    Grid.PlacedWordTable[i] = {{Col, Row, Col, Row, D}, Found, {}};
     const QList<QPoint> cells = PlacedWordCells(Grid, i);
     // Characters of Latin-1 are written as their bytes, whatever they are;
     // other letters join the puzzle's alphabet.

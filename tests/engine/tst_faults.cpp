@@ -22,7 +22,7 @@ std::unique_ptr<TWSGrid> DistinctGrid()
     grid->AllowedDirections = 0x5A;
     grid->DesignWords.Add(QStringLiteral("KEEP"));
     grid->PlacedWords.Add(QStringLiteral("Q"));
-    grid->PlacedWordTable[0] = PlacedWord{1, 1, 1, 1, Direction::E, false, {}};
+    grid->PlacedWordTable[0] = PlacedWord{{1, 1, 1, 1, Direction::E}, false, {}};
     return grid;
 }
 

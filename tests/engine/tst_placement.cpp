@@ -104,11 +104,8 @@ private slots:
 
         // The same draws by hand: the words in their order, then the fill.
         replay->Random.Reseed();
-        for (const QString& word : placed->PlacedWords.Items()) {
-            int startCol = 0, startRow = 0, endCol = 0, endRow = 0;
-            Direction dir = Direction::N;
-            QVERIFY(replay->PlaceWord(word, startCol, startRow, endCol, endRow, dir));
-        }
+        for (const QString& word : placed->PlacedWords.Items())
+            QVERIFY(replay->PlaceWord(word));
         CellBlock<std::uint8_t> filler{};
         for (int row = 0; row < MaxGridSize; ++row) {
             for (int col = 0; col < MaxGridSize; ++col) {
@@ -258,15 +255,14 @@ private slots:
     void placeWordWritesOnlyOnSuccess()
     {
         auto grid = MakeGrid(5, 5, {});
-        int startCol = -1, startRow = -1, endCol = -1, endRow = -1;
-        Direction dir = Direction::N;
-        QVERIFY(grid->PlaceWord("A", startCol, startRow, endCol, endRow, dir));
-        QCOMPARE(endCol, startCol);
-        QCOMPARE(endRow, startRow);
-        QCOMPARE(grid->PlacementLetters[startCol][startRow], 'A');
+        const std::optional<WordPlace> place = grid->PlaceWord("A");
+        QVERIFY(place);
+        QCOMPARE(place->EndCol, place->StartCol);
+        QCOMPARE(place->EndRow, place->StartRow);
+        QCOMPARE(grid->PlacementLetters[place->StartCol][place->StartRow], 'A');
         const CellBlock<char> before = grid->PlacementLetters;
-        QVERIFY(!grid->PlaceWord("TOOLONG", startCol, startRow, endCol, endRow, dir));
-        QVERIFY(!grid->PlaceWord("- -", startCol, startRow, endCol, endRow, dir));
+        QVERIFY(!grid->PlaceWord("TOOLONG"));
+        QVERIFY(!grid->PlaceWord("- -"));
         QVERIFY(grid->PlacementLetters == before);
     }
 

@@ -65,7 +65,7 @@ std::unique_ptr<TWSGrid> DistinctGrid()
     FillBlock<char>(grid->Letters, 'K');
     grid->AllowedDirections = 0x10;
     grid->PlacedWords.Add("OWL");
-    grid->PlacedWordTable[0] = {1, 2, 1, 4, Direction::S, false, {}};
+    grid->PlacedWordTable[0] = {{1, 2, 1, 4, Direction::S}, false, {}};
     grid->DesignWords.Add("OWL");
     grid->DesignWords.Add("BAT");
     return grid;

@@ -253,7 +253,7 @@ private slots:
         PlaceByHand(f.Grid, "QRSTUVWX", 11, 0, Direction::SW);
         PlaceByHand(f.Grid, "YZ", 3, 10, Direction::N);
         f.Grid.PlacedWords.Add("ZZ");
-        f.Grid.PlacedWordTable[4] = {0, 11, 11, 3, Direction::NE, false, {}}; // a steep line off the eight directions
+        f.Grid.PlacedWordTable[4] = {{0, 11, 11, 3, Direction::NE}, false, {}}; // a steep line off the eight directions
         f.Grid.SetHighlight(HighlightMode::AllWords);
         f.Grid.Render();
         f.Press(tool, Qt::MouseButton(button), {6, 1});
