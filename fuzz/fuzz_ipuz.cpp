@@ -5,6 +5,7 @@
 #include "GridView.h"
 #include "Ipuz.h"
 #include "TWSGrid.h"
+#include "WordRules.h"
 
 #include <QGuiApplication>
 
@@ -19,7 +20,7 @@ void CheckPlaced(const TWSGrid& Grid)
         FuzzInputFile::Fail("a puzzle without words, or with too many");
     for (int i = 0; i < Grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = Grid.PlacedWordTable[i];
-        const QString letters = TWSGrid::StripWord(Grid.PlacedWords[i]);
+        const QString letters = WordRules::StripWord(Grid.PlacedWords[i]);
         const int dCol = DirectionDeltaCol[DirectionIndex(entry.Dir)];
         const int dRow = DirectionDeltaRow[DirectionIndex(entry.Dir)];
         for (qsizetype k = 0; k < letters.size(); ++k) {

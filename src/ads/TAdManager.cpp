@@ -148,14 +148,6 @@ void TAdManager::LayoutAds(int ClientWidth, int StatusBarTop)
         Space(number)->setGeometry(QRect(QPoint(left, SpaceTop), ButtonSize));
 }
 
-void TAdManager::PaintAds()
-{
-    if (!IsActive)
-        return;
-    for (const AdLocation& record : Locations)
-        record.Panel->update();
-}
-
 QWidget* TAdManager::TopBar() const
 {
     return Top;

@@ -44,8 +44,6 @@ public:
     // Top bar at (0, 0, ClientWidth, 68); bottom bar at (0, StatusBarTop - 39, ClientWidth, 39);
     // each bar's group of spaces centred in it.
     void LayoutAds(int ClientWidth, int StatusBarTop);
-    // Repaints the seven spaces.
-    void PaintAds();
     bool Active() const { return IsActive; }
 
     QWidget* TopBar() const;

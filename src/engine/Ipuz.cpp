@@ -58,7 +58,7 @@ QJsonArray Cells(const TWSGrid& Grid, int Index)
     const int dCol = DirectionDeltaCol[DirectionIndex(entry.Dir)];
     const int dRow = DirectionDeltaRow[DirectionIndex(entry.Dir)];
     QJsonArray cells;
-    const qsizetype length = TWSGrid::StripWord(Grid.PlacedWords[Index]).size();
+    const qsizetype length = WordRules::StripWord(Grid.PlacedWords[Index]).size();
     for (qsizetype k = 0; k < length; ++k)
         cells.append(
             QJsonArray{entry.StartCol + int(k) * dCol + IpuzOrigin, entry.StartRow + int(k) * dRow + IpuzOrigin});

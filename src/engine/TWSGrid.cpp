@@ -19,10 +19,6 @@ QColor ToQColor(Color color)
 
 TWSGrid::TWSGrid(GridView* PaintBox, int GridWidth, int GridHeight, GridEvent OnChange, GridEvent OnSelectWord)
 {
-    for (int d = 0; d < DirectionCount; ++d) {
-        DeltaCol[d] = DirectionDeltaCol[d];
-        DeltaRow[d] = DirectionDeltaRow[d];
-    }
     // The word lists and Picture exist as members; Found starts clear for all 100 entries.
     for (PlacedWord& entry : PlacedWordTable)
         entry.Found = false;
@@ -79,8 +75,8 @@ void TWSGrid::HighlightWord(const QString& Word)
     for (int k = 0; k < length; ++k) {
         if (c >= 0 && c < MaxGridSize && r >= 0 && r < MaxGridSize)
             HighlightLayer[c][r] = 1;
-        c += DeltaCol[d];
-        r += DeltaRow[d];
+        c += DirectionDeltaCol[d];
+        r += DirectionDeltaRow[d];
     }
 }
 

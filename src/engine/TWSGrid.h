@@ -129,8 +129,6 @@ public:
     std::array<PlacedWord, MaxWords> PlacedWordTable{};
     std::uint8_t AllowedDirections = AllDirections;
     std::uint8_t PlayMode = 0;
-    std::array<int, DirectionCount> DeltaCol{};
-    std::array<int, DirectionCount> DeltaRow{};
     PuzzleExtras Extras;
 
     // ---- Highlighting ---------------------------------------------------
@@ -218,8 +216,6 @@ public:
     static int WordLength(const QString& Word);
     // Word's cells as codes of Alphabet; empty when it has a letter the alphabet lacks.
     QByteArray WordCells(const QString& Word) const;
-    static int DirectionIndex(Direction D) { return ::DirectionIndex(D); }
-    static Direction DirectionFromIndex(int N) { return ::DirectionFromIndex(N); }
     // Largest width and largest height of the 39 word characters and the
     // letters Extra, each measured alone.
     static QSize MeasureCharCell(const QFontMetrics& Metrics, const QStringList& Extra = {});
@@ -345,10 +341,6 @@ public:
     // The whole grid with Painter from its origin, at the style's own size; on
     // an image it gives the picture Render gives.
     void Draw(QPainter& Painter, const GridStyle& Style) const;
-    void DrawGridLines(QImage& Bitmap) const;
-    void DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) const;
-    void DrawHighlightLines(QImage& Bitmap) const;
-    void DrawWordLine(QImage& Bitmap, const QString& Word) const;
     void DrawSelectionLine(QPainter& Painter) const;
     void PaintBoxPaint();                             // asks the paint box to paint
     void PaintBoxPaintEvent(QPainter& Painter) const; // the paint box's paint event: Picture, then the selection line
@@ -413,10 +405,6 @@ public:
     // The classic page (title, letter grid, word list) as one print job on
     // Printer, which is left unstarted when the layout cannot be printed.
     bool PrintPuzzle(QPagedPaintDevice& Printer, const PrintOptions& Options);
-    // The same with the options one by one.
-    bool PrintPuzzle(QPagedPaintDevice& Printer, int MarginLeft, int MarginTop, int MarginRight, int MarginBottom,
-                     const QFont& GridFont, const QFont& ListFont, bool PrintTitle, bool PrintGrid, bool PrintWordList,
-                     bool PrintHighlighted, Color PrintLetterColor, Color PrintHighlightColor);
 
 private:
     // Rendering helpers (TWSGridRender.cpp): the display fields as a look with

@@ -170,35 +170,6 @@ GridPainter TWSGrid::PicturePainter()
     return GridPainter(*this, PictureStyle(), Picture, Tiles);
 }
 
-void TWSGrid::DrawGridLines(QImage& Bitmap) const
-{
-    GridPainter(*this, PictureStyle(), Bitmap, Tiles).DrawGridLines();
-}
-
-void TWSGrid::DrawCells(QImage& Bitmap, int Col1, int Row1, int Col2, int Row2) const
-{
-    GridPainter(*this, PictureStyle(), Bitmap, Tiles).DrawCells(Col1, Row1, Col2, Row2);
-}
-
-void TWSGrid::DrawHighlightLines(QImage& Bitmap) const
-{
-    const QRect whole = Bitmap.rect();
-    GridPainter(*this, PictureStyle(), Bitmap, Tiles).DrawHighlightLines(whole);
-}
-
-void TWSGrid::DrawWordLine(QImage& Bitmap, const QString& Word) const
-{
-    const int i = PlacedWords.IndexOf(Word);
-    if (i < 0)
-        return;
-    // One word's line is drawn whatever ShowHighlightLines says.
-    GridStyle style = ScreenStyle();
-    style.Solution.Lines = ToQColor(HighlightLineColor);
-    if (HighContrast)
-        style = GridStyle::HighContrast(style);
-    GridPainter(*this, style, Bitmap, Tiles).DrawWordLines({i});
-}
-
 QImage TWSGrid::ExportImage() const
 {
     return ExportImage(ExportStyle());

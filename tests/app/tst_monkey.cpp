@@ -9,6 +9,7 @@
 #include "SoundPlayer.h"
 #include "TWSGrid.h"
 #include "UrlOpener.h"
+#include "WordRules.h"
 #include "engine/GridFixture.h"
 
 #include <QAbstractButton>
@@ -81,7 +82,7 @@ QString BrokenInvariant(const TMain& Window, const StepOutcome& Step)
         return QStringLiteral("PlayMode %1").arg(grid.PlayMode);
     for (int i = 0; i < grid.PlacedWords.Count(); ++i) {
         const PlacedWord& entry = grid.PlacedWordTable[i];
-        const QString letters = TWSGrid::StripWord(grid.PlacedWords[i]);
+        const QString letters = WordRules::StripWord(grid.PlacedWords[i]);
         const QList<QPoint> cells = PlacedWordCells(grid, i);
         for (qsizetype k = 0; k < cells.size(); ++k) {
             const int col = cells[k].x();

@@ -6,6 +6,7 @@
 #include "ModalBox.h"
 #include "TMain.h"
 #include "TWSGrid.h"
+#include "WordRules.h"
 #include "engine/GridFixture.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ void HostileTexts(const std::function<bool(const QString&)>& Fits)
 // A word the window can place: its letters fit a row of the largest grid.
 bool FitsAWord(const QString& Text)
 {
-    return TWSGrid::StripWord(Text).size() <= MaxGridSize;
+    return WordRules::StripWord(Text).size() <= MaxGridSize;
 }
 
 // A name a file can have on this system.

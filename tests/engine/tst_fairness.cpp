@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "WordRules.h"
 
 #include <QTest>
 
@@ -48,7 +49,7 @@ std::set<Span> PlacesOf(const TWSGrid& grid, const QByteArray& word)
 
 QByteArray Stripped(const QString& word)
 {
-    return TWSGrid::StripWord(word).toLatin1();
+    return WordRules::StripWord(word).toLatin1();
 }
 
 // A fair puzzle is a placed puzzle whose every word reads only where it lies.

@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "WordRules.h"
 
 #include <QTest>
 
@@ -58,8 +59,8 @@ private slots:
         QCOMPARE(grid.Highlight, HighlightMode::None);
         for (const PlacedWord& entry : grid.PlacedWordTable)
             QVERIFY(!entry.Found);
-        QCOMPARE(grid.DeltaCol, (std::array<int, 8>{0, 1, 1, 1, 0, -1, -1, -1}));
-        QCOMPARE(grid.DeltaRow, (std::array<int, 8>{-1, -1, 0, 1, 1, 1, 0, -1}));
+        QCOMPARE(DirectionDeltaCol, (std::array<int, 8>{0, 1, 1, 1, 0, -1, -1, -1}));
+        QCOMPARE(DirectionDeltaRow, (std::array<int, 8>{-1, -1, 0, 1, 1, 1, 0, -1}));
     }
 
     void wholeBlockOperationsReachEveryCell()
@@ -157,10 +158,10 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(int, direction);
-        const Direction d = TWSGrid::DirectionFromIndex(index);
+        const Direction d = DirectionFromIndex(index);
         QCOMPARE(int(d), direction);
         if (index >= 0 && index < DirectionCount)
-            QCOMPARE(TWSGrid::DirectionIndex(d), index);
+            QCOMPARE(DirectionIndex(d), index);
     }
 
     void stripWord_data()
@@ -179,7 +180,7 @@ private slots:
     {
         QFETCH(QString, word);
         QFETCH(QString, stripped);
-        QCOMPARE(TWSGrid::StripWord(word), stripped);
+        QCOMPARE(WordRules::StripWord(word), stripped);
     }
 };
 

@@ -156,8 +156,8 @@ QPdfWriter& TestPrint::Writer()
 bool TestPrint::Print(QPdfWriter& writer, int marginRight, int marginBottom, bool title, bool grid, bool list,
                       bool highlighted)
 {
-    const bool printed = Grid->PrintPuzzle(writer, Margin, Margin, marginRight, marginBottom, GridFont, ListFont, title,
-                                           grid, list, highlighted, Black, Red);
+    const bool printed = Grid->PrintPuzzle(writer, {Margin, Margin, marginRight, marginBottom, GridFont, ListFont,
+                                                    title, grid, list, highlighted, Black, Red});
     PdfWriter.reset(); // closes the file
     return printed;
 }
@@ -371,8 +371,8 @@ void TestPrint::reportsADeviceThatCannotStart()
     MakePuzzle(10, 10, 3);
     QPdfWriter writer(Dir.filePath(QStringLiteral("no such folder/puzzle.pdf")));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!Grid->PrintPuzzle(writer, Margin, Margin, Margin, Margin, GridFont, ListFont, true, true, true, false,
-                               Black, Red));
+    QVERIFY(!Grid->PrintPuzzle(
+        writer, {Margin, Margin, Margin, Margin, GridFont, ListFont, true, true, true, false, Black, Red}));
 }
 
 // A sheet of puzzles: one job, each puzzle from a new page, in its own layout.

@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "WordRules.h"
 
 #include <QPainter>
 #include <QTest>
@@ -356,7 +357,7 @@ private slots:
         const auto banded = [](QColor c) { return qGray(c.rgb()) > 150 && qGray(c.rgb()) < 245; };
         for (int i = 0; i < f.Grid.PlacedWords.Count(); ++i) {
             const QList<QPoint> cells = PlacedWordCells(f.Grid, i);
-            const QString stripped = TWSGrid::StripWord(f.Grid.PlacedWords[i]);
+            const QString stripped = WordRules::StripWord(f.Grid.PlacedWords[i]);
             // Between each letter and the next, over the grid line, lies the band.
             for (int k = 0; k + 1 < cells.size(); ++k) {
                 const QRectF from = g.CellRect(cells[k].x(), cells[k].y());
