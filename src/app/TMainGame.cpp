@@ -105,14 +105,7 @@ void TMain::EndGame()
     // The clock can run out while a selection is being dragged. The selection
     // ends with the game: left running, its release would reach the grid after
     // the tool is gone and be taken for the end of a drawing.
-    if (Grid->Dragging) {
-        Grid->Dragging = false;
-        Grid->SelectionVisible = false;
-        Grid->SetAutoScroll(Grid->ScrollTimerWasEnabled);
-        if (Grid->SizePanel)
-            Grid->SizePanel(QString());
-        Grid->PaintBoxPaint();
-    }
+    Grid->CancelDrag();
     Grid->Tool = ToolNone;
     timMain->stop();
     SetOutsideCommandsEnabled(*this, true);

@@ -372,6 +372,9 @@ public:
     void SetAutoScroll(bool Enable);
     void ScrollTimerTimer();
     void CheckPointerOutside();
+    // Ends a drag without its event: a play selection is dropped, the cells a
+    // drawing tool changed come back; the later release does nothing.
+    void CancelDrag();
     bool ScrollTimerEnabled() const;
     // The placed word a selection from (StartCol, StartRow) to (EndCol, EndRow) finds, or -1.
     int MatchSelection(int StartCol, int StartRow, int EndCol, int EndRow) const;

@@ -194,9 +194,15 @@ void TWSGrid::CheckPointerOutside()
         PositionPanel(QString());
     if (SizePanel)
         SizePanel(QString());
+    CancelDrag();
+}
+
+void TWSGrid::CancelDrag()
+{
     if (!Dragging)
         return;
-    // The drag is cancelled without an event; the later release does nothing.
+    if (SizePanel)
+        SizePanel(QString());
     if (Tool == ToolPlaySelection) {
         SelectionVisible = false;
     } else {
