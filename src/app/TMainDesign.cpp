@@ -26,12 +26,6 @@ void SelectTool(TWSGrid& Grid, GridTool Tool, QAction* Command)
     Command->setChecked(true);
 }
 
-void RedrawGrid(TWSGrid& Grid)
-{
-    Grid.Render();
-    Grid.PaintBoxPaint();
-}
-
 bool IsEnter(const QKeyEvent* Key)
 {
     return Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
@@ -63,7 +57,7 @@ void FillAllCells(TMain& Window, std::uint8_t Value)
         return;
     Window.Grid->SaveMask();
     Window.Grid->FillMask(Value);
-    RedrawGrid(*Window.Grid);
+    Window.Grid->Redraw();
     Window.Changed = true;
 }
 
@@ -82,7 +76,7 @@ void ApplyGridSize(TMain& Window, QLineEdit* Edit, int TWSGrid::*Size, const QSt
         return;
     grid.*Size = value;
     grid.UpdateCellSize();
-    RedrawGrid(grid);
+    grid.Redraw();
     Window.Changed = true;
 }
 
@@ -192,7 +186,7 @@ void TMain::cmdPlaceWordsClick()
         return;
     }
     Grid->SetHighlight(HighlightMode::AllWords);
-    RedrawGrid(*Grid);
+    Grid->Redraw();
     Changed = true;
 }
 
@@ -418,7 +412,7 @@ void TMain::ckLettersClick()
         return;
     Settings->ShowLetters = ckLetters->isChecked();
     Grid->ShowLetters = Settings->ShowLetters;
-    RedrawGrid(*Grid);
+    Grid->Redraw();
 }
 
 void TMain::ckSolutionClick()
@@ -428,5 +422,5 @@ void TMain::ckSolutionClick()
     Settings->ShowSolution = ckSolution->isChecked();
     // Both marks follow the box, whatever SolutionLetters and SolutionLines say.
     Grid->ShowSolution(Settings->ShowSolution, Settings->ShowSolution);
-    RedrawGrid(*Grid);
+    Grid->Redraw();
 }

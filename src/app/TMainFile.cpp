@@ -137,8 +137,7 @@ bool TMain::OpenPuzzleFile(const QString& Path)
     } else {
         Grid->UpdateCellSize();
         Grid->SetHighlight(HighlightMode::AllWords);
-        Grid->Render();
-        Grid->PaintBoxPaint();
+        Grid->Redraw();
     }
     Changed = false;
     return true;

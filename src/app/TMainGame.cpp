@@ -66,9 +66,8 @@ void TMain::cmdNewGameClick()
     Game.emplace(*Grid, Settings->Game());
     Grid->SetHighlight(HighlightMode::FoundWords);
     Grid->UpdateCellSize();
-    Grid->Render();
     pntPlay->show();
-    Grid->PaintBoxPaint();
+    Grid->Redraw();
 
     lstPlayWords->clear();
     if (Game->Options().WordsShown)
@@ -180,8 +179,7 @@ void TMain::cmdQuitGameClick()
     Game->Quit();
     if (Settings->ShowSolutionOnQuit) {
         Grid->SetHighlight(HighlightMode::AllWords);
-        Grid->Render();
-        Grid->PaintBoxPaint();
+        Grid->Redraw();
     }
     EndGame();
 }
@@ -194,8 +192,7 @@ void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
         return;
     }
     Grid->SetHighlight(HighlightMode::FoundWords);
-    Grid->Render();
-    Grid->PaintBoxPaint();
+    Grid->Redraw();
 
     const QString& word = Grid->PlacedWords[index];
     if (Game->Options().WordsShown)

@@ -75,8 +75,7 @@ void TMain::cmdDesignClick()
     Settings->ApplySolution(*Grid, Settings->ShowSolution);
     Grid->UpdateCellSize();
     Grid->SetHighlight(HighlightMode::AllWords);
-    Grid->Render();
-    Grid->PaintBoxPaint();
+    Grid->Redraw();
     FocusShownPanel(pnlDesign);
 }
 

@@ -343,6 +343,7 @@ public:
     void Draw(QPainter& Painter, const GridStyle& Style) const;
     void DrawSelectionLine(QPainter& Painter) const;
     void PaintBoxPaint();                             // asks the paint box to paint
+    void Redraw();                                    // Render, then PaintBoxPaint
     void PaintBoxPaintEvent(QPainter& Painter) const; // the paint box's paint event: Picture, then the selection line
 
     // ---- Bitmap export (TWSGridRender.cpp) --------------------------------

@@ -235,6 +235,12 @@ void TWSGrid::PaintBoxPaint()
         PaintBox->RequestPaint();
 }
 
+void TWSGrid::Redraw()
+{
+    Render();
+    PaintBoxPaint();
+}
+
 void TWSGrid::PaintBoxPaintEvent(QPainter& Painter) const
 {
     if (!PaintEnabled)

@@ -205,11 +205,11 @@ void TWSGrid::CancelDrag()
         SizePanel(QString());
     if (Tool == ToolPlaySelection) {
         SelectionVisible = false;
+        PaintBoxPaint();
     } else {
         RestoreMask();
-        Render();
+        Redraw();
     }
-    PaintBoxPaint();
     SetAutoScroll(ScrollTimerWasEnabled);
     Dragging = false;
 }
