@@ -2,13 +2,6 @@
 
 #include <QWidget>
 
-#include <algorithm>
-
-bool IsAllDigits(const QString& Text)
-{
-    return std::all_of(Text.cbegin(), Text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 void SetHint(QWidget* Control, const QString& Hint)
 {
     const qsizetype bar = Hint.indexOf(QLatin1Char('|'));

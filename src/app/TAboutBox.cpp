@@ -1,6 +1,7 @@
 #include "TAboutBox.h"
 
 #include "Defaults.h"
+#include "ProgramVersion.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -29,7 +30,7 @@ TAboutBox::TAboutBox(QWidget* Parent) : QDialog(Parent)
     lblProgName = new QLabel(QStringLiteral("Lexigrove Free"), Panel1);
     lblProgName->setFont(nameFont);
     lblProgName->move(88, 16);
-    lblProgVersion = new QLabel(QStringLiteral("1.0"), Panel1);
+    lblProgVersion = new QLabel(ProgramVersion, Panel1);
     lblProgVersion->setFont(nameFont);
     lblProgVersion->move(88, 40);
 

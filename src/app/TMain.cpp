@@ -6,6 +6,7 @@
 #include "GenericFunctions.h"
 #include "GridPaintBox.h"
 #include "LiveStatus.h"
+#include "ProgramVersion.h"
 #include "SystemFileName.h"
 #include "TAdManager.h"
 #include "TSettings.h"
@@ -114,10 +115,15 @@ void TMain::FormCreate()
 
 void TMain::UpdateCaption()
 {
-    const QString mode = Grid->PlayMode ? QStringLiteral("PLAY Mode") : QStringLiteral("DESIGN Mode");
     const QString name =
         FileName.isEmpty() ? QStringLiteral("<Untitled>") : SystemFileName::Shown(DisplayFileName(FileName));
-    setWindowTitle(QStringLiteral("Lexigrove Free 1.0 - ") + mode + QStringLiteral(" - ") + name);
+    setWindowTitle(QStringLiteral("Lexigrove Free ") + ProgramVersion + QStringLiteral(" - ") + ModeName()
+                   + QStringLiteral(" - ") + name);
+}
+
+QString TMain::ModeName() const
+{
+    return Grid->PlayMode ? QStringLiteral("PLAY Mode") : QStringLiteral("DESIGN Mode");
 }
 
 QString TMain::DisplayFileName(const QString& Path)

@@ -225,6 +225,8 @@ public:
 
     // ---- Start-up, caption, enable rules, closing (TMain.cpp) ---------------
     void UpdateCaption();
+    // How the caption and the status bar name the grid's mode.
+    QString ModeName() const;
     static QString DisplayFileName(const QString& Path);
     void UpdatePlacedWordsState();
     void UpdateWordListState();

@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int MinimumWindowWidth = 640;
-constexpr int MinimumWindowHeight = 452;
 constexpr int MainToolbarHeight = 29;
 constexpr int DrawingToolbarHeight = 26;
 constexpr int StatusBarHeight = 19;
@@ -331,7 +329,7 @@ void TMain::CreateControls()
 {
     setObjectName(QStringLiteral("Main"));
     setFont(Defaults::Font()); // the window and its grid start in the same font
-    setMinimumSize(MinimumWindowWidth, MinimumWindowHeight);
+    setMinimumSize(Defaults::WindowWidth, Defaults::WindowHeight);
     setWindowIcon(QIcon(QStringLiteral(":/icons/lexigrove.svg")));
     Client = Named(new QWidget(this), "Client");
     setCentralWidget(Client);

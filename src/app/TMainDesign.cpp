@@ -2,11 +2,8 @@
 // the title, the directions and the view switches.
 #include "TMain.h"
 
-#include "HiddenMessage.h"
-
 #include "DifficultyLevel.h"
-
-#include "GenericFunctions.h"
+#include "HiddenMessage.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
 #include "WordRules.h"
@@ -65,16 +62,15 @@ void FillAllCells(TMain& Window, std::uint8_t Value)
 void ApplyGridSize(TMain& Window, QLineEdit* Edit, int TWSGrid::*Size, const QString& SizeName)
 {
     TWSGrid& grid = *Window.Grid;
-    const QString text = Edit->text();
-    const int value = !text.isEmpty() && IsAllDigits(text) ? text.toInt() : 0;
-    if (value < MinGridSize || value > MaxGridSize) {
+    const std::optional<int> size = TWSGrid::ParseGridSize(Edit->text());
+    if (!size) {
         Edit->setText(QString::number(grid.*Size));
         Window.Warn(TWSGrid::GridSizeFailure(SizeName));
         return;
     }
-    if (value == grid.*Size)
+    if (*size == grid.*Size)
         return;
-    grid.*Size = value;
+    grid.*Size = *size;
     grid.UpdateCellSize();
     grid.Redraw();
     Window.Changed = true;
@@ -194,24 +190,22 @@ void TMain::cmdPlaceWordsClick()
 
 bool TMain::ValidateString(const QString& Text, bool ShowMessages, bool AllowEmpty)
 {
-    const int maxLength = txtAddWord->maxLength();
-    const WordRules::Check check = WordRules::CheckText(Text, AllowEmpty, maxLength);
+    const WordRules::Check check = WordRules::CheckText(Text, AllowEmpty);
     if (check.Result == WordRules::Verdict::Acceptable)
         return true;
     if (ShowMessages)
-        Warn(WordRules::RefusalText(check, Text, maxLength));
+        Warn(WordRules::RefusalText(check, Text));
     return false;
 }
 
 bool TMain::AddWord(const QString& Word, bool ShowMessages)
 {
     const QString capitals = WordRules::ToCapitals(Word);
-    const int maxLength = txtAddWord->maxLength();
-    const WordRules::Check check = WordRules::CheckNewWord(Grid->DesignWords, capitals, maxLength);
+    const WordRules::Check check = WordRules::CheckNewWord(Grid->DesignWords, capitals);
     if (check.Result != WordRules::Verdict::Acceptable) {
         // A full list is refused without a word: the add controls are disabled then.
         if (ShowMessages && check.Result != WordRules::Verdict::ListFull)
-            Warn(WordRules::RefusalText(check, capitals, maxLength));
+            Warn(WordRules::RefusalText(check, capitals));
         return false;
     }
     // The list box does not sort: the word goes where DesignWords put it.
@@ -258,10 +252,9 @@ void TMain::lstDesignWordsDblClick()
     WordList others;
     others.Assign(Grid->DesignWords);
     others.Delete(index);
-    const int maxLength = txtAddWord->maxLength();
-    const WordRules::Check check = WordRules::CheckNewWord(others, edited, maxLength);
+    const WordRules::Check check = WordRules::CheckNewWord(others, edited);
     if (check.Result != WordRules::Verdict::Acceptable) {
-        Warn(WordRules::RefusalText(check, edited, maxLength));
+        Warn(WordRules::RefusalText(check, edited));
         return;
     }
     delete lstDesignWords->takeItem(index);

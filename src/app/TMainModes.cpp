@@ -56,7 +56,7 @@ void TMain::cmdDesignClick()
     ShowMenu(mnuPlay, false);
     mnuDesignMode->setChecked(true);
     ShowMenu(mnuDrawingTools, true);
-    StatusPanel[1]->setText(QStringLiteral("DESIGN Mode"));
+    StatusPanel[1]->setText(ModeName());
     UpdateCaption();
 
     // The tool chosen before play mode: the first tool command that is checked.
@@ -105,7 +105,7 @@ void TMain::cmdPlayClick()
         bar->setValue(100);
     }
     UpdateGameStatus(true);
-    StatusPanel[1]->setText(QStringLiteral("PLAY Mode"));
+    StatusPanel[1]->setText(ModeName());
     UpdateCaption();
     Grid->Tool = ToolNone;
     pntPlay->SetGrid(Grid.get());

@@ -23,16 +23,15 @@ const QString TitleOption = QStringLiteral("title");
 const QString DirectionsOption = QStringLiteral("directions");
 const QString ShapeOption = QStringLiteral("shape");
 
-// The window's size rule: digits alone, from MinGridSize to MaxGridSize.
 int GridSize(const QCommandLineParser& parser, const QString& option, const QString& what, int defaultSize)
 {
     if (!parser.isSet(option))
         return defaultSize;
     const QString text = parser.value(option);
-    const std::optional<qint64> size = CliUsage::WholeNumber(text, MinGridSize, MaxGridSize);
+    const std::optional<int> size = TWSGrid::ParseGridSize(text);
     if (!size)
         throw CliError::Usage(QStringLiteral("--%1 '%2': %3").arg(option, text, TWSGrid::GridSizeFailure(what)));
-    return int(*size);
+    return *size;
 }
 
 // The title in Profile's capitals, held to its rules.

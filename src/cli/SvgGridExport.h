@@ -3,6 +3,7 @@
 #include "GridStyle.h"
 
 #include <QByteArray>
+#include <QString>
 
 class TWSGrid;
 
@@ -13,5 +14,8 @@ namespace SvgGridExport {
 // The SVG file's bytes for the grid drawn in Style, the size of the style's
 // drawing; empty when it could not be drawn.
 QByteArray Render(const TWSGrid& grid, GridStyle style);
+
+// What lexigrove-cli says when the drawing cannot be written.
+inline const QString Failure = QStringLiteral("Error exporting to SVG file.");
 
 } // namespace SvgGridExport

@@ -1,6 +1,7 @@
 #include "CommandArguments.h"
 #include "CommandLine.h"
 #include "Diagnostic.h"
+#include "ProgramVersion.h"
 
 #include <QGuiApplication>
 #include <QHashFunctions>
@@ -61,6 +62,6 @@ int main(int argc, char* argv[])
     int applicationArgc = 1;
     QGuiApplication app(applicationArgc, argv);
     QGuiApplication::setApplicationName(Diagnostic::ProgramName);
-    QGuiApplication::setApplicationVersion(QStringLiteral(LEXIGROVE_VERSION));
+    QGuiApplication::setApplicationVersion(ProgramVersion);
     return CommandLine().Execute(arguments);
 }

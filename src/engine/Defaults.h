@@ -31,6 +31,10 @@ inline constexpr Color HighlightLineColor = 0xFF0000; // blue
 inline constexpr Color SelectionLineColor = 0x008000; // green
 inline constexpr int SelectionLineWidth = 2;
 
+// The window's size at its first start, which is also the smallest it takes.
+inline constexpr int WindowWidth = 640;
+inline constexpr int WindowHeight = 452;
+
 // The size and directions of a new puzzle.
 inline constexpr int GridWidth = 20;
 inline constexpr int GridHeight = 20;

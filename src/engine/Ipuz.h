@@ -16,6 +16,7 @@ inline const QString Kind = QStringLiteral("http://ipuz.org/wordsearch#1");
 
 // Grid's placed puzzle as an ipuz file.
 QByteArray Write(const TWSGrid& Grid);
+inline const QString WriteFailure = QStringLiteral("Error exporting to ipuz file.");
 
 struct Reading {
     QString Error;        // what is wrong with the file; empty when it was read

@@ -35,5 +35,6 @@ QJsonArray SecretWords(const TWSGrid& Grid);
 QJsonObject Export(const TWSGrid& Grid);
 // Export as the file's bytes.
 QByteArray ExportBytes(const TWSGrid& Grid);
+inline const QString ExportFailure = QStringLiteral("Error exporting to JSON file.");
 
 } // namespace PuzzleJson

@@ -178,6 +178,17 @@ QString TWSGrid::GridSizeFailure(const QString& Dimension)
     return QStringLiteral("Grid %1 must be between %2 and %3.").arg(Dimension).arg(MinGridSize).arg(MaxGridSize);
 }
 
+std::optional<int> TWSGrid::ParseGridSize(const QString& Text)
+{
+    const bool digits =
+        !Text.isEmpty() && std::all_of(Text.cbegin(), Text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    bool ok = false;
+    const qint64 size = digits ? Text.toLongLong(&ok) : 0;
+    if (!ok || size < MinGridSize || size > MaxGridSize)
+        return std::nullopt;
+    return int(size);
+}
+
 int TWSGrid::SetCellCount() const
 {
     int count = 0;

@@ -226,6 +226,9 @@ public:
     // What the window and lexigrove-cli say of a width or height (Dimension
     // "width" or "height") outside MinGridSize to MaxGridSize.
     static QString GridSizeFailure(const QString& Dimension);
+    // The width or height Text gives, as the window and lexigrove-cli take it:
+    // digits alone, from MinGridSize to MaxGridSize; none otherwise.
+    static std::optional<int> ParseGridSize(const QString& Text);
     int SetCellCount() const;
     // The letter cell (Col, Row) shows, a capital or digit; empty for a clear
     // cell, and for one that holds no letter or a code that is none.
@@ -292,6 +295,7 @@ public:
     // The letter grid as comma-separated values: a line a row, a field a cell,
     // clear cells empty.
     QByteArray CsvExportBytes() const;
+    inline static const QString CsvExportFailure = QStringLiteral("Error exporting to CSV file.");
 
     // ---- Zoom (TWSGridRender.cpp) ----------------------------------------
     // The side cells show at on screen, in the paint box's pixels: CellSize at
@@ -348,6 +352,7 @@ public:
 
     // ---- Bitmap export (TWSGridRender.cpp) --------------------------------
     inline static const QString BitmapExportFailure = QStringLiteral("Error exporting to bitmap file.");
+    inline static const QString PngExportFailure = QStringLiteral("Error exporting to PNG file.");
     // The exported picture: the whole grid in ExportStyle.
     QImage ExportImage() const;
     // The whole grid in Style, in an image of the style's size.

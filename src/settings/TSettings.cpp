@@ -55,8 +55,8 @@ void TSettings::SetDefaults(QSize Screen)
 
     // 640 x 452 centred, but at the top edge when centring leaves less than 20
     // pixels above the window. Integer division truncates toward zero.
-    WindowWidth = 640;
-    WindowHeight = 452;
+    WindowWidth = Defaults::WindowWidth;
+    WindowHeight = Defaults::WindowHeight;
     WindowLeft = (Screen.width() - WindowWidth) / 2;
     const int top = (Screen.height() - WindowHeight) / 2;
     WindowTop = top < 20 ? 0 : top;

@@ -8,26 +8,6 @@ class TestGenericFunctions : public QObject
     Q_OBJECT
 
 private slots:
-    void isAllDigitsAcceptsOnlyZeroToNine_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("digits");
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("leading zero") << "05" << true;
-        QTest::newRow("letter") << "5a" << false;
-        QTest::newRow("space") << " 5" << false;
-        QTest::newRow("minus") << "-5" << false;
-        QTest::newRow("other script's digit") << QString(QChar(0x0663)) << false;
-        QTest::newRow("full-width digit") << QString(QChar(0xFF15)) << false;
-    }
-
-    void isAllDigitsAcceptsOnlyZeroToNine()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, digits);
-        QCOMPARE(IsAllDigits(text), digits);
-    }
-
     void setHintSplitsToolTipFromStatusText_data()
     {
         QTest::addColumn<QString>("hint");

@@ -164,6 +164,33 @@ private slots:
             QCOMPARE(DirectionIndex(d), index);
     }
 
+    // The window's width and height edits and lexigrove-cli's --width and --height.
+    void parseGridSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size"); // 0: refused
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("smallest") << "5" << 5;
+        QTest::newRow("leading zero") << "05" << 5;
+        QTest::newRow("largest") << "50" << 50;
+        QTest::newRow("below") << "4" << 0;
+        QTest::newRow("above") << "51" << 0;
+        QTest::newRow("beyond any integer") << "99999999999999999999" << 0;
+        QTest::newRow("letter") << "5a" << 0;
+        QTest::newRow("space") << " 5" << 0;
+        QTest::newRow("minus") << "-5" << 0;
+        QTest::newRow("plus") << "+5" << 0;
+        QTest::newRow("other script's digit") << QString(QChar(0x0663)) << 0;
+        QTest::newRow("full-width digit") << QString(QChar(0xFF15)) + QChar(0xFF15) << 0;
+    }
+
+    void parseGridSize()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        QCOMPARE(TWSGrid::ParseGridSize(text).value_or(0), size);
+    }
+
     void stripWord_data()
     {
         QTest::addColumn<QString>("word");
