@@ -16,9 +16,9 @@ namespace {
 constexpr int TopBarHeight = 68;
 constexpr int BottomBarHeight = 39;
 constexpr int SpaceTop = 4;
-constexpr QSize BannerSize(468, 60);
-constexpr QSize BoxSize(55, 25);
-constexpr QSize ButtonSize(88, 31);
+constexpr QSize BannerSize(CT_ALTYPE_BANNER_WIDTH, CT_ALTYPE_BANNER_HEIGHT);
+constexpr QSize BoxSize(CT_ALTYPE_BOX_WIDTH, CT_ALTYPE_BOX_HEIGHT);
+constexpr QSize ButtonSize(CT_ALTYPE_BUTTON_WIDTH, CT_ALTYPE_BUTTON_HEIGHT);
 // The banner with its boxes is 541 pixels wide, the row of four buttons 532.
 constexpr int BannerGroupWidth = 541;
 constexpr int BoxOffset = 486;

@@ -16,11 +16,11 @@ constexpr std::optional<PictureSize> LocationTypeSize(uint32_t Type)
 {
     switch (Type) {
     case CT_ALTYPE_BANNER:
-        return PictureSize{468, 60};
+        return PictureSize{CT_ALTYPE_BANNER_WIDTH, CT_ALTYPE_BANNER_HEIGHT};
     case CT_ALTYPE_BUTTON:
-        return PictureSize{88, 31};
+        return PictureSize{CT_ALTYPE_BUTTON_WIDTH, CT_ALTYPE_BUTTON_HEIGHT};
     case CT_ALTYPE_BOX:
-        return PictureSize{55, 25};
+        return PictureSize{CT_ALTYPE_BOX_WIDTH, CT_ALTYPE_BOX_HEIGHT};
     default:
         return std::nullopt;
     }

@@ -40,10 +40,16 @@ typedef int32_t CT_RESULT;
 typedef uint32_t CT_ALHANDLE;
 #define CT_INVALID_ALHANDLE ((CT_ALHANDLE)0xFFFFFFFFu)
 
-/* Location types, each with the picture size it shows. */
-#define CT_ALTYPE_BANNER 1 /* 468 x 60 */
-#define CT_ALTYPE_BUTTON 7 /* 88 x 31 */
-#define CT_ALTYPE_BOX 10   /* 55 x 25 */
+/* Location types, each with the picture size it shows, in pixels. */
+#define CT_ALTYPE_BANNER 1
+#define CT_ALTYPE_BANNER_WIDTH 468
+#define CT_ALTYPE_BANNER_HEIGHT 60
+#define CT_ALTYPE_BUTTON 7
+#define CT_ALTYPE_BUTTON_WIDTH 88
+#define CT_ALTYPE_BUTTON_HEIGHT 31
+#define CT_ALTYPE_BOX 10
+#define CT_ALTYPE_BOX_WIDTH 55
+#define CT_ALTYPE_BOX_HEIGHT 25
 
 /* Location status bits. A location receives pictures only while active. */
 #define CT_ALSTATUS_ACTIVE 1u
