@@ -3,6 +3,7 @@
 #include "TMain.h"
 
 #include "AccessibleFactory.h"
+#include "BusyCursor.h"
 #include "GenericFunctions.h"
 #include "GridPaintBox.h"
 #include "LiveStatus.h"
@@ -80,14 +81,16 @@ void TMain::FormCreate()
     Grid->UpdateCellSize();
     Grid->PositionPanel = [this](const QString& Text) { StatusPanel[2]->setText(Text); };
     Grid->SizePanel = [this](const QString& Text) { StatusPanel[3]->setText(Text); };
+    Grid->OnBusy = &BusyCursor::Show;
     Grid->PaintEnabled = true;
     for (GridPaintBox* box : {pntDesign, pntPlay})
         box->OnZoomWheel = [this](bool In) { pntMouseWheelZoom(In); };
     cmdPencilClick();
     // One filter sees every object's events, each once: the status tips of all
     // controls and menu items (ApplicationHint; tool tips are on in Qt
-    // already), the Alt shortcuts, the pointer over a paint box, the edits'
-    // keys and exits, and the resizes of the client area and the status bar.
+    // already), the shortcuts (none during a drag on the grid, the Alt ones
+    // for the controls), the pointer over a paint box, the edits' keys and
+    // exits, and the resizes of the client area and the status bar.
     qApp->installEventFilter(this);
 
     // On a screen smaller than the window's minimum (1366 x 768 at 150 % is
@@ -106,7 +109,6 @@ void TMain::FormCreate()
     UpdateWordListState();
     Grid->PlacedWords.SetObserver([this] { UpdatePlacedWordsState(); });
     Grid->DesignWords.SetObserver([this] { UpdateWordListState(); });
-    // Qt draws every widget double-buffered already.
     Folders = StartFolders(QCoreApplication::applicationDirPath(),
                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
@@ -258,6 +260,9 @@ bool TMain::eventFilter(QObject* Watched, QEvent* Event)
             DragMoved(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
         break;
     case QEvent::Shortcut:
+        // A drag on the grid holds every shortcut of the application back.
+        if (Grid->Dragging)
+            return true;
         // Qt would only move the focus between a control and a menu that
         // share a letter, and lets hidden menus keep theirs.
         if (const auto* control = qobject_cast<const QWidget*>(Watched); control && control->window() == this) {

@@ -4,7 +4,6 @@
 #include "GridView.h"
 #include "GridZoom.h"
 #include "Languages.h"
-#include "ShortcutBlocker.h"
 #include "WordRules.h"
 #include "WordWalk.h"
 
@@ -33,7 +32,6 @@ TWSGrid::TWSGrid(GridView* PaintBox, int GridWidth, int GridHeight, GridEvent On
     Dragging = false;
     ShapeBitmap = QImage(MaxGridSize, MaxGridSize, QImage::Format_RGB32);
     ShapeBitmap.fill(Qt::black);
-    ShortcutHook = std::make_unique<ShortcutBlocker>([this] { return Dragging; });
     SelectionVisible = false;
     ShowSelectionLine = true;
     ScrollTimer = std::make_unique<QTimer>();

@@ -31,7 +31,6 @@ class QPagedPaintDevice;
 class QFontMetrics;
 class QPainter;
 class QTimer;
-class ShortcutBlocker;
 struct PrintOptions;
 
 enum class HighlightMode : std::uint8_t { None, FoundWords, AllWords };
@@ -160,6 +159,9 @@ public:
     GridView* PaintBox = nullptr; // the paint box of the current mode, with its scroll box
     StatusPanel PositionPanel;    // "X: c, Y: r"; empty until the window sets it
     StatusPanel SizePanel;        // "W: w, H: h"; empty until the window sets it
+    // Told when slow work (a file, an export, printing, a fill) begins (true)
+    // and ends (false); empty until the window sets it.
+    std::function<void(bool Busy)> OnBusy;
     bool PaintEnabled = false;
     GridEvent OnChange;
     GridEvent OnSelectWord;
@@ -436,5 +438,4 @@ private:
     void ScrollToCell(int Col, int Row);
 
     std::unique_ptr<QTimer> ScrollTimer;
-    std::unique_ptr<ShortcutBlocker> ShortcutHook;
 };

@@ -1,6 +1,6 @@
 #include "TWSGrid.h"
 
-#include "BusyCursor.h"
+#include "BusyReport.h"
 #include "Graphemes.h"
 #include "Languages.h"
 #include "PuzzleExtrasFile.h"
@@ -243,7 +243,7 @@ std::optional<PuzzleFileContent> ReadPuzzle(TextReader& Reader, const QString& S
 
 bool TWSGrid::SaveToFile(const QString& FileName, const QString& Signature) const
 {
-    const BusyCursor busy;
+    const BusyReport busy(OnBusy);
     // The old file is replaced only once the new one is completely on disk.
     return SafeFile::Write(FileName, SaveBytes(Signature), SafeFile::FileKinds::RegularOnly).Ok;
 }
@@ -300,7 +300,7 @@ QByteArray TWSGrid::SaveBytes(const QString& Signature) const
 
 bool TWSGrid::LoadFromFile(const QString& FileName, const QString& Signature)
 {
-    const BusyCursor busy;
+    const BusyReport busy(OnBusy);
     SafeFile::Result file = SafeFile::Read(FileName, SafeFile::FileKinds::RegularOnly, SafeFile::InputLimit);
     return file.Ok && LoadFromBytes(std::move(file.Bytes), Signature);
 }

@@ -1,6 +1,6 @@
 #include "TWSGrid.h"
 
-#include "BusyCursor.h"
+#include "BusyReport.h"
 #include "GridPainter.h"
 #include "GridView.h"
 #include "GridZoom.h"
@@ -189,7 +189,7 @@ QImage TWSGrid::ExportImage(const GridStyle& Style) const
 
 bool TWSGrid::ExportToImage(const QString& FileName, const char* Format) const
 {
-    const BusyCursor busy;
+    const BusyReport busy(OnBusy);
     const QByteArray bytes = ImageExportBytes(Format);
     return !bytes.isEmpty() && SafeFile::Write(FileName, bytes, SafeFile::FileKinds::RegularOnly).Ok;
 }

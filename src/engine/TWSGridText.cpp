@@ -1,6 +1,6 @@
 #include "TWSGrid.h"
 
-#include "BusyCursor.h"
+#include "BusyReport.h"
 #include "Graphemes.h"
 #include "SafeFile.h"
 
@@ -22,7 +22,7 @@ void AppendLine(QByteArray& text, const QByteArray& line)
 // an old one.
 bool TWSGrid::ExportToText(const QString& FileName) const
 {
-    const BusyCursor busy;
+    const BusyReport busy(OnBusy);
     return SafeFile::Write(FileName, TextExportBytes(), SafeFile::FileKinds::RegularOnly).Ok;
 }
 

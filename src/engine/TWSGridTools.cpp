@@ -1,6 +1,6 @@
 #include "TWSGrid.h"
 
-#include "BusyCursor.h"
+#include "BusyReport.h"
 #include "GridPainter.h"
 
 #include <QPainter>
@@ -103,7 +103,7 @@ QRect TWSGrid::DrawShape(const QRect& Box, bool Set, GridPainter& Drawing)
 
 QRect TWSGrid::FloodFill(bool Set, GridPainter& Drawing)
 {
-    const BusyCursor busy;
+    const BusyReport busy(OnBusy);
     MaskToBitmap();
     const QRgb ink = Set ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     auto* const pixels = reinterpret_cast<QRgb*>(ShapeBitmap.bits());

@@ -1,12 +1,10 @@
 #include "GridPaintBox.h"
 #include "TWSGrid.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -99,27 +97,6 @@ private slots:
         QTest::mouseRelease(Box, Qt::LeftButton, {}, near);
         QCOMPARE(Selections.size(), 1);
         QCOMPARE(Selections.front().bottom(), endRow - 1);
-    }
-
-    void shortcutsDoNothingDuringADrag()
-    {
-        auto* action = new QAction(Area.get());
-        action->setShortcut(Qt::Key_F2);
-        Area->addAction(action);
-        QSignalSpy triggered(action, &QAction::triggered);
-        QApplication::setActiveWindow(Area.get());
-        QVERIFY(QTest::qWaitForWindowActive(Area.get()));
-        QTest::keyClick(Area.get(), Qt::Key_F2);
-        QCOMPARE(triggered.count(), 1); // the shortcut works outside a drag
-
-        Grid->Tool = ToolPencil;
-        QTest::mousePress(Box, Qt::LeftButton, {}, Centre(1, 1));
-        QVERIFY(Grid->Dragging);
-        QTest::keyClick(Area.get(), Qt::Key_F2);
-        QCOMPARE(triggered.count(), 1);
-        QTest::mouseRelease(Box, Qt::LeftButton, {}, Centre(1, 1));
-        QTest::keyClick(Area.get(), Qt::Key_F2);
-        QCOMPARE(triggered.count(), 2);
     }
 
     void detachedBoxIgnoresTheMouse()

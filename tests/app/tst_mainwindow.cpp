@@ -560,6 +560,26 @@ private slots:
         QVERIFY(w.mnuPlayMode->isChecked());
     }
 
+    // A drag on the grid holds back menu shortcuts and the controls' Alt letters alike.
+    void shortcutsDoNothingDuringADrag()
+    {
+        MainWindowFixture f;
+        TMain& w = *f.Window;
+        w.setWindowState(Qt::WindowNoState);
+        QVERIFY(f.Activate());
+        f.StartWith({"CAT"});
+        w.Grid->Dragging = true;
+        QTest::keyClick(&w, Qt::Key_F7);
+        QTest::keyClick(&w, Qt::Key_F3);
+        QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier); // Place Words!
+        QCOMPARE(w.Grid->Tool, ToolPencil);
+        QCOMPARE(w.Grid->PlayMode, 0);
+        QVERIFY(w.Grid->PlacedWords.IsEmpty());
+        w.Grid->Dragging = false;
+        QTest::keyClick(&w, Qt::Key_F7);
+        QCOMPARE(w.Grid->Tool, ToolLine);
+    }
+
     void escapeClicksQuitGameOnlyWhileItIsEnabledAndShown()
     {
         MainWindowFixture f;

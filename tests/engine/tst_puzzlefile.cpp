@@ -92,6 +92,19 @@ private slots:
     void init() { QVERIFY(Folder.isValid()); }
     void cleanup() { QCOMPARE(QGuiApplication::overrideCursor(), nullptr); }
 
+    // The window shows its busy pointer from these reports.
+    void fileWorkIsReportedBusy()
+    {
+        auto grid = ExampleGrid();
+        QList<bool> reports;
+        grid->OnBusy = [&](bool Busy) { reports << Busy; };
+        const QString path = PathOf("busy.wsp");
+        QVERIFY(grid->SaveToFile(path, Signature));
+        QVERIFY(grid->LoadFromFile(path, Signature));
+        QVERIFY(!grid->LoadFromFile(PathOf("missing.wsp"), Signature));
+        QCOMPARE(reports, (QList<bool>{true, false, true, false, true, false}));
+    }
+
     void writesTheExampleByteForByte()
     {
         const QString path = PathOf("animals.wsp");
