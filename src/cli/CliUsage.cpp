@@ -30,17 +30,6 @@ QString Alternatives(const QStringList& names)
     return names.first(names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + names.constLast();
 }
 
-std::optional<qint64> WholeNumber(const QString& text, qint64 lowest, qint64 highest)
-{
-    const bool digits =
-        !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    bool ok = false;
-    const qint64 number = digits ? text.toLongLong(&ok) : 0;
-    if (!ok || number < lowest || number > highest)
-        return std::nullopt;
-    return number;
-}
-
 qsizetype ChoiceIndex(const QString& text, const QString& noun, const QStringList& names)
 {
     for (qsizetype i = 0; i < names.size(); ++i) {

@@ -24,10 +24,6 @@ QStringList RequiredValues(const QCommandLineParser& parser, const QString& opti
 // The names as a sentence lists them: "a", "a or b", "a, b or c".
 QString Alternatives(const QStringList& names);
 
-// A whole number from Lowest to Highest written in the digits 0-9 alone (no
-// sign, no spaces); none for any other text.
-std::optional<qint64> WholeNumber(const QString& text, qint64 lowest, qint64 highest);
-
 template <typename T>
 struct NamedValue {
     const char* Name;

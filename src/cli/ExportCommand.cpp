@@ -8,6 +8,7 @@
 #include "PuzzleJson.h"
 #include "SvgGridExport.h"
 #include "WebPage.h"
+#include "WholeNumber.h"
 
 #include <QCommandLineParser>
 
@@ -75,7 +76,7 @@ struct Look {
             CliUsage::Choice<bool>(parser, StyleOption, QStringLiteral("style"), {{"screen", false}, {"print", true}});
         if (parser.isSet(CellSizeOption)) {
             const QString text = parser.value(CellSizeOption);
-            const std::optional<qint64> cell = CliUsage::WholeNumber(text, SmallestCell, LargestCell);
+            const std::optional<qint64> cell = WholeNumber(text, SmallestCell, LargestCell);
             if (!cell)
                 throw CliError::Usage(
                     QStringLiteral("The cell size must be a whole number of pixels from %1 to %2, not '%3'.")

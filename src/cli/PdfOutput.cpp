@@ -7,6 +7,7 @@
 #include "ReproduciblePdf.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
+#include "WholeNumber.h"
 
 #include <QCommandLineParser>
 #include <QPageLayout>
@@ -36,7 +37,7 @@ std::optional<QDateTime> SourceDate()
         return std::nullopt;
     const QString text = qEnvironmentVariable(variable);
     constexpr qint64 latest = 253402300799;
-    const std::optional<qint64> seconds = CliUsage::WholeNumber(text, 0, latest);
+    const std::optional<qint64> seconds = WholeNumber(text, 0, latest);
     if (!seconds)
         throw CliError::Usage(
             QStringLiteral("SOURCE_DATE_EPOCH must be a whole number of seconds from 0 to %1, not '%2'.")

@@ -4,6 +4,7 @@
 #include "CliUsage.h"
 #include "DifficultyLevel.h"
 #include "HiddenMessage.h"
+#include "WholeNumber.h"
 
 #include <QCommandLineParser>
 #include <QRandomGenerator>
@@ -72,7 +73,7 @@ PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
     PlacementChoice choice;
     if (parser.isSet(SeedOption)) {
         const QString text = parser.value(SeedOption);
-        const std::optional<qint64> seed = CliUsage::WholeNumber(text, 0, LargestSeed);
+        const std::optional<qint64> seed = WholeNumber(text, 0, LargestSeed);
         if (!seed)
             throw CliError::Usage(
                 QStringLiteral("The seed must be a number from 0 to %1, not '%2'.").arg(LargestSeed).arg(text));
@@ -84,8 +85,7 @@ PlacementChoice PlacementChoice::FromParser(const QCommandLineParser& parser)
     choice.Unique = parser.isSet(UniqueOption);
     if (parser.isSet(LevelOption)) {
         const QString text = parser.value(LevelOption);
-        const std::optional<qint64> level =
-            CliUsage::WholeNumber(text, DifficultyLevel::Easiest, DifficultyLevel::Hardest);
+        const std::optional<qint64> level = WholeNumber(text, DifficultyLevel::Easiest, DifficultyLevel::Hardest);
         if (!level)
             throw CliError::Usage(QStringLiteral("The level must be %1, 2, 3 or %2, not '%3'.")
                                       .arg(DifficultyLevel::Easiest)

@@ -12,6 +12,7 @@
 #include "PrintJob.h"
 #include "Puzzle.h"
 #include "SafeFile.h"
+#include "WholeNumber.h"
 #include "WordListImport.h"
 #include "WorksheetChoice.h"
 
@@ -33,7 +34,7 @@ constexpr int MostPuzzles = 1000;
 
 int PuzzleCount(const QString& text)
 {
-    const std::optional<qint64> count = CliUsage::WholeNumber(text, 1, MostPuzzles);
+    const std::optional<qint64> count = WholeNumber(text, 1, MostPuzzles);
     if (!count)
         throw CliError::Usage(
             QStringLiteral("The count must be a whole number from 1 to %1, not '%2'.").arg(MostPuzzles).arg(text));

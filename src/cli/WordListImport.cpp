@@ -9,6 +9,7 @@
 #include "Languages.h"
 #include "RandomSource.h"
 #include "ReadyWordLists.h"
+#include "WholeNumber.h"
 #include "WordListFile.h"
 #include "WordRules.h"
 
@@ -159,7 +160,7 @@ std::optional<int> PickCount(const QCommandLineParser& parser)
     if (!parser.isSet(PickOption))
         return std::nullopt;
     const QString text = parser.value(PickOption);
-    const std::optional<qint64> count = CliUsage::WholeNumber(text, 1, MaxWords);
+    const std::optional<qint64> count = WholeNumber(text, 1, MaxWords);
     if (!count)
         throw CliError::Usage(
             QStringLiteral("--pick takes a number of words from 1 to %1, not '%2'.").arg(MaxWords).arg(text));

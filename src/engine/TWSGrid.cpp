@@ -4,6 +4,7 @@
 #include "GridView.h"
 #include "GridZoom.h"
 #include "Languages.h"
+#include "WholeNumber.h"
 #include "WordRules.h"
 #include "WordWalk.h"
 
@@ -178,13 +179,10 @@ QString TWSGrid::GridSizeFailure(const QString& Dimension)
 
 std::optional<int> TWSGrid::ParseGridSize(const QString& Text)
 {
-    const bool digits =
-        !Text.isEmpty() && std::all_of(Text.cbegin(), Text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    bool ok = false;
-    const qint64 size = digits ? Text.toLongLong(&ok) : 0;
-    if (!ok || size < MinGridSize || size > MaxGridSize)
+    const std::optional<qint64> size = WholeNumber(Text, MinGridSize, MaxGridSize);
+    if (!size)
         return std::nullopt;
-    return int(size);
+    return int(*size);
 }
 
 int TWSGrid::SetCellCount() const
