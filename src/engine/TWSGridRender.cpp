@@ -38,8 +38,7 @@ void TWSGrid::SetZoom(int Side)
     FitToView = false;
     ZoomedCellSize = Side;
     UpdateCellSize();
-    Render();
-    PaintBoxPaint();
+    Redraw();
 }
 
 void TWSGrid::SetFitToView(bool Fit)
@@ -48,8 +47,7 @@ void TWSGrid::SetFitToView(bool Fit)
         return;
     FitToView = Fit;
     UpdateCellSize();
-    Render();
-    PaintBoxPaint();
+    Redraw();
 }
 
 void TWSGrid::RefitToView()
