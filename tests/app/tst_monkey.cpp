@@ -93,8 +93,11 @@ QString BrokenInvariant(const TMain& Window, const StepOutcome& Step)
             const bool inGrid = grid.InGrid(col, row);
             if (!(Step.Placed ? inGrid : col >= 0 && col < MaxGridSize && row >= 0 && row < MaxGridSize))
                 return QStringLiteral("'%1' leaves the grid at (%2, %3)").arg(grid.PlacedWords[i]).arg(col).arg(row);
-            // A file holds the letters inside its grid only.
-            const bool spelled = (Step.Placed || Step.Loaded) && inGrid;
+            // A file holds the letters inside its grid only, so a word kept
+            // beyond a file's grid has no letters there; when the grid then
+            // grows, those cells come in empty and are saved so. A puzzle just
+            // opened spells its words wherever its cells hold letters.
+            const bool spelled = inGrid && (Step.Placed || (Step.Loaded && grid.Letters[col][row] != 0));
             if (spelled && grid.Letters[col][row] != letters[k].toLatin1())
                 return QStringLiteral("'%1' is not spelled at (%2, %3)").arg(grid.PlacedWords[i]).arg(col).arg(row);
         }
