@@ -101,6 +101,7 @@ public:
     QAction* mnuZoomOut = nullptr;
     QAction* mnuActualSize = nullptr;
     QAction* mnuFitToWindow = nullptr; // checkable
+    QAction* mnuHighContrast = nullptr; // checkable
     QMenu* mnuDrawingTools = nullptr;
     QAction* mnuClearAll = nullptr;
     QAction* mnuSetAll = nullptr;
@@ -276,6 +277,8 @@ public:
     void mnuZoomOutClick();
     void mnuActualSizeClick();
     void mnuFitToWindowClick();
+    // The grid in black on white with bold marks, on screen only.
+    void mnuHighContrastClick();
     void pntMouseWheelZoom(bool In);
     // While Fit to Window is checked, a scroll box that changed size gets the side that fits it.
     void scrResize();

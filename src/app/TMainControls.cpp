@@ -104,6 +104,8 @@ const Command Commands[] = {
      &TMain::mnuActualSizeClick, nullptr, Free},
     {&TMain::mnuFitToWindow, "mnuFitToWindow", "&Fit to Window", "Ctrl+9", nullptr,
      "Shows the whole grid as large as the window lets it", &TMain::mnuFitToWindowClick, nullptr, Free, Check::Own},
+    {&TMain::mnuHighContrast, "mnuHighContrast", "&High Contrast", nullptr, nullptr,
+     "Shows the grid black on white with bold marks", &TMain::mnuHighContrastClick, nullptr, Free, Check::Own},
     // Drawing Tools
     {&TMain::mnuClearAll, "mnuClearAll", "&Clear All", "F4", "Clear All", "Clears all of the word search grid",
      &TMain::cmdClearAllClick, "clearall", Guarded},
@@ -163,7 +165,8 @@ const MenuLayout PuzzleMenu = {&TMain::mnuNew,    &TMain::mnuOpen,  &TMain::mnuS
                                nullptr,           &TMain::mnuPrint, &TMain::mnuPrinterSetup,
                                nullptr,           &TMain::mnuExit};
 const MenuLayout ModeMenu = {&TMain::mnuDesignMode, &TMain::mnuPlayMode};
-const MenuLayout ViewMenu = {&TMain::mnuZoomIn, &TMain::mnuZoomOut, &TMain::mnuActualSize, &TMain::mnuFitToWindow};
+const MenuLayout ViewMenu = {&TMain::mnuZoomIn,      &TMain::mnuZoomOut, &TMain::mnuActualSize,
+                             &TMain::mnuFitToWindow, nullptr,            &TMain::mnuHighContrast};
 const MenuLayout DrawingToolsMenu = {&TMain::mnuClearAll, &TMain::mnuSetAll, nullptr,
                                      &TMain::mnuPencil,   &TMain::mnuLine,   &TMain::mnuRectangle,
                                      &TMain::mnuEllipse,  &TMain::mnuFill};

@@ -1,5 +1,6 @@
-// The View menu: the grid's zoom. The engine keeps the cell side and fits it;
-// the check mark of Fit to Window shows whether it is fitting.
+// The View menu: the grid's zoom and its high-contrast look. The engine keeps
+// the cell side and fits it; the check mark of Fit to Window shows whether it
+// is fitting.
 #include "TMain.h"
 
 #include "GridZoom.h"
@@ -29,6 +30,12 @@ void TMain::mnuFitToWindowClick()
 {
     Grid->SetFitToView(mnuFitToWindow->isChecked());
     mnuFitToWindow->setChecked(Grid->FitToView);
+}
+
+void TMain::mnuHighContrastClick()
+{
+    Grid->HighContrast = mnuHighContrast->isChecked();
+    Grid->Redraw();
 }
 
 void TMain::pntMouseWheelZoom(bool In)

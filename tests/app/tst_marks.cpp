@@ -187,14 +187,16 @@ void TestMarks::highContrastLeavesTheExportAsItWas()
     TWSGrid& grid = *game.Window->Grid;
     const QByteArray exported = grid.ImageExportBytes("BMP");
     const QImage shown = game.Window->pntPlay->grab().toImage();
-    grid.HighContrast = true;
-    grid.Render();
+    game.Window->mnuHighContrast->trigger();
+    QVERIFY(grid.HighContrast);
     const QImage contrasted = game.Window->pntPlay->grab().toImage();
     QVERIFY(contrasted != shown);
     // Set cells white, letters black.
     const QRect cell = grid.CellRect(0, 7);
     QCOMPARE(contrasted.pixelColor(cell.topLeft() + QPoint(1, 1)), QColor(Qt::white));
     QCOMPARE(grid.ImageExportBytes("BMP"), exported);
+    game.Window->mnuHighContrast->trigger();
+    QCOMPARE(game.Window->pntPlay->grab().toImage(), shown);
 }
 
 QTEST_MAIN(TestMarks)

@@ -72,8 +72,11 @@ private slots:
         QCOMPARE(menus.indexOf(f.Window->mnuView->menuAction()), menus.indexOf(f.Window->mnuMode->menuAction()) + 1);
         QCOMPARE(f.Window->mnuView->title(), QStringLiteral("&View"));
         const QList<QAction*> items = f.Window->mnuView->actions();
-        QCOMPARE(items, (QList<QAction*>{f.Window->mnuZoomIn, f.Window->mnuZoomOut, f.Window->mnuActualSize,
-                                         f.Window->mnuFitToWindow}));
+        QCOMPARE(items.first(4), (QList<QAction*>{f.Window->mnuZoomIn, f.Window->mnuZoomOut, f.Window->mnuActualSize,
+                                                  f.Window->mnuFitToWindow}));
+        // Then, apart, the high-contrast look.
+        QCOMPARE(items.mid(4), (QList<QAction*>{items.at(4), f.Window->mnuHighContrast}));
+        QVERIFY(items.at(4)->isSeparator());
         QCOMPARE(f.Window->mnuZoomIn->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
         QCOMPARE(f.Window->mnuZoomOut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
