@@ -85,6 +85,7 @@ public:
     // ---- Main menu ----------------------------------------------------------
     QMenu* mnuPuzzle = nullptr;
     QMenu* mnuDifficulty = nullptr;
+    QMenu* mnuWordLists = nullptr;
     QAction* mnuHiddenMessage = nullptr;
     QAction* mnuNew = nullptr;
     QAction* mnuOpen = nullptr;
@@ -103,6 +104,7 @@ public:
     QAction* mnuFitToWindow = nullptr; // checkable
     QAction* mnuHighContrast = nullptr; // checkable
     QMenu* mnuDrawingTools = nullptr;
+    QMenu* mnuShapes = nullptr;
     QAction* mnuClearAll = nullptr;
     QAction* mnuSetAll = nullptr;
     QAction* mnuPencil = nullptr;
@@ -314,6 +316,10 @@ public:
     void mnuHiddenMessageClick();
     // The Difficulty submenu: Level's directions (and fill, at level 4) for the next placement.
     void mnuDifficultyClick(int Level);
+    // The Word Lists submenu: the ready list Name's words added to the design list.
+    void mnuWordListClick(const QString& Name);
+    // The Shapes submenu: the grid's cells set to the built-in shape Name at the grid's size.
+    void mnuShapeClick(const QString& Name);
     void ckDirectionClick(Direction D);  // ckNClick ... ckNWClick
     void mnuDirectionClick(Direction D); // mnuNClick ... mnuNWClick
     void UpdateDirectionControls();

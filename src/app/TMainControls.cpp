@@ -2,9 +2,11 @@
 // and the timers, with their captions, hints, shortcuts and pictures.
 #include "TMain.h"
 
+#include "BuiltInShapes.h"
 #include "Defaults.h"
 #include "DifficultyLevel.h"
 #include "GridPaintBox.h"
+#include "ReadyWordLists.h"
 #include "SplitterHandle.h"
 #include "TWSGrid.h"
 #include "UpDown.h"
@@ -403,9 +405,24 @@ void TMain::CreateMenus()
         item->setStatusTip(QStringLiteral("Sets the directions words run in for this level"));
         connect(item, &QAction::triggered, this, [this, level] { mnuDifficultyClick(level); });
     }
+    mnuWordLists = Named(new QMenu(QStringLiteral("&Word Lists"), mnuPuzzle), "mnuWordLists");
+    mnuPuzzle->insertMenu(mnuHiddenMessage, mnuWordLists);
+    for (const ReadyWordLists::Entry& list : ReadyWordLists::All()) {
+        QAction* item = mnuWordLists->addAction(ReadyWordLists::TitleOf(list.Name));
+        item->setObjectName(QStringLiteral("mnuWordList_") + list.Name);
+        item->setStatusTip(QStringLiteral("Adds the %1 words of this list to the words list").arg(list.WordCount));
+        connect(item, &QAction::triggered, this, [this, name = list.Name] { mnuWordListClick(name); });
+    }
     addItems(addMenu(&TMain::mnuMode, "mnuMode", "&Mode"), ModeMenu);
     addItems(addMenu(&TMain::mnuView, "mnuView", "&View"), ViewMenu);
     addItems(addMenu(&TMain::mnuDrawingTools, "mnuDrawingTools", "Drawing &Tools"), DrawingToolsMenu);
+    mnuShapes = Named(mnuDrawingTools->addMenu(QStringLiteral("S&hapes")), "mnuShapes");
+    for (const QString& shape : BuiltInShapes::Names()) {
+        QAction* item = mnuShapes->addAction(shape.left(1).toUpper() + shape.mid(1));
+        item->setObjectName(QStringLiteral("mnuShape_") + shape);
+        item->setStatusTip(QStringLiteral("Shapes the grid as a %1").arg(shape));
+        connect(item, &QAction::triggered, this, [this, shape] { mnuShapeClick(shape); });
+    }
 
     addItems(addMenu(&TMain::mnuDesign, "mnuDesign", "&Design"), DesignMenu);
     mnuAllowableDirections =

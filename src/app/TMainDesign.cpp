@@ -2,10 +2,13 @@
 // the title, the directions and the view switches.
 #include "TMain.h"
 
+#include "BuiltInShapes.h"
 #include "DifficultyLevel.h"
 #include "HiddenMessage.h"
+#include "ReadyWordLists.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
+#include "WordListFile.h"
 #include "WordRules.h"
 
 #include <QAction>
@@ -351,6 +354,27 @@ void TMain::mnuHiddenMessageClick()
         return;
     }
     Grid->Extras.Message = *answer;
+    Changed = true;
+}
+
+void TMain::mnuWordListClick(const QString& Name)
+{
+    WordListFile::ForEachLine(ReadyWordLists::Bytes(Name).value_or(QByteArray()),
+                              [this](QByteArrayView Line) { AddWord(QString::fromUtf8(Line), false); });
+}
+
+void TMain::mnuShapeClick(const QString& Name)
+{
+    const std::optional<CellBlock<std::uint8_t>> shape = BuiltInShapes::Mask(Name, Grid->GridWidth, Grid->GridHeight);
+    if (!shape || Grid->Dragging)
+        return;
+    Grid->SaveMask();
+    Grid->FillMask(1);
+    for (int col = 0; col < Grid->GridWidth; ++col) {
+        for (int row = 0; row < Grid->GridHeight; ++row)
+            Grid->CellMask[col][row] = (*shape)[col][row];
+    }
+    Grid->Redraw();
     Changed = true;
 }
 

@@ -1,4 +1,5 @@
 // The hidden message and the difficulty levels, driven through the main window.
+#include "BuiltInShapes.h"
 #include "HiddenMessage.h"
 #include "MainWindowFixture.h"
 #include "TWSGrid.h"
@@ -89,6 +90,29 @@ private slots:
         window.mnuDifficulty->findChild<QAction*>("mnuLevel4")->trigger();
         QCOMPARE(int(window.Grid->AllowedDirections), 0xFF);
         QVERIFY(window.ckNW->isChecked());
+    }
+
+    void wordListsAndShapes()
+    {
+        MainWindowFixture fixture;
+        TMain& window = *fixture.Window;
+        QAction* animals = window.mnuWordLists->findChild<QAction*>("mnuWordList_animals");
+        QVERIFY(animals);
+        QCOMPARE(animals->text(), QStringLiteral("ANIMALS"));
+        animals->trigger();
+        QCOMPARE(window.Grid->DesignWords.Count(), 30);
+        QVERIFY(window.Grid->DesignWords.Contains("KANGAROO"));
+        QVERIFY(fixture.Script->Boxes.empty());
+
+        QAction* heart = window.mnuShapes->findChild<QAction*>("mnuShape_heart");
+        QVERIFY(heart);
+        heart->trigger();
+        const CellBlock<std::uint8_t> mask = *BuiltInShapes::Mask("heart", 20, 20);
+        for (int col = 0; col < 20; ++col) {
+            for (int row = 0; row < 20; ++row)
+                QCOMPARE(window.Grid->CellMask[col][row], mask[col][row]);
+        }
+        QVERIFY(window.Changed);
     }
 };
 
