@@ -188,7 +188,14 @@ void TMain::GridWordSelected(int StartCol, int StartRow, int EndCol, int EndRow)
 {
     const int index = Game ? Game->Find(StartCol, StartRow, EndCol, EndRow) : -1;
     if (index < 0) {
-        Announcer->Announce(GridSpeech::Missed);
+        const int secret = Game ? Game->FindSecret(StartCol, StartRow, EndCol, EndRow) : -1;
+        if (secret < 0) {
+            Announcer->Announce(GridSpeech::Missed);
+            return;
+        }
+        const QString found = PuzzleGame::SecretFoundMessage(Grid->Extras.PlacedSecrets[secret].Word);
+        ApplicationHint(found);
+        Announcer->Announce(found);
         return;
     }
     Grid->SetHighlight(HighlightMode::FoundWords);

@@ -1,5 +1,7 @@
 #include "PuzzleGame.h"
 
+#include <algorithm>
+
 #include "TWSGrid.h"
 
 namespace {
@@ -46,6 +48,8 @@ PuzzleGame::PuzzleGame(TWSGrid& Grid, const GameOptions& Options)
 {
     for (int i = 0; i < Grid.PlacedWords.Count(); ++i)
         Grid.PlacedWordTable[i].Found = false;
+    for (PlacedSecret& secret : Grid.Extras.PlacedSecrets)
+        secret.Found = false;
 }
 
 int PuzzleGame::WordCount() const
@@ -82,6 +86,28 @@ int PuzzleGame::Find(int StartCol, int StartRow, int EndCol, int EndRow)
     if (LeftCount() == 0)
         Now = State::Completed;
     return index;
+}
+
+int PuzzleGame::FindSecret(int StartCol, int StartRow, int EndCol, int EndRow)
+{
+    if (!Running())
+        return -1;
+    QList<PlacedSecret>& secrets = Grid.Extras.PlacedSecrets;
+    for (qsizetype i = 0; i < secrets.size(); ++i) {
+        const WordPlace& place = secrets[i].Place;
+        if (!secrets[i].Found && place.StartCol == StartCol && place.StartRow == StartRow && place.EndCol == EndCol
+            && place.EndRow == EndRow) {
+            secrets[i].Found = true;
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+int PuzzleGame::SecretsFound() const
+{
+    const QList<PlacedSecret>& secrets = Grid.Extras.PlacedSecrets;
+    return int(std::count_if(secrets.cbegin(), secrets.cend(), [](const PlacedSecret& s) { return s.Found; }));
 }
 
 int PuzzleGame::HintWord(int Chosen) const

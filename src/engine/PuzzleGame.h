@@ -60,6 +60,13 @@ public:
     // marked found, or -1 when it names no word still to find: each word is
     // counted once. Finding the last word completes the game.
     int Find(int StartCol, int StartRow, int EndCol, int EndRow);
+    // The secret word such a selection finds, in the direction it was placed,
+    // marked found, or -1; secret words count apart from the words to find
+    // and never complete the game.
+    int FindSecret(int StartCol, int StartRow, int EndCol, int EndRow);
+    int SecretsFound() const;
+    // What the status bar says when secret word Word is found.
+    static QString SecretFoundMessage(const QString& Word) { return QStringLiteral("Secret word found: %1").arg(Word); }
     // The word a hint tells of: Chosen when it is a word still to find, else
     // the first word left; -1 when none is left.
     int HintWord(int Chosen = -1) const;

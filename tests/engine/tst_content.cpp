@@ -3,6 +3,7 @@
 #include "BuiltInShapes.h"
 #include "DifficultyLevel.h"
 #include "HiddenMessage.h"
+#include "PuzzleGame.h"
 #include "ReadyWordLists.h"
 #include "WordList.h"
 #include "WordListFile.h"
@@ -283,6 +284,26 @@ private slots:
               QByteArray("Secret placed: 0 0 2 0 2"), QByteArray("Message: !!!")})
             QVERIFY2(!loaded->LoadFromBytes(plainBytes + damaged + "\r\n", TWSGrid::PuzzleSignature),
                      damaged.constData());
+    }
+
+    // A secret word is found apart from the words to find, once, and never completes the game.
+    void secretWordFoundInPlay()
+    {
+        auto grid = MakeGrid(6, 6, {"CAT"});
+        grid->Extras.SecretWords.Add("OWL");
+        grid->Random.SetFixedSeed(4);
+        QVERIFY(grid->PlaceWords());
+        PuzzleGame game(*grid, GameOptions{});
+        const WordPlace owl = grid->Extras.PlacedSecrets.at(0).Place;
+        QCOMPARE(game.FindSecret(owl.EndCol, owl.EndRow, owl.StartCol, owl.StartRow), -1);
+        QCOMPARE(game.FindSecret(owl.StartCol, owl.StartRow, owl.EndCol, owl.EndRow), 0);
+        QCOMPARE(game.FindSecret(owl.StartCol, owl.StartRow, owl.EndCol, owl.EndRow), -1);
+        QCOMPARE(game.SecretsFound(), 1);
+        QCOMPARE(game.FoundCount(), 0);
+        QVERIFY(game.Running());
+        QCOMPARE(PuzzleGame::SecretFoundMessage("OWL"), QStringLiteral("Secret word found: OWL"));
+        PuzzleGame again(*grid, GameOptions{});
+        QCOMPARE(again.SecretsFound(), 0);
     }
 };
 
