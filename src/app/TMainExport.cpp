@@ -58,7 +58,7 @@ bool ExportToWebPage(const TWSGrid& Grid, const GameOptions& Game, const QString
 // Printing into the PDF file chosen in the print dialog: the document is made
 // in memory and written whole, as every file the window writes is, so that a
 // full disk never leaves a cut-off document in place of an old one.
-bool PrintToPdfFile(TWSGrid& Grid, const QPrinter& Printer, const PrintOptions& Options)
+bool PrintToPdfFile(const TWSGrid& Grid, const QPrinter& Printer, const PrintOptions& Options)
 {
     PdfDocument pdf(Printer.pageLayout(), Printer.resolution());
     pdf.Writer().setTitle(Printer.docName());

@@ -152,7 +152,7 @@ std::vector<WorksheetChoice::Item> WorksheetChoice::Sheet(int Count) const
     return items;
 }
 
-void WorksheetChoice::Print(PrintJob& Job, TWSGrid& Grid, const WorksheetPage& Page, const QString& Subject,
+void WorksheetChoice::Print(PrintJob& Job, const TWSGrid& Grid, const WorksheetPage& Page, const QString& Subject,
                             const PdfOutput& Pdf) const
 {
     switch (Job.Print(Grid, Page)) {

@@ -38,7 +38,7 @@ public:
 
     // Prints Grid in Page on Pdf's job; throws CliError naming Subject when the
     // word list leaves the grid no room, and Pdf's failure when printing fails.
-    void Print(PrintJob& Job, TWSGrid& Grid, const WorksheetPage& Page, const QString& Subject,
+    void Print(PrintJob& Job, const TWSGrid& Grid, const WorksheetPage& Page, const QString& Subject,
                const PdfOutput& Pdf) const;
 
     WorksheetOptions Options;

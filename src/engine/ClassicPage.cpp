@@ -53,13 +53,23 @@ bool LineFitsPage(int lineHeight, int areaHeight, bool titleOnEachPage)
     return (titleOnEachPage ? 3 * lineHeight : lineHeight) <= areaHeight;
 }
 
+// A page rectangle in printer pixels; Right and Bottom are exclusive.
+struct PrintRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
 // The line and page rules of one puzzle on a painter that is active on its
-// device, with the running state kept in the grid's printing fields.
+// device, and where on the page the printing has got to.
 class PageWriter
 {
 public:
-    PageWriter(TWSGrid& grid, QPainter& painter, QPagedPaintDevice& device)
-        : Grid(grid), Painter(painter), Device(device)
+    PageWriter(const TWSGrid& grid, QPainter& painter, QPagedPaintDevice& device, const PrintRect& area,
+               bool titleOnEachPage, int lineHeight)
+        : Grid(grid), Painter(painter), Device(device), PrintArea(area), PrintTitleOnEachPage(titleOnEachPage),
+          PrintLineHeight(lineHeight)
     {
     }
 
@@ -76,8 +86,8 @@ public:
     // False when the device could not start a new page.
     bool PrintNextLine()
     {
-        Grid.PrintY += Grid.PrintLineHeight;
-        if (Grid.PrintY + Grid.PrintLineHeight <= Grid.PrintArea.Bottom)
+        PrintY += PrintLineHeight;
+        if (PrintY + PrintLineHeight <= PrintArea.Bottom)
             return true;
         return Device.newPage() && PrintPageTop();
     }
@@ -85,14 +95,14 @@ public:
     // The title goes on every page in the font of the moment.
     bool PrintPageTop()
     {
-        Grid.PrintY = Grid.PrintArea.Top;
-        if (!Grid.PrintTitleOnEachPage)
+        PrintY = PrintArea.Top;
+        if (!PrintTitleOnEachPage)
             return true;
-        const PrintRect& area = Grid.PrintArea;
+        const PrintRect& area = PrintArea;
         Painter.save();
         Painter.setPen(SectionColor);
         Painter.setClipRect(QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top));
-        DrawText((Device.width() - Painter.fontMetrics().horizontalAdvance(Grid.Title)) / 2, Grid.PrintY, Grid.Title);
+        DrawText((Device.width() - Painter.fontMetrics().horizontalAdvance(Grid.Title)) / 2, PrintY, Grid.Title);
         Painter.restore();
         return PrintNextLine() && PrintNextLine();
     }
@@ -103,12 +113,12 @@ public:
     {
         SetFont(style.Font, *style.Letters);
         const int cell = style.Geometry.CellSize;
-        Grid.PrintLineHeight = cell;
-        const int left = Grid.PrintArea.Left;
-        const int columns = std::max(0, Grid.PrintArea.Right - left) / cell;
+        PrintLineHeight = cell;
+        const int left = PrintArea.Left;
+        const int columns = std::max(0, PrintArea.Right - left) / cell;
         for (int row = 0; row < Grid.GridHeight; ++row) {
             // The row's top at PrintY: a page break can fall between any two rows.
-            const QPoint origin(left, Grid.PrintY - row * cell);
+            const QPoint origin(left, PrintY - row * cell);
             if (columns > 0)
                 GridPainter(Grid, style, Painter, origin).DrawCells(0, row, columns - 1, row);
             if (!PrintNextLine())
@@ -120,12 +130,12 @@ public:
     bool PrintWordList(const QFont& font, const WordListLayout& list)
     {
         SetFont(font, FontColor);
-        Grid.PrintLineHeight = list.LineHeight;
+        PrintLineHeight = list.LineHeight;
         const int count = Grid.PlacedWords.Count();
         for (int row = 0; row < list.Rows; ++row) {
             for (int col = 0; col < list.Columns; ++col) {
                 if (const int index = col * list.Rows + row; index < count)
-                    DrawText(list.Left + col * list.Pitch, Grid.PrintY, Grid.PlacedWords[index]);
+                    DrawText(list.Left + col * list.Pitch, PrintY, Grid.PlacedWords[index]);
             }
             if (row < list.Rows - 1 && !PrintNextLine())
                 return false;
@@ -134,10 +144,14 @@ public:
     }
 
 private:
-    TWSGrid& Grid;
+    const TWSGrid& Grid;
     QPainter& Painter;
     QPagedPaintDevice& Device;
     QColor SectionColor = FontColor;
+    const PrintRect PrintArea;
+    const bool PrintTitleOnEachPage;
+    int PrintLineHeight; // of the section being printed
+    int PrintY = 0;      // the top of the line being printed
 };
 
 } // namespace
@@ -178,15 +192,12 @@ bool ClassicPage::Fits(const TWSGrid& Grid, const QPagedPaintDevice& Device) con
            || (measures.List.Columns >= 1 && LineFitsPage(measures.List.LineHeight, areaHeight, Options.PrintTitle));
 }
 
-bool ClassicPage::Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const
+bool ClassicPage::Print(const TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const
 {
     const Measures measures = Measure(Grid, Device);
-    Grid.PrintArea = measures.Area;
-    Grid.PrintTitleOnEachPage = Options.PrintTitle;
-    PageWriter page(Grid, Painter, Device);
+    PageWriter page(Grid, Painter, Device, measures.Area, Options.PrintTitle, measures.ListLineHeight);
 
     page.SetFont(Options.ListFont, FontColor);
-    Grid.PrintLineHeight = measures.ListLineHeight;
     bool ok = page.PrintPageTop();
 
     // Two empty lines of cell height separate the grid from the list.

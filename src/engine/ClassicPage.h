@@ -6,7 +6,7 @@
 // chosen), the letter grid from the left margin without lines or fills, and
 // the placed words in columns centred on the page. Nothing is scaled to fit:
 // grid columns that pass the right margin are left out, and rows go on over
-// page breaks. It keeps its running state in the grid's printing fields.
+// page breaks.
 class ClassicPage : public PageLayout
 {
 public:
@@ -15,7 +15,7 @@ public:
     // False when a page cannot hold the title, one grid row or one word
     // column, or one more line below the title and its empty line.
     bool Fits(const TWSGrid& Grid, const QPagedPaintDevice& Device) const override;
-    bool Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const override;
+    bool Print(const TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const override;
 
 private:
     struct Measures;

@@ -40,7 +40,7 @@ public:
     // Prints the puzzle from the top of the current page on as many pages as
     // it takes, or in its own part of the page, with Painter active on Device.
     // False when the device could not start a new page.
-    virtual bool Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const = 0;
+    virtual bool Print(const TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const = 0;
     // Whether the puzzle starts on a page of its own. A layout that puts
     // several puzzles on one page says false for all but the first of them.
     virtual bool StartsPage() const { return true; }

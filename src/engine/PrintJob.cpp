@@ -9,7 +9,7 @@ PrintJob::~PrintJob()
     Finish();
 }
 
-PrintJob::Outcome PrintJob::Print(TWSGrid& Grid, const PageLayout& Layout)
+PrintJob::Outcome PrintJob::Print(const TWSGrid& Grid, const PageLayout& Layout)
 {
     if (!Layout.Fits(Grid, Device))
         return Outcome::DoesNotFit;

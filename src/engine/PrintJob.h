@@ -23,7 +23,7 @@ public:
     // new page when its layout starts one. A layout that does not fit the
     // device's pages prints nothing; refused for the first puzzle, it leaves
     // the device unstarted.
-    Outcome Print(TWSGrid& Grid, const PageLayout& Layout);
+    Outcome Print(const TWSGrid& Grid, const PageLayout& Layout);
     // Ends the job; false when the device could not finish it.
     bool Finish();
 

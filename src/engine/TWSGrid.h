@@ -44,14 +44,6 @@ struct PlacedWord : WordPlace {
     QString Written;
 };
 
-// A page rectangle in printer pixels; Right and Bottom are exclusive.
-struct PrintRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
-
 // How PlaceWords searches for positions.
 enum class PlacementStrategy : std::uint8_t {
     Random, // random candidates, 5,000 draws a word, words in list order
@@ -184,12 +176,6 @@ public:
     int ViewMouseX = 0;
     int ViewMouseY = 0;
     bool ScrollTimerWasEnabled = false;
-
-    // ---- Printing state -------------------------------------------------
-    int PrintY = 0;
-    int PrintLineHeight = 0;
-    PrintRect PrintArea;
-    bool PrintTitleOnEachPage = false;
 
     // The generator behind placement; seed it for reproducible puzzles.
     RandomSource Random;
@@ -415,7 +401,7 @@ public:
     inline static const QString PrintFailure = QStringLiteral("Error printing word search puzzle.");
     // The classic page (title, letter grid, word list) as one print job on
     // Printer, which is left unstarted when the layout cannot be printed.
-    bool PrintPuzzle(QPagedPaintDevice& Printer, const PrintOptions& Options);
+    bool PrintPuzzle(QPagedPaintDevice& Printer, const PrintOptions& Options) const;
 
 private:
     // Rendering helpers (TWSGridRender.cpp): the display fields as a look with

@@ -4,7 +4,7 @@
 #include "ClassicPage.h"
 #include "PrintJob.h"
 
-bool TWSGrid::PrintPuzzle(QPagedPaintDevice& Printer, const PrintOptions& Options)
+bool TWSGrid::PrintPuzzle(QPagedPaintDevice& Printer, const PrintOptions& Options) const
 {
     const BusyReport busy(OnBusy);
     PrintJob job(Printer);

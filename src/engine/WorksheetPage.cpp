@@ -438,7 +438,7 @@ void WorksheetPage::DrawFoot(QPainter& Painter, const QPagedPaintDevice& Device)
     }
 }
 
-bool WorksheetPage::Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const
+bool WorksheetPage::Print(const TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const
 {
     const Measures m = Measure(Grid, Device);
     if (!m.Fits)

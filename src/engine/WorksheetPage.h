@@ -50,7 +50,7 @@ public:
     // even in the smallest type, with room left for the grid, and in large
     // print when the grid's letters would be smaller than large print's.
     bool Fits(const TWSGrid& Grid, const QPagedPaintDevice& Device) const override;
-    bool Print(TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const override;
+    bool Print(const TWSGrid& Grid, QPainter& Painter, QPagedPaintDevice& Device) const override;
     bool StartsPage() const override { return Place.Slot == 0; }
 
     // The longest title or footer given for the paper, in characters.
