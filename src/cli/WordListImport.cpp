@@ -1,6 +1,5 @@
 #include "WordListImport.h"
 
-#include "CellBlock.h"
 #include "CliError.h"
 #include "CliFiles.h"
 #include "CliUsage.h"
@@ -10,6 +9,7 @@
 #include "RandomSource.h"
 #include "ReadyWordLists.h"
 #include "WholeNumber.h"
+#include "WordList.h"
 #include "WordListFile.h"
 #include "WordRules.h"
 

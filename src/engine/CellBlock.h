@@ -8,7 +8,6 @@
 // GridHeight rows are in use.
 inline constexpr int MaxGridSize = 50;
 inline constexpr int MinGridSize = 5;
-inline constexpr int MaxWords = 100;
 
 template <typename T>
 using CellBlock = std::array<std::array<T, MaxGridSize>, MaxGridSize>;
@@ -19,6 +18,3 @@ void FillBlock(CellBlock<T>& block, T value)
     for (auto& column : block)
         column.fill(value);
 }
-
-// Colours are stored as 0x00BBGGRR: red in the lowest byte, blue in the third.
-using Color = std::uint32_t;

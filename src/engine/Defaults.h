@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellBlock.h"
+#include "Color.h"
 #include "Direction.h"
 
 #include <QFont>

@@ -2,6 +2,7 @@
 
 #include "BlockedNeighbours.h"
 #include "CellBlock.h"
+#include "WordList.h"
 #include "WordWalk.h"
 
 #include <QByteArrayView>

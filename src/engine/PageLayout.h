@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CellBlock.h"
+#include "Color.h"
 
 #include <QFont>
 

@@ -11,12 +11,6 @@
 #include <QFontMetrics>
 #include <QTimer>
 
-QColor ToQColor(Color color)
-{
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
-
 TWSGrid::TWSGrid(GridView* PaintBox, int GridWidth, int GridHeight, GridEvent OnChange, GridEvent OnSelectWord)
 {
     // The word lists and Picture exist as members; Found starts clear for all 100 entries.

@@ -3,6 +3,7 @@
 #include "CellAlphabet.h"
 #include "CellBlock.h"
 #include "CellTiles.h"
+#include "Color.h"
 #include "Defaults.h"
 #include "Direction.h"
 #include "GridStyle.h"
@@ -68,9 +69,6 @@ enum GridTool : std::uint8_t {
     ToolEllipse = 5,
     ToolFill = 6,
 };
-
-// A colour in the 0x00BBGGRR layout as Qt's colour.
-QColor ToQColor(Color color);
 
 // The puzzle engine: the puzzle, the game state, the display settings and the
 // state of a mouse drag on the grid. It draws itself on any painter or into an

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+// A puzzle holds at most this many words: the capacity of the grid's word tables.
+inline constexpr int MaxWords = 100;
+
 // A word list kept in ascending case-insensitive order. Adding a word equal
 // (ignoring case) to one already held does nothing; lookups use the same
 // comparison. One observer is told after every change.
