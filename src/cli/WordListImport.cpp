@@ -106,12 +106,12 @@ Notes AddWords(ImportedList& words, const QByteArray& list, const LanguageChoice
         QString Text;
     };
     QList<Line> lines;
-    int number = 0;
+    int lineCount = 0;
     WordListFile::ForEachLine(list, [&](QByteArrayView bytes) {
-        if (++number == 1 && bytes.startsWith(Utf8Bom))
+        if (++lineCount == 1 && bytes.startsWith(Utf8Bom))
             bytes = bytes.sliced(Utf8Bom.size());
         if (QString line = Decode(bytes); !IsBlank(line))
-            lines.append({number, std::move(line)});
+            lines.append({lineCount, std::move(line)});
     });
     QStringList texts;
     texts.reserve(lines.size());
@@ -121,7 +121,11 @@ Notes AddWords(ImportedList& words, const QByteArray& list, const LanguageChoice
     const QChar::Script script = Languages::ListScript(texts);
     words.Language = profile.Code();
 
-    for (const auto& [number, line] : std::as_const(lines)) {
+    for (const Line& entry : std::as_const(lines)) {
+        // Named copies rather than a structured binding: the notes' lambdas
+        // capture them, which clang 14 (the fuzz build's compiler) refuses.
+        const int number = entry.Number;
+        const QString& line = entry.Text;
         if (const auto foreign = Languages::FindForeignLetter(line, script)) {
             note(number, [&] {
                 return QStringLiteral("skipped %1: its %2 is %3, and the list is %4.")
