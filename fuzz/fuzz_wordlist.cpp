@@ -3,6 +3,8 @@
 // bytes as lexigrove-cli reads a list, with its decoding, folding and notes.
 #include "CellBlock.h"
 #include "FuzzInput.h"
+#include "Graphemes.h"
+#include "Languages.h"
 #include "WordList.h"
 #include "WordListFile.h"
 #include "WordListImport.h"
@@ -19,11 +21,14 @@ void CheckCommandImport(const QByteArray& list)
     const WordList& words = imported.Words;
     if (words.Count() > MaxWords)
         FuzzInputFile::Fail("the command's list took more than the model holds");
+    // The list's words follow the rules of the language it was read in.
+    const LanguageProfile& profile = Languages::Find(imported.Language);
     for (const QString& word : words.Items()) {
-        if (WordRules::CheckText(word, false).Result != WordRules::Verdict::Acceptable
+        if (WordRules::CheckText(word, false, WordRules::MaxLength, profile).Result != WordRules::Verdict::Acceptable
             || WordRules::StripWord(word).isEmpty())
             FuzzInputFile::Fail("the command took a word the rules refuse");
-        if (imported.Written.value(word).isEmpty() || imported.Written.value(word).size() > WordRules::MaxLength)
+        const QString written = imported.Written.value(word);
+        if (written.isEmpty() || Graphemes::Count(written) > WordRules::MaxLength)
             FuzzInputFile::Fail("a word's written form is missing or longer than a word may be");
     }
     const qsizetype lines = WordListFile::SplitLines(list).size();
