@@ -26,6 +26,7 @@ struct PlacementCase {
     int Sets = 250;
     int LongestWords = 0;          // only so many of each set's longest words that fit; 0: all
     const char* Message = nullptr; // a hidden message the leftover letters spell
+    const char* Language = "en"; // the words are in its capitals
 };
 
 const PlacementCase CaseA{"a-20x20-10-words.txt", 20};
@@ -37,6 +38,11 @@ const PlacementCase CaseE{"e-50x50-100-fair-words.txt", 50, 1000}; // only sets 
 const char* const TwentyLetters = "Nice work, you found them";
 const PlacementCase MessageF{"b-50x50-100-words.txt", 15, 250, 20, TwentyLetters};
 const PlacementCase MessageG{"b-50x50-100-words.txt", 25, 250, 70, TwentyLetters};
+// The sizes of a and b in Spanish (Ñ beyond A-Z) and Russian (no letter of A-Z).
+const PlacementCase CaseASpanish{"a-20x20-10-words-es.txt", 20, 250, 0, nullptr, "es"};
+const PlacementCase CaseBSpanish{"b-50x50-100-words-es.txt", 50, 250, 0, nullptr, "es"};
+const PlacementCase CaseARussian{"a-20x20-10-words-ru.txt", 20, 250, 0, nullptr, "ru"};
+const PlacementCase CaseBRussian{"b-50x50-100-words-ru.txt", 50, 250, 0, nullptr, "ru"};
 
 std::vector<WordList> ReadWordSets(const PlacementCase& placementCase)
 {
@@ -45,7 +51,7 @@ std::vector<WordList> ReadWordSets(const PlacementCase& placementCase)
     if (!file.open(QIODevice::ReadOnly))
         return sets;
     while (!file.atEnd()) {
-        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.isEmpty())
             continue;
         QStringList words = line.split(u' ');
@@ -64,8 +70,10 @@ std::vector<WordList> ReadWordSets(const PlacementCase& placementCase)
 
 std::unique_ptr<TWSGrid> MakeGrid(const PlacementCase& placementCase)
 {
-    return std::make_unique<TWSGrid>(nullptr, placementCase.Size, placementCase.Size, TWSGrid::GridEvent{},
-                                     TWSGrid::GridEvent{});
+    auto grid = std::make_unique<TWSGrid>(nullptr, placementCase.Size, placementCase.Size, TWSGrid::GridEvent{},
+                                          TWSGrid::GridEvent{});
+    grid->Language = QLatin1String(placementCase.Language);
+    return grid;
 }
 
 void PlaceWordSets(benchmark::State& state, const PlacementCase& placementCase, PlacementOptions options)
@@ -162,10 +170,19 @@ int main(int argc, char** argv)
     RegisterPlacement("random/b_50x50_100_words", CaseB, random, 8);
     RegisterPlacement("random/c_15x15_25_words", CaseC, random, 4);
     RegisterPlacement("random/d_15x15_30_words", CaseD, random, 4);
+    // Each language case beside its A-Z case, so that the ratio is taken in one run.
+    RegisterPlacement("random/a_20x20_10_words_es", CaseASpanish, random, 40);
+    RegisterPlacement("random/a_20x20_10_words_ru", CaseARussian, random, 40);
+    RegisterPlacement("random/b_50x50_100_words_es", CaseBSpanish, random, 8);
+    RegisterPlacement("random/b_50x50_100_words_ru", CaseBRussian, random, 8);
     RegisterPlacement("dense/a_20x20_10_words", CaseA, dense, 4);
     RegisterPlacement("dense/b_50x50_100_words", CaseB, dense, 1);
     RegisterPlacement("dense/c_15x15_25_words", CaseC, dense, 1);
     RegisterPlacement("dense/d_15x15_30_words", CaseD, dense, 1);
+    RegisterPlacement("dense/a_20x20_10_words_es", CaseASpanish, dense, 4);
+    RegisterPlacement("dense/a_20x20_10_words_ru", CaseARussian, dense, 4);
+    RegisterPlacement("dense/b_50x50_100_words_es", CaseBSpanish, dense, 1);
+    RegisterPlacement("dense/b_50x50_100_words_ru", CaseBRussian, dense, 1);
     RegisterPlacement("random_unique/b_50x50_100_words", CaseB, PlacementOptions{PlacementStrategy::Random, true}, 1);
     const PlacementOptions denseUnique{PlacementStrategy::Dense, true};
     RegisterPlacement("dense_unique/b_50x50_100_words", CaseB, denseUnique, 1);

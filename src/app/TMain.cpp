@@ -6,6 +6,8 @@
 #include "BusyCursor.h"
 #include "GenericFunctions.h"
 #include "GridPaintBox.h"
+#include "LanguageProfile.h"
+#include "Languages.h"
 #include "LiveStatus.h"
 #include "ProgramVersion.h"
 #include "SystemFileName.h"
@@ -119,8 +121,14 @@ void TMain::UpdateCaption()
 {
     const QString name =
         FileName.isEmpty() ? QStringLiteral("<Untitled>") : SystemFileName::Shown(DisplayFileName(FileName));
+    // A puzzle of A to Z says nothing of its language, as it always has.
+    const QString language =
+        Grid->Language == Languages::EnglishCode ? QString() : QStringLiteral(" - ") + Grid->Profile().Name();
     setWindowTitle(QStringLiteral("Lexigrove Free ") + ProgramVersion + QStringLiteral(" - ") + ModeName()
-                   + QStringLiteral(" - ") + name);
+                   + QStringLiteral(" - ") + name + language);
+    const QString chosen = Grid->LanguageChosen ? Grid->Language : QString();
+    for (QAction* item : mnuLanguage->actions())
+        item->setChecked(item->isCheckable() && item->data().toString() == chosen);
 }
 
 QString TMain::ModeName() const

@@ -120,6 +120,7 @@ public:
     QAction* mnuExportPuzzle = nullptr;
     QAction* mnuAddWord = nullptr;
     QMenu* mnuAllowableDirections = nullptr;
+    QMenu* mnuLanguage = nullptr; // in the Puzzle menu: Automatic, then each language
     // Checkable: the check mark has already toggled when the handler runs.
     QAction* mnuN = nullptr;
     QAction* mnuNE = nullptr;
@@ -302,6 +303,8 @@ public:
     void udHeightClick(bool Up);
     void cmdPlaceWordsClick();
     bool AddWord(const QString& Word, bool ShowMessages);
+    // After the design words changed: the language they choose, in the caption.
+    void DesignWordsChanged();
     bool ValidateString(const QString& Text, bool ShowMessages, bool AllowEmpty);
     void cmdAddWordClick();
     bool txtAddWordKeyPress(QKeyEvent* Key);
@@ -310,6 +313,9 @@ public:
     void cmdDeleteWordsClick();
     bool lstDesignWordsKeyDown(QKeyEvent* Key);
     void cmdClearAllWordsClick();
+    // The Language submenu: Code chooses a language, empty lets the words choose it.
+    void CreateLanguageMenu();
+    void mnuLanguageClick(const QString& Code);
     void txtDesignPuzzleTitleExit();
     bool txtDesignPuzzleTitleKeyPress(QKeyEvent* Key);
     void mnuSetPuzzleTitleClick();

@@ -413,6 +413,7 @@ void TMain::CreateMenus()
         item->setStatusTip(QStringLiteral("Adds the %1 words of this list to the words list").arg(list.WordCount));
         connect(item, &QAction::triggered, this, [this, name = list.Name] { mnuWordListClick(name); });
     }
+    CreateLanguageMenu();
     addItems(addMenu(&TMain::mnuMode, "mnuMode", "&Mode"), ModeMenu);
     addItems(addMenu(&TMain::mnuView, "mnuView", "&View"), ViewMenu);
     addItems(addMenu(&TMain::mnuDrawingTools, "mnuDrawingTools", "Drawing &Tools"), DrawingToolsMenu);

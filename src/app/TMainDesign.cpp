@@ -5,6 +5,8 @@
 #include "BuiltInShapes.h"
 #include "DifficultyLevel.h"
 #include "HiddenMessage.h"
+#include "LanguageProfile.h"
+#include "Languages.h"
 #include "ReadyWordLists.h"
 #include "TSettings.h"
 #include "TWSGrid.h"
@@ -12,10 +14,12 @@
 #include "WordRules.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -31,14 +35,15 @@ bool IsEnter(const QKeyEvent* Key)
     return Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
 }
 
-// Letters typed in lower case go into Edit as capitals. True when the key was
-// typed this way (and so must not reach the edit itself).
-bool TypeInCapitals(QLineEdit* Edit, const QKeyEvent* Key)
+// Letters typed in lower case go into Edit as capitals, as Profile writes
+// them (i as İ in Turkish). True when the key was typed this way (and so must
+// not reach the edit itself).
+bool TypeInCapitals(QLineEdit* Edit, const QKeyEvent* Key, const LanguageProfile& Profile)
 {
     if (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const QString typed = Key->text();
-    const QString capitals = WordRules::ToCapitals(typed);
+    const QString capitals = Profile.Cased(typed);
     if (typed.isEmpty() || capitals == typed)
         return false;
     Edit->insert(capitals);
@@ -193,28 +198,50 @@ void TMain::cmdPlaceWordsClick()
 
 bool TMain::ValidateString(const QString& Text, bool ShowMessages, bool AllowEmpty)
 {
-    const WordRules::Check check = WordRules::CheckText(Text, AllowEmpty);
+    const int maxLength = txtAddWord->maxLength();
+    const LanguageProfile& profile = Grid->Profile();
+    const WordRules::Check check = WordRules::CheckText(Text, AllowEmpty, maxLength, profile);
     if (check.Result == WordRules::Verdict::Acceptable)
         return true;
     if (ShowMessages)
-        Warn(WordRules::RefusalText(check, Text));
+        Warn(WordRules::RefusalText(check, Text, maxLength, profile));
     return false;
 }
 
 bool TMain::AddWord(const QString& Word, bool ShowMessages)
 {
-    const QString capitals = WordRules::ToCapitals(Word);
-    const WordRules::Check check = WordRules::CheckNewWord(Grid->DesignWords, capitals);
+    // The word joins the list in the language the list and it choose.
+    const LanguageProfile& profile = Grid->ProfileWith(Word);
+    const QString capitals = profile.Capitals(Word);
+    QStringList words = Grid->DesignWords.Items();
+    words.append(capitals);
+    const QChar::Script script = Languages::ListScript(words);
+    if (const auto foreign = Languages::FindForeignLetter(capitals, script)) {
+        // A letter that looks like one of the list's but could never be found.
+        if (ShowMessages)
+            Warn(QStringLiteral("The word contains a letter of another script: %1.")
+                     .arg(Languages::ForeignLetterReason(*foreign, script)));
+        return false;
+    }
+    const int maxLength = txtAddWord->maxLength();
+    const WordRules::Check check = WordRules::CheckNewWord(Grid->DesignWords, capitals, maxLength, profile);
     if (check.Result != WordRules::Verdict::Acceptable) {
         // A full list is refused without a word: the add controls are disabled then.
         if (ShowMessages && check.Result != WordRules::Verdict::ListFull)
-            Warn(WordRules::RefusalText(check, capitals));
+            Warn(WordRules::RefusalText(check, capitals, maxLength, profile));
         return false;
     }
     // The list box does not sort: the word goes where DesignWords put it.
     lstDesignWords->insertItem(Grid->DesignWords.Add(capitals), capitals);
     Changed = true;
+    DesignWordsChanged();
     return true;
+}
+
+void TMain::DesignWordsChanged()
+{
+    Grid->ChooseLanguage();
+    UpdateCaption();
 }
 
 void TMain::cmdAddWordClick()
@@ -229,7 +256,7 @@ bool TMain::txtAddWordKeyPress(QKeyEvent* Key)
         cmdAddWordClick();
         return true;
     }
-    return TypeInCapitals(txtAddWord, Key);
+    return TypeInCapitals(txtAddWord, Key, Grid->Profile());
 }
 
 void TMain::mnuAddWordClick()
@@ -246,7 +273,7 @@ void TMain::lstDesignWordsDblClick()
     if (index < 0 || index >= Grid->DesignWords.Count())
         return;
     const QString old = Grid->DesignWords[index];
-    const QString edited = WordRules::ToCapitals(
+    const QString edited = Grid->Profile().Capitals(
         DialogBoxes->Input(QStringLiteral("Edit Word"), QStringLiteral("Please edit this word in the words list."), old)
             .value_or(old));
     if (edited.isEmpty() || edited == old)
@@ -255,15 +282,17 @@ void TMain::lstDesignWordsDblClick()
     WordList others;
     others.Assign(Grid->DesignWords);
     others.Delete(index);
-    const WordRules::Check check = WordRules::CheckNewWord(others, edited);
+    const int maxLength = txtAddWord->maxLength();
+    const WordRules::Check check = WordRules::CheckNewWord(others, edited, maxLength, Grid->Profile());
     if (check.Result != WordRules::Verdict::Acceptable) {
-        Warn(WordRules::RefusalText(check, edited));
+        Warn(WordRules::RefusalText(check, edited, maxLength, Grid->Profile()));
         return;
     }
     delete lstDesignWords->takeItem(index);
     Grid->DesignWords.Delete(index);
     lstDesignWords->insertItem(Grid->DesignWords.Add(edited), edited);
     Changed = true;
+    DesignWordsChanged();
 }
 
 void TMain::cmdDeleteWordsClick()
@@ -281,6 +310,7 @@ void TMain::cmdDeleteWordsClick()
         Grid->DesignWords.Delete(index);
     }
     Changed = true;
+    DesignWordsChanged();
 }
 
 bool TMain::lstDesignWordsKeyDown(QKeyEvent* Key)
@@ -300,13 +330,49 @@ void TMain::cmdClearAllWordsClick()
     lstDesignWords->clear();
     Grid->DesignWords.Clear();
     Changed = true;
+    DesignWordsChanged();
+}
+
+// ---- Language ------------------------------------------------------------------
+
+void TMain::CreateLanguageMenu()
+{
+    mnuLanguage = new QMenu(QStringLiteral("&Language"), mnuPuzzle);
+    mnuLanguage->setObjectName(QStringLiteral("mnuLanguage"));
+    mnuLanguage->menuAction()->setStatusTip(QStringLiteral(
+        "Sets the language of the words: its alphabet, its capitals and the letters that fill the grid"));
+    auto* choices = new QActionGroup(mnuLanguage);
+    const auto addChoice = [&](const QString& caption, const QString& code, const QString& statusText) {
+        QAction* item = mnuLanguage->addAction(caption);
+        item->setObjectName(QStringLiteral("mnuLanguage_") + (code.isEmpty() ? QStringLiteral("auto") : code));
+        item->setStatusTip(statusText);
+        item->setCheckable(true);
+        item->setActionGroup(choices);
+        item->setData(code);
+        connect(item, &QAction::triggered, this, [this, code] { mnuLanguageClick(code); });
+    };
+    addChoice(QStringLiteral("&Automatic"), QString(), QStringLiteral("Lets the words' letters choose the language"));
+    mnuLanguage->addSeparator();
+    for (const LanguageProfile& profile : Languages::All())
+        addChoice(profile.Name(), profile.Code(), QStringLiteral("Writes the words in %1").arg(profile.Name()));
+    mnuPuzzle->insertMenu(mnuPrint, mnuLanguage);
+    mnuPuzzle->insertSeparator(mnuPrint);
+}
+
+void TMain::mnuLanguageClick(const QString& Code)
+{
+    Grid->LanguageChosen = !Code.isEmpty();
+    if (Grid->LanguageChosen)
+        Grid->Language = Code;
+    Changed = true;
+    DesignWordsChanged();
 }
 
 // ---- Title ---------------------------------------------------------------------
 
 void TMain::txtDesignPuzzleTitleExit()
 {
-    const QString title = WordRules::ToCapitals(txtDesignPuzzleTitle->text());
+    const QString title = Grid->Profile().Capitals(txtDesignPuzzleTitle->text());
     if (title == Grid->Title)
         return;
     if (!ValidateString(title, true, true)) {
@@ -323,17 +389,17 @@ bool TMain::txtDesignPuzzleTitleKeyPress(QKeyEvent* Key)
         txtDesignPuzzleTitleExit();
         return true;
     }
-    return TypeInCapitals(txtDesignPuzzleTitle, Key);
+    return TypeInCapitals(txtDesignPuzzleTitle, Key, Grid->Profile());
 }
 
 void TMain::mnuSetPuzzleTitleClick()
 {
     const std::optional<QString> answer =
         DialogBoxes->Input(QStringLiteral("Set Puzzle Title"), QStringLiteral("Please set the puzzle title."),
-                           WordRules::ToCapitals(txtDesignPuzzleTitle->text()));
+                           Grid->Profile().Capitals(txtDesignPuzzleTitle->text()));
     if (!answer || *answer == Grid->Title)
         return;
-    const QString title = WordRules::ToCapitals(*answer);
+    const QString title = Grid->Profile().Capitals(*answer);
     if (!ValidateString(title, true, true))
         return;
     txtDesignPuzzleTitle->setText(title);

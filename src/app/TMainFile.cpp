@@ -41,6 +41,8 @@ void TMain::cmdNewClick()
     lstDesignWords->clear();
     Grid->DesignWords.Clear();
     Grid->Extras = {};
+    Grid->LanguageChosen = false;
+    Grid->ChooseLanguage();
     cmdDesignClick();
     Grid->AllowedDirections = Settings->DefaultDirections;
     UpdateDirectionControls();

@@ -54,10 +54,14 @@ QStringList DirectionList()
     return names;
 }
 
+const QString ForwardPreset = QStringLiteral("forward");
+
 std::uint8_t DirectionBits(const QString& text)
 {
     if (text.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
         return AllDirections;
+    if (text.compare(ForwardPreset, Qt::CaseInsensitive) == 0)
+        return ForwardDirections(false);
     std::uint8_t bits = 0;
     for (const QString& name : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         int index = 0;
@@ -65,8 +69,9 @@ std::uint8_t DirectionBits(const QString& text)
                && name.trimmed().compare(QLatin1String(DirectionNames[index]), Qt::CaseInsensitive) != 0)
             ++index;
         if (index == DirectionCount)
-            throw CliError::Usage(QStringLiteral("Unknown direction '%1' (use %2).")
-                                      .arg(name, CliUsage::Alternatives(DirectionList() << QStringLiteral("all"))));
+            throw CliError::Usage(
+                QStringLiteral("Unknown direction '%1' (use %2).")
+                    .arg(name, CliUsage::Alternatives(DirectionList() << QStringLiteral("all") << ForwardPreset)));
         bits |= static_cast<std::uint8_t>(1u << index);
     }
     return bits;
@@ -89,7 +94,9 @@ void DesignOptions::AddOptions(QCommandLineParser& parser, TitleRule title)
              QStringLiteral("T")});
     parser.addOptions({
         {DirectionsOption,
-         QStringLiteral("Directions words may run in, as a comma-separated list of %1, or 'all' (default).")
+         QStringLiteral("Directions words may run in, as a comma-separated list of %1, 'forward' (across, down and "
+                        "diagonally down as the words' language reads: W, S and SW from right to left), or 'all' "
+                        "(default).")
              .arg(DirectionList().join(QStringLiteral(", "))),
          QStringLiteral("LIST")},
         {ShapeOption,
@@ -111,8 +118,10 @@ DesignOptions DesignOptions::FromParser(const QCommandLineParser& parser, TitleR
         design.Title = parser.value(TitleOption);
         CheckedTitle(design.Title, Languages::Generic());
     }
-    if (parser.isSet(DirectionsOption))
+    if (parser.isSet(DirectionsOption)) {
         design.AllowedDirections = DirectionBits(parser.value(DirectionsOption));
+        design.Forwards = parser.value(DirectionsOption).compare(ForwardPreset, Qt::CaseInsensitive) == 0;
+    }
     if (parser.isSet(ShapeOption)) {
         const QString name = parser.value(ShapeOption);
         if (BuiltInShapes::Names().contains(name) && !QFileInfo::exists(name))
@@ -193,5 +202,6 @@ void DesignOptions::ApplyTo(TWSGrid& grid) const
                 grid.CellMask[col][row] = Shape->Mask[col][row];
         }
     }
-    grid.AllowedDirections = AllowedDirections;
+    // Forwards is as the language reads: W rather than E from right to left.
+    grid.AllowedDirections = Forwards ? ForwardDirections(grid.Profile().RightToLeft()) : AllowedDirections;
 }

@@ -61,4 +61,5 @@ private:
     bool SizeGiven = false;
     std::optional<CellShape> Shape; // read from a file
     QString BuiltInShape;           // or drawn at the grid's size
+    bool Forwards = false; // --directions forward
 };

@@ -128,9 +128,8 @@ Notes AddWords(ImportedList& words, const QByteArray& list, const LanguageChoice
         const QString& line = entry.Text;
         if (const auto foreign = Languages::FindForeignLetter(line, script)) {
             note(number, [&] {
-                return QStringLiteral("skipped %1: its %2 is %3, and the list is %4.")
-                    .arg(Quoted(line), Quoted(foreign->Letter), Languages::ScriptName(foreign->Script),
-                         Languages::ScriptName(script));
+                return QStringLiteral("skipped %1: its %2.")
+                    .arg(Quoted(line), Diagnostic::Printable(Languages::ForeignLetterReason(*foreign, script)));
             });
             continue;
         }

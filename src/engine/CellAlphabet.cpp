@@ -20,6 +20,9 @@ CellAlphabet CellAlphabet::For(const LanguageProfile& Profile, const QStringList
     for (const QString& letter : Profile.Letters())
         alphabet.Add(letter);
     for (const QString& word : Words) {
+        // Most words hold only letters the profile has given a code.
+        if (std::all_of(word.cbegin(), word.cend(), [&](QChar c) { return alphabet.Code(c) != 0; }))
+            continue;
         for (const QString& letter : Graphemes::Split(word)) {
             if (letter.front().isLetterOrNumber() || letter.front().isSurrogate())
                 alphabet.Add(letter);
@@ -28,10 +31,18 @@ CellAlphabet CellAlphabet::For(const LanguageProfile& Profile, const QStringList
     return alphabet;
 }
 
+char CellAlphabet::Code(QChar Letter) const
+{
+    const char16_t c = Letter.unicode();
+    if (IsOwnCode(c))
+        return static_cast<char>(c);
+    return c < TableEnd ? TableCodes[c] : OtherCodes.value(c, 0);
+}
+
 char CellAlphabet::Code(const QString& Letter) const
 {
-    if (Letter.size() == 1 && IsOwnCode(Letter.front().unicode()))
-        return static_cast<char>(Letter.front().unicode());
+    if (Letter.size() == 1)
+        return Code(Letter.front());
     const qsizetype index = ExtraLetters.indexOf(Letter);
     return index < 0 ? char(0) : static_cast<char>(FirstExtraCode + index);
 }
@@ -43,7 +54,12 @@ char CellAlphabet::Add(const QString& Letter)
     if (ExtraLetters.size() >= MaxExtra)
         return 0;
     ExtraLetters.append(Letter);
-    return static_cast<char>(FirstExtraCode + ExtraLetters.size() - 1);
+    const auto code = static_cast<char>(FirstExtraCode + ExtraLetters.size() - 1);
+    if (const char16_t c = Letter.front().unicode(); Letter.size() == 1 && c < TableEnd)
+        TableCodes[c] = code;
+    else if (Letter.size() == 1)
+        OtherCodes.insert(c, code);
+    return code;
 }
 
 QString CellAlphabet::Letter(char Code) const
@@ -64,12 +80,11 @@ QString CellAlphabet::CellText(char Code) const
 QByteArray CellAlphabet::Encode(const QString& Stripped) const
 {
     QByteArray codes;
-    // A word of A to Z and digits is its own codes.
-    if (std::all_of(Stripped.cbegin(), Stripped.cend(), [](QChar c) { return IsOwnCode(c.unicode()); })) {
+    // In most words each character is a letter.
+    if (Graphemes::AreSingleCharacters(Stripped)) {
         codes.resize(Stripped.size());
-        std::transform(Stripped.cbegin(), Stripped.cend(), codes.begin(),
-                       [](QChar c) { return static_cast<char>(c.unicode()); });
-        return codes;
+        std::transform(Stripped.cbegin(), Stripped.cend(), codes.begin(), [this](QChar c) { return Code(c); });
+        return codes.contains(char(0)) ? QByteArray() : codes;
     }
     const QStringList letters = Graphemes::Split(Stripped);
     codes.reserve(letters.size());

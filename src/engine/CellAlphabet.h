@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <array>
 
 class LanguageProfile;
 
@@ -23,6 +26,7 @@ public:
 
     // Letter's code, or 0 when it has none.
     char Code(const QString& Letter) const;
+    char Code(QChar Letter) const;
     // Letter's code, giving it one when it is new; 0 when the alphabet is full.
     char Add(const QString& Letter);
     // The letter of Code; empty for 0 and for a code without a letter.
@@ -37,8 +41,14 @@ public:
 
     const QStringList& Extra() const { return ExtraLetters; }
     bool IsPlain() const { return ExtraLetters.isEmpty(); }
-    bool operator==(const CellAlphabet&) const = default;
+    bool operator==(const CellAlphabet& Other) const { return ExtraLetters == Other.ExtraLetters; }
 
 private:
     QStringList ExtraLetters;
+    // The codes of the extra letters of one character, looked up for every
+    // letter of every word: Latin, Greek, Cyrillic, Hebrew and Arabic in a
+    // table, the rest in a hash.
+    static constexpr char16_t TableEnd = 0x800;
+    std::array<char, TableEnd> TableCodes{};
+    QHash<char16_t, char> OtherCodes;
 };

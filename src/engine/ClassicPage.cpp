@@ -1,6 +1,7 @@
 #include "ClassicPage.h"
 
 #include "GridPainter.h"
+#include "LanguageProfile.h"
 #include "TWSGrid.h"
 
 #include <QFontMetrics>
@@ -21,6 +22,7 @@ struct WordListLayout {
     int Columns = 0;
     int Rows = 0;
     int Pitch = 0;
+    int Widest = 0; // the widest word's advance
     int Left = 0;
     int LineHeight = 0;
 };
@@ -33,6 +35,7 @@ WordListLayout LayOutWordList(const QStringList& words, const QFontMetrics& metr
         widest = std::max(widest, metrics.horizontalAdvance(word));
     layout.LineHeight = words.isEmpty() ? 0 : metrics.height();
     const int gap = 2 * TWSGrid::MeasureCharCell(metrics).width();
+    layout.Widest = widest;
     layout.Pitch = widest + gap;
     layout.Columns = layout.Pitch > 0 ? std::max(0, printableWidth / layout.Pitch) : 0;
     const auto count = static_cast<int>(words.size());
@@ -127,15 +130,23 @@ public:
         return true;
     }
 
+    // A right-to-left language's list runs from the right, each word ending at its column's right edge.
     bool PrintWordList(const QFont& font, const WordListLayout& list)
     {
         SetFont(font, FontColor);
         PrintLineHeight = list.LineHeight;
         const int count = Grid.PlacedWords.Count();
+        const bool rightToLeft = Grid.Profile().RightToLeft();
         for (int row = 0; row < list.Rows; ++row) {
             for (int col = 0; col < list.Columns; ++col) {
-                if (const int index = col * list.Rows + row; index < count)
-                    DrawText(list.Left + col * list.Pitch, PrintY, Grid.PlacedWords[index]);
+                const int index = col * list.Rows + row;
+                if (index >= count)
+                    continue;
+                const QString& word = Grid.PlacedWords[index];
+                const int x = rightToLeft ? list.Left + (list.Columns - 1 - col) * list.Pitch + list.Widest
+                                                - Painter.fontMetrics().horizontalAdvance(word)
+                                          : list.Left + col * list.Pitch;
+                DrawText(x, PrintY, word);
             }
             if (row < list.Rows - 1 && !PrintNextLine())
                 return false;

@@ -16,7 +16,7 @@ QString Listed(const QStringList& items)
 
 } // namespace
 
-QString DirectionsSentence(std::uint8_t AllowedDirections)
+QString DirectionsSentence(std::uint8_t AllowedDirections, bool RightToLeft)
 {
     if (AllowedDirections == AllDirections)
         return QStringLiteral("Words run in all eight directions, forwards and backwards.");
@@ -46,12 +46,14 @@ QString DirectionsSentence(std::uint8_t AllowedDirections)
     }
 
     // Reading order first: forwards, down, the diagonals that go forwards, then backwards.
-    static const std::array<std::pair<Direction, const char*>, DirectionCount> phrases{{
-        {Direction::E, "across"},
+    // A right-to-left reader reads across towards W.
+    const Direction across = RightToLeft ? Direction::W : Direction::E;
+    const std::array<std::pair<Direction, const char*>, DirectionCount> phrases{{
+        {across, "across"},
         {Direction::S, "down"},
         {Direction::SE, "diagonally down to the right"},
         {Direction::NE, "diagonally up to the right"},
-        {Direction::W, "backwards across"},
+        {OppositeDirection(across), "backwards across"},
         {Direction::N, "up"},
         {Direction::SW, "diagonally down to the left"},
         {Direction::NW, "diagonally up to the left"},

@@ -34,6 +34,28 @@ constexpr Direction OppositeDirection(Direction d)
     return DirectionFromIndex((DirectionIndex(d) + DirectionCount / 2) % DirectionCount);
 }
 
+// The same directions seen in a mirror, E for W and NE for NW: a
+// right-to-left language reads W as forwards.
+constexpr std::uint8_t MirroredDirections(std::uint8_t Allowed)
+{
+    std::uint8_t mirrored = 0;
+    for (int d = 0; d < DirectionCount; ++d) {
+        if (Allowed & (1u << d))
+            mirrored |= static_cast<std::uint8_t>(1u << ((DirectionCount - d) % DirectionCount));
+    }
+    return mirrored;
+}
+
+// Across, down and diagonally down, as a reader of the language goes:
+// for a right-to-left one W, S and SW.
+constexpr std::uint8_t ForwardDirections(bool RightToLeft)
+{
+    constexpr std::uint8_t forwards = (1u << DirectionIndex(Direction::E)) | (1u << DirectionIndex(Direction::S))
+                                      | (1u << DirectionIndex(Direction::SE));
+    return RightToLeft ? MirroredDirections(forwards) : forwards;
+}
+
 // The sentence a printed puzzle tells its solvers which directions words run
 // in, in plain words; empty when none is allowed, since then nothing is placed.
-QString DirectionsSentence(std::uint8_t AllowedDirections);
+// For a right-to-left language, across is W and backwards across E.
+QString DirectionsSentence(std::uint8_t AllowedDirections, bool RightToLeft = false);

@@ -9,6 +9,10 @@ namespace Graphemes {
 
 QStringList Split(const QString& text);
 
+// Whether each character of the text is a letter of its own, as in most
+// words: then a text's letters are its characters.
+bool AreSingleCharacters(const QString& text);
+
 // How many there are, counted without building them.
 qsizetype Count(const QString& text);
 

@@ -36,7 +36,12 @@ QString LanguageProfile::Cased(const QString& Text) const
     }
     // Compatibility forms first (the ligature ﬁ, full-width Ａ, Arabic
     // presentation forms), so that each becomes the letters it stands for.
-    return text.normalized(QString::NormalizationForm_KC).toUpper().normalized(QString::NormalizationForm_C);
+    QString upper = text.normalized(QString::NormalizationForm_KC).toUpper();
+    if (Def.Case == Casing::Greek) {
+        upper = upper.normalized(QString::NormalizationForm_D);
+        upper.remove(QChar(0x0301)); // the tonos, as the decomposition writes it
+    }
+    return upper.normalized(QString::NormalizationForm_C);
 }
 
 QString LanguageProfile::FoldedLetter(const QString& Letter) const

@@ -19,6 +19,7 @@ public:
     enum class Casing : std::uint8_t {
         Unicode, // Unicode's full upper-casing: ß to SS, ς to Σ
         Turkish, // i to İ and ı to I, then Unicode's
+        Greek,   // Unicode's, and capitals carry no tonos
         English, // today's A-Z: accents folded (see AccentFolding), then only a-z changes
     };
 

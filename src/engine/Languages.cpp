@@ -191,7 +191,8 @@ namespace {
              {1200, 80, 180, 190, 880, 40,  450, 140, 870, 420, 290, 350,
               670,  60, 950, 450, 470, 780, 840, 440, 80,  130, 10,  180},
              {},
-             {}});
+             {},
+             Casing::Greek});
         // Hebrew keeps its final forms as the words write them.
         add({QStringLiteral("he"),
              QStringLiteral("Hebrew"),
@@ -353,6 +354,12 @@ QString ScriptName(QChar::Script Script)
     const auto found =
         std::find_if(names.cbegin(), names.cend(), [Script](const auto& name) { return name.first == Script; });
     return found != names.cend() ? QString::fromLatin1(found->second) : QStringLiteral("another script");
+}
+
+QString ForeignLetterReason(const ForeignLetter& Letter, QChar::Script Script)
+{
+    return QStringLiteral("'%1' is %2, and the list is %3")
+        .arg(Letter.Letter, ScriptName(Letter.Script), ScriptName(Script));
 }
 
 } // namespace Languages

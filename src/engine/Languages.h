@@ -47,5 +47,7 @@ struct ForeignLetter {
 std::optional<ForeignLetter> FindForeignLetter(const QString& Word, QChar::Script Script);
 // "Latin", "Cyrillic", ...: a script's name as a note says it.
 QString ScriptName(QChar::Script Script);
+// Why Letter does not belong in a list of Script: "'а' is Cyrillic, and the list is Latin".
+QString ForeignLetterReason(const ForeignLetter& Letter, QChar::Script Script);
 
 } // namespace Languages

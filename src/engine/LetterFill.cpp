@@ -80,6 +80,40 @@ LetterFill::LetterFill(const LanguageProfile& Profile, const CellAlphabet& Alpha
     std::stable_sort(weights.begin(), weights.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [weight, code] : weights)
         Add(code, weight);
+    Guide.resize(GuideSize);
+    Guide16.resize(GuideSize);
+    for (const int share : Cumulative)
+        Cumulative16.push_back(std::uint32_t(std::int64_t(share) * 65536 / Total));
+    std::size_t letter = 0;
+    std::size_t letter16 = 0;
+    for (int g = 0; g < GuideSize; ++g) {
+        while (Cumulative[letter] <= std::int64_t(g) * Total / GuideSize)
+            ++letter;
+        Guide[std::size_t(g)] = static_cast<std::uint8_t>(letter);
+        while (Cumulative16[letter16] <= std::uint32_t(g) * 256)
+            ++letter16;
+        Guide16[std::size_t(g)] = static_cast<std::uint8_t>(letter16);
+    }
+}
+
+void LetterFill::DrawMany(RandomSource& Random, std::span<char> Out) const
+{
+    if (Uniform()) {
+        const auto draws = reinterpret_cast<std::uint8_t*>(Out.data());
+        Random.DrawMany(int(Letters.size()), std::span(draws, Out.size()));
+        for (char& code : Out)
+            code = static_cast<char>('A' + code);
+        return;
+    }
+    std::vector<std::uint8_t> bytes(2 * Out.size());
+    Random.DrawMany(256, bytes);
+    for (std::size_t i = 0; i < Out.size(); ++i) {
+        const std::uint32_t value = std::uint32_t(bytes[2 * i]) << 8u | bytes[2 * i + 1];
+        std::size_t letter = Guide16[bytes[2 * i]];
+        while (Cumulative16[letter] <= value)
+            ++letter;
+        Out[i] = Letters[qsizetype(letter)];
+    }
 }
 
 void LetterFill::Add(char Code, int Weight)
@@ -94,6 +128,8 @@ char LetterFill::Draw(RandomSource& Random) const
     if (Uniform())
         return static_cast<char>('A' + Random.Draw(int(Letters.size())));
     const int drawn = Random.Draw(Total);
-    const auto at = std::upper_bound(Cumulative.cbegin(), Cumulative.cend(), drawn);
-    return Letters.at(qsizetype(at - Cumulative.cbegin()));
+    std::size_t letter = Guide[std::size_t(std::int64_t(drawn) * GuideSize / Total)];
+    while (Cumulative[letter] <= drawn)
+        ++letter;
+    return Letters.at(qsizetype(letter));
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     bool Uniform() const { return Total == 0; }
     // One filler letter's code.
     char Draw(RandomSource& Random) const;
+    // Out.size() filler letters' codes in one batch, for a whole grid: A to Z
+    // as that many Draw calls give them, a language's letters from two bytes
+    // of the generator each (their shares then rounded to 1 / 65536).
+    void DrawMany(RandomSource& Random, std::span<char> Out) const;
     // Every code the fill can draw, most frequent first.
     const QByteArray& Codes() const { return Letters; }
 
@@ -36,4 +41,11 @@ private:
     QByteArray Letters;
     std::vector<int> Cumulative; // Cumulative[i]: the weights of Letters[0] to Letters[i]
     int Total = 0;
+    // Guide[g]: the first letter whose share reaches past g / GuideSize of
+    // Total, where the search for a draw there starts.
+    static constexpr int GuideSize = 256;
+    std::vector<std::uint8_t> Guide;
+    // The same shares out of 65536, for the batch, and its guide by a draw's high byte.
+    std::vector<std::uint32_t> Cumulative16;
+    std::vector<std::uint8_t> Guide16;
 };

@@ -121,6 +121,21 @@ const LanguageProfile& TWSGrid::Profile() const
     return Languages::Find(Language);
 }
 
+const LanguageProfile& TWSGrid::ProfileWith(const QString& Word) const
+{
+    if (LanguageChosen)
+        return Profile();
+    QStringList words = DesignWords.Items();
+    words.append(Word);
+    return Languages::Choose(words);
+}
+
+void TWSGrid::ChooseLanguage()
+{
+    if (!LanguageChosen)
+        Language = Languages::Choose(DesignWords.Items()).Code();
+}
+
 int TWSGrid::WordLength(const QString& Word)
 {
     return int(Graphemes::Count(StripWord(Word)));

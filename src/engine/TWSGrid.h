@@ -113,6 +113,8 @@ public:
     // The language of the words, a code of Languages; its profile decides the
     // alphabet, the capitals, the word rules and the fill.
     QString Language = QStringLiteral("en");
+    // Whether the user chose Language; otherwise the design words choose it.
+    bool LanguageChosen = false;
     WordList DesignWords;
     WordList PlacedWords;
     std::array<PlacedWord, MaxWords> PlacedWordTable{};
@@ -197,6 +199,11 @@ public:
     static QString StripWord(const QString& Word);
     // The profile of Language.
     const LanguageProfile& Profile() const;
+    // The profile Word is read in as it joins the design words: Language's
+    // when the user chose it, else the one the design words with Word choose.
+    const LanguageProfile& ProfileWith(const QString& Word) const;
+    // Language as the design words choose it, unless the user chose it.
+    void ChooseLanguage();
     // How many cells Word covers: its letters, each with its marks, without
     // spaces, '!' and '-'.
     static int WordLength(const QString& Word);

@@ -351,5 +351,7 @@ bool TWSGrid::LoadFromBytes(QByteArray Bytes, const QString& Signature)
         design.Add(word);
     DesignWords.Assign(design);
     Extras = content->Extras;
+    // A language the words would not choose was the user's choice.
+    LanguageChosen = Language != Languages::Choose(DesignWords.Items()).Code();
     return true;
 }

@@ -21,7 +21,6 @@ namespace {
 
 // Candidates drawn for one word before it counts as unplaceable.
 constexpr int MaxDraws = 5000;
-constexpr int LetterCount = 26;
 
 // What a placement works on: the shape, the directions allowed and the generator.
 struct PlacementSpace {
@@ -100,10 +99,10 @@ std::optional<char> FairLetter(CellBlock<char>& Letters, int Col, int Row, char 
 #if defined(__GNUC__) && !defined(__clang__)
 [[gnu::optimize("no-tree-vectorize")]]
 #endif
-void WriteRow(CellBlock<char>& Letters, int Row, const std::uint8_t* Draws)
+void WriteRow(CellBlock<char>& Letters, int Row, const char* Codes)
 {
     for (int col = 0; col < MaxGridSize; ++col)
-        Letters[col][Row] = static_cast<char>('A' + Draws[col]);
+        Letters[col][Row] = Codes[col];
 }
 
 bool NeedsFiller(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Letters, int Col, int Row)
@@ -112,21 +111,10 @@ bool NeedsFiller(const CellBlock<std::uint8_t>& Mask, const CellBlock<char>& Let
     return Mask[Col][Row] & (Letters[Col][Row] == 0);
 }
 
-// Every set cell of the whole block without a letter gets a letter of the
-// language's, row by row, one draw each.
-void FillWeighted(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letters, const LetterFill& Fill,
-                  RandomSource& Random)
-{
-    for (int row = 0; row < MaxGridSize; ++row) {
-        for (int col = 0; col < MaxGridSize; ++col) {
-            if (NeedsFiller(Mask, Letters, col, row))
-                Letters[col][row] = Fill.Draw(Random);
-        }
-    }
-}
-
-// The same with 'A' to 'Z' all alike. The draws are taken in one batch beforehand.
-void FillEmptyCells(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letters, RandomSource& Random)
+// Every set cell of the whole block without a letter gets one of the fill's,
+// row by row, one draw each. The draws are taken in one batch beforehand.
+void FillEmptyCells(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letters, const LetterFill& Fill,
+                    RandomSource& Random)
 {
     std::array<int, MaxGridSize> rowNeeds{};
     for (int col = 0; col < MaxGridSize; ++col) {
@@ -136,9 +124,9 @@ void FillEmptyCells(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letter
     int count = 0;
     for (const int needs : rowNeeds)
         count += needs;
-    std::array<std::uint8_t, MaxGridSize * MaxGridSize> draws; // the first count are drawn below
-    Random.DrawMany(LetterCount, std::span(draws.data(), std::size_t(count)));
-    const std::uint8_t* next = draws.data();
+    std::array<char, MaxGridSize * MaxGridSize> codes; // the first count are drawn below
+    Fill.DrawMany(Random, std::span(codes.data(), std::size_t(count)));
+    const char* next = codes.data();
     for (int row = 0; row < MaxGridSize; ++row) {
         if (rowNeeds[row] == MaxGridSize) {
             // Most rows of a puzzle lie beyond its width and height, wholly set and empty.
@@ -148,19 +136,9 @@ void FillEmptyCells(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letter
         }
         for (int col = 0; col < MaxGridSize; ++col) {
             if (NeedsFiller(Mask, Letters, col, row))
-                Letters[col][row] = static_cast<char>('A' + *next++);
+                Letters[col][row] = *next++;
         }
     }
-}
-
-// Every set cell of the block without a letter filled from Fill.
-void FillFreeCells(const CellBlock<std::uint8_t>& Mask, CellBlock<char>& Letters, const LetterFill& Fill,
-                   RandomSource& Random)
-{
-    if (Fill.Uniform())
-        FillEmptyCells(Mask, Letters, Random);
-    else
-        FillWeighted(Mask, Letters, Fill, Random);
 }
 
 // The same fill, where each letter must also keep every word to its one reading.
@@ -219,7 +197,7 @@ bool PlaceAndFill(const PlacementSpace& Space, std::span<const QByteArrayView> W
     }
     const CellBlock<std::uint8_t> filler = Rude ? FillerCells(Space, Letters) : CellBlock<std::uint8_t>{};
     if (!guard)
-        FillFreeCells(Space.Mask, Letters, Fill, Space.Random);
+        FillEmptyCells(Space.Mask, Letters, Fill, Space.Random);
     else if (!FillEmptyCellsFairly(Space.Mask, Letters, *guard, Fill, Space.Random))
         return false;
     if (Rude) {
@@ -273,7 +251,7 @@ bool PlaceAroundMessage(const PlacementSpace& Space, std::span<const QByteArrayV
         Failure = HiddenMessage::FitFailure(int(Message.size()), NearestFree);
         return false;
     }
-    FillFreeCells(Space.Mask, Letters, Fill, Space.Random);
+    FillEmptyCells(Space.Mask, Letters, Fill, Space.Random);
     return true;
 }
 

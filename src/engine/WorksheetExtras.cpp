@@ -1,5 +1,7 @@
 #include "WorksheetExtras.h"
 
+#include "LanguageProfile.h"
+
 #include "DifficultyLevel.h"
 #include "GridPainter.h"
 #include "GridStyle.h"
@@ -72,7 +74,7 @@ void WorksheetExtras::AddLine(const QString& Label, const std::vector<std::vecto
 
 QString WorksheetExtras::Sentence(const TWSGrid& Grid)
 {
-    QString sentence = DirectionsSentence(Grid.AllowedDirections);
+    QString sentence = DirectionsSentence(Grid.AllowedDirections, Grid.Profile().RightToLeft());
     if (const QString level = DifficultyLevel::Name(Grid.Extras.Level); !level.isEmpty())
         sentence.prepend(level + QStringLiteral(". "));
     if (const auto secrets = Grid.Extras.PlacedSecrets.size(); secrets > 0)

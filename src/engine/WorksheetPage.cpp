@@ -2,6 +2,7 @@
 
 #include "Direction.h"
 #include "GridPainter.h"
+#include "LanguageProfile.h"
 #include "TWSGrid.h"
 #include "WorksheetExtras.h"
 
@@ -272,16 +273,19 @@ void DrawTick(QPainter& painter, const QRectF& box, const Paper& sheet)
         tick, QPen(Qt::black, std::max(sheet.Pt(1.2), 0.14 * box.width()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-// The words down the list's columns from Top, each after its tick box.
+// The words down the list's columns from Top, each after its tick box; for a
+// right-to-left language the columns run from the right, each word before
+// its box.
 void DrawWords(QPainter& painter, const std::vector<BankWord>& words, const WordColumns& list, double top,
-               const Paper& sheet)
+               const Paper& sheet, bool rightToLeft)
 {
     const double ascent = QFontMetricsF(list.Font, painter.device()).ascent();
     const QPen text = painter.pen();
     const QPen box(Qt::black, std::max(1.0, sheet.Pt(0.7)));
     painter.setFont(list.Font);
     for (std::size_t index = 0; index < words.size(); ++index) {
-        const double x = list.Left + double(int(index) / list.Rows) * list.Pitch();
+        const double column = double(int(index) / list.Rows) * list.Pitch();
+        const double x = rightToLeft ? list.Left + list.Drawn - column - list.Box : list.Left + column;
         const double baseline = top + (int(index) % list.Rows) * list.LineHeight + ascent;
         const QRectF boxRect(x, baseline - list.Box, list.Box, list.Box);
         painter.setPen(box);
@@ -289,7 +293,8 @@ void DrawWords(QPainter& painter, const std::vector<BankWord>& words, const Word
         if (words[index].Ticked)
             DrawTick(painter, boxRect, sheet);
         painter.setPen(text);
-        painter.drawText(QPointF(x + list.Box + list.BoxGap, baseline), words[index].Text);
+        const double textAt = rightToLeft ? x - list.BoxGap - list.Advances[index] : x + list.Box + list.BoxGap;
+        painter.drawText(QPointF(textAt, baseline), words[index].Text);
     }
 }
 
@@ -468,7 +473,7 @@ bool WorksheetPage::Print(const TWSGrid& Grid, QPainter& Painter, QPagedPaintDev
     if (AnswerKey)
         WorksheetExtras::DrawKeyMarks(Painter, Grid, style.Geometry, m.GridOrigin, markLine);
     Painter.setPen(Qt::black);
-    DrawWords(Painter, m.Words, m.List, m.ListTop, m.Sheet);
+    DrawWords(Painter, m.Words, m.List, m.ListTop, m.Sheet, Grid.Profile().RightToLeft());
     m.Extras->Draw(Painter, QPointF(part.left(), part.bottom() - m.Extras->Height()), markLine);
     return true;
 }

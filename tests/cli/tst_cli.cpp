@@ -741,9 +741,30 @@ private slots:
         const CliRunner::Result result = Cli.Run(make);
         QCOMPARE(result.ExitCode, 0);
         QCOMPARE(QString::fromUtf8(result.Err),
-                 QString("lexigrove-cli: %1:2: skipped \"pastа\": its \"а\" is Cyrillic, and the list is Latin.\n")
+                 QString("lexigrove-cli: %1:2: skipped \"pastа\": its 'а' is Cyrillic, and the list is Latin.\n")
                      .arg(Cli.Path("mixed.txt")));
         QCOMPARE(Cli.Run(make + QStringList{"--strict"}).ExitCode, 1);
+    }
+
+    // --directions forward goes the way the words' language reads.
+    void forwardDirections_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<int>("allowed");
+        QTest::newRow("left to right") << QByteArray("cat\ndog\n") << (4 | 8 | 16);           // E, SE, S
+        QTest::newRow("right to left") << QByteArray("\xD7\x93\xD7\x92\n") << (16 | 32 | 64); // S, SW, W
+    }
+
+    void forwardDirections()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(int, allowed);
+        Cli.Write("forward.txt", list);
+        QVERIFY(Cli.Succeed(
+            {"make", "--words", Cli.Path("forward.txt"), "--directions", "forward", "-o", Cli.Path("forward.wsp")}));
+        QJsonObject info;
+        QVERIFY(Cli.Info(Cli.Path("forward.wsp"), info));
+        QCOMPARE(info["allowed"].toInt(), allowed);
     }
 
     // place keeps a puzzle's language, and refuses one its words cannot be written in.

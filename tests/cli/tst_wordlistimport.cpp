@@ -141,7 +141,7 @@ private slots:
         QTest::newRow("typographic apostrophe")
             << QByteArray("don\xE2\x80\x99t") << "skipped \"don’t\": \"’\"" + letters;
         QTest::newRow("not a Latin letter")
-            << QByteArray("\xCE\xB1\xCE\xB2") << "skipped \"αβ\": its \"α\" is Greek, and the list is Latin.";
+            << QByteArray("\xCE\xB1\xCE\xB2") << "skipped \"αβ\": its 'α' is Greek, and the list is Latin.";
         QTest::newRow("33 letters") << QByteArray(33, 'a')
                                     << "skipped \"" + QString(33, 'a') + "\": longer than 32 characters.";
         QTest::newRow("long line shown cut")

@@ -131,6 +131,35 @@ private slots:
         QCOMPARE(Languages::Find(code).Capitals(text), capitals);
     }
 
+    // A word as its list wrote it keeps its marks, in the language's capitals:
+    // Greek capitals go without tonos but keep the dialytika.
+    void writtenCapitals_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Greek") << "el"
+                               << "προϊόν άγγελος"
+                               << "ΠΡΟΪΟΝ ΑΓΓΕΛΟΣ";
+        QTest::newRow("Turkish") << "tr"
+                                 << "istanbul"
+                                 << "İSTANBUL";
+        QTest::newRow("Spanish") << "es"
+                                 << "canción"
+                                 << "CANCIÓN";
+        QTest::newRow("English") << "en"
+                                 << "café"
+                                 << "CAFÉ";
+    }
+
+    void writtenCapitals()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        QCOMPARE(Languages::Find(code).Cased(text), written);
+    }
+
     void choose_data()
     {
         QTest::addColumn<QStringList>("words");

@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "LanguageProfile.h"
 #include "PopplerTools.h"
 #include "PrintJob.h"
 #include "WorksheetPage.h"
@@ -283,6 +284,19 @@ private slots:
                                      << "Words run in every direction except backwards across and up.";
         QTest::newRow("all but one") << (255 & ~bit(Direction::SW))
                                      << "Words run in every direction except diagonally down to the left.";
+    }
+
+    // A right-to-left reader reads across towards W; the other lines keep their names.
+    void directionsSentenceRightToLeft()
+    {
+        const auto bit = [](Direction d) { return 1 << DirectionIndex(d); };
+        QCOMPARE(DirectionsSentence(ForwardDirections(true), true),
+                 QStringLiteral("Words run across, down and diagonally down to the left."));
+        QCOMPARE(DirectionsSentence(std::uint8_t(bit(Direction::E) | bit(Direction::N)), true),
+                 QStringLiteral("Words run backwards across and up."));
+        QCOMPARE(DirectionsSentence(std::uint8_t(bit(Direction::E) | bit(Direction::W)), true),
+                 QStringLiteral("Words run across, forwards and backwards."));
+        QCOMPARE(ForwardDirections(false), std::uint8_t(bit(Direction::E) | bit(Direction::S) | bit(Direction::SE)));
     }
 
     // Every set of directions has its sentence; the page prints it (pageShowsItsParts).
@@ -787,6 +801,64 @@ private slots:
         QVERIFY(!std::any_of(words.begin(), words.end(), [&](const PopplerTools::Word& word) {
             return found.Letters.contains(word.Box.center()) && word.Text == QStringLiteral("É");
         }));
+    }
+
+    void otherAlphabets_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QString>("filler"); // a letter of none of the words
+        QTest::newRow("Hebrew") << "he" << QStringList{"ארץ", "בית", "דג", "חתול", "ילד", "כלב", "מים", "שלום"} << "ק";
+        QTest::newRow("Greek") << "el" << QStringList{"ΓΑΤΑ", "ΖΩΟ", "ΗΛΙΟΣ", "ΜΗΛΟ", "ΞΥΛΟ", "ΠΟΥΛΙ", "ΨΑΡΙ"} << "Β";
+        QTest::newRow("Russian") << "ru" << QStringList{"ЁЖ", "ЖУК", "ЗИМА", "ХЛЕБ", "ЩУКА", "ЭХО", "ЮБКА"} << "Д";
+        QTest::newRow("Turkish") << "tr" << QStringList{"AĞAÇ", "DAĞ", "GÖL", "IŞIK", "KIŞ", "ŞEKER", "İSTANBUL"}
+                                 << "Z";
+    }
+
+    // Words of other alphabets print as text a reader finds (their fonts are
+    // in the file), and a right-to-left language's list runs from the right.
+    void otherAlphabets()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, list);
+        QFETCH(QString, filler);
+        auto grid = MakeGrid(10, 10);
+        grid->Language = code;
+        for (int i = 0; i < list.size(); ++i)
+            PlaceByHand(*grid, grid->Profile().Capitals(list[i]), 0, i, Direction::E);
+        const char fill = grid->Alphabet.Add(filler);
+        for (int col = 0; col < 10; ++col) {
+            for (int row = 0; row < 10; ++row) {
+                if (grid->Letters[col][row] == 0)
+                    grid->Letters[col][row] = fill;
+            }
+        }
+        const QString pdf = Print({{grid.get(), WorksheetPage({}, {}, false)}});
+        QVERIFY(!pdf.isEmpty());
+        // The text in reading order, a line a word, without the marks of its direction.
+        QStringList lines;
+        for (QString line : PopplerTools::PageText(pdf, 1).split(u'\n'))
+            lines.append(line.remove(QChar(0x202B)).remove(QChar(0x202C)).remove(u' '));
+        for (const QString& word : grid->PlacedWords.Items())
+            QVERIFY2(lines.contains(word), qPrintable(word));
+        // Where the first letters of the list's first and last words lie: the
+        // list is below the grid, so each is the lowest of its letter.
+        const QList<PopplerTools::Word> words = PopplerTools::Words(pdf);
+        const auto lowest = [&](const QString& word) {
+            QRectF box;
+            for (const PopplerTools::Word& found : words) {
+                if ((found.Text == word || found.Text == word.front()) && found.Box.top() >= box.top())
+                    box = found.Box;
+            }
+            return box;
+        };
+        const QRectF first = lowest(grid->PlacedWords[0]);
+        const QRectF last = lowest(grid->PlacedWords.Items().constLast());
+        QVERIFY(!first.isNull() && !last.isNull());
+        if (grid->Profile().RightToLeft())
+            QVERIFY(first.right() > last.right());
+        else
+            QVERIFY(first.left() < last.left());
     }
 
     void largePrint_data()
