@@ -41,10 +41,17 @@ QStringList DesignWords(const TMain& Window)
     return shown;
 }
 
+// Each character as a key of its own, letters beyond ASCII too.
+void TypeKeys(QLineEdit* Edit, const QString& Text)
+{
+    for (const QChar c : Text)
+        QTest::sendKeyEvent(QTest::Click, Edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 void TypeInto(QLineEdit* Edit, const QString& Text)
 {
     Edit->clear();
-    QTest::keyClicks(Edit, Text);
+    TypeKeys(Edit, Text);
     QTest::keyClick(Edit, Qt::Key_Return);
 }
 
@@ -56,6 +63,7 @@ class DesignCommandsTest : public QObject
 
 private slots:
     void typedWordsAreAddedInCapitalsAndInOrder();
+    void wordsChooseTheLanguage();
     void addWordBox();
     void refusals_data();
     void refusals();
@@ -99,6 +107,43 @@ void DesignCommandsTest::typedWordsAreAddedInCapitalsAndInOrder()
     QTest::keyClick(window.txtAddWord, Qt::Key_Return);
     QCOMPARE(DesignWords(window), (QStringList{"A1", "ANT", "GNU-LIKE", "ICE CREAM!", "OWL", "ZEBRA"}));
     QCOMPARE(fixture.Script->MessageTexts(), QStringList{LengthText});
+}
+
+// Words of any alphabet are typed in; the list's letters choose its language
+// unless the Language submenu names one, and the caption names it.
+void DesignCommandsTest::wordsChooseTheLanguage()
+{
+    MainWindowFixture fixture;
+    TMain& window = *fixture.Window;
+    const QString english = window.windowTitle();
+    TypeInto(window.txtAddWord, QStringLiteral("niño"));
+    TypeInto(window.txtAddWord, QStringLiteral("canción"));
+    QCOMPARE(DesignWords(window), (QStringList{"CANCION", "NIÑO"}));
+    QCOMPARE(window.Grid->Language, QStringLiteral("es"));
+    QCOMPARE(window.windowTitle(), english + QStringLiteral(" - Spanish"));
+    QVERIFY(window.findChild<QAction*>("mnuLanguage_auto")->isChecked());
+
+    // A Cyrillic а looks like a Latin a, but could never be found.
+    TypeInto(window.txtAddWord, QStringLiteral("past\u0430"));
+    QCOMPARE(fixture.Script->MessageTexts(),
+             QStringList{"The word contains a letter of another script: '\u0410' is Cyrillic, and the list is Latin."});
+
+    // A language chosen by name writes its own capitals as they are typed.
+    window.findChild<QAction*>("mnuLanguage_tr")->trigger();
+    window.txtAddWord->clear();
+    TypeKeys(window.txtAddWord, QStringLiteral("istanbul"));
+    QCOMPARE(window.txtAddWord->text(), QStringLiteral("İSTANBUL"));
+    QTest::keyClick(window.txtAddWord, Qt::Key_Return);
+    QCOMPARE(window.Grid->Language, QStringLiteral("tr"));
+    QVERIFY(window.findChild<QAction*>("mnuLanguage_tr")->isChecked());
+    QVERIFY(DesignWords(window).contains("İSTANBUL"));
+
+    window.findChild<QAction*>("mnuLanguage_auto")->trigger();
+    QCOMPARE(window.Grid->Language, QStringLiteral("es"));
+    fixture.Script->AnswerMessage(Answer::Yes);
+    window.cmdClearAllWordsClick();
+    QCOMPARE(window.Grid->Language, QStringLiteral("en"));
+    QCOMPARE(window.windowTitle(), english);
 }
 
 void DesignCommandsTest::addWordBox()
