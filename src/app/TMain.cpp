@@ -129,6 +129,11 @@ void TMain::UpdateCaption()
     const QString chosen = Grid->LanguageChosen ? Grid->Language : QString();
     for (QAction* item : mnuLanguage->actions())
         item->setChecked(item->isCheckable() && item->data().toString() == chosen);
+    // A right-to-left language's words and title run from the right edge of their boxes.
+    const Qt::LayoutDirection direction = Grid->Profile().RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    for (QWidget* text : std::initializer_list<QWidget*>{lstDesignWords, lstPlayWords, txtAddWord,
+                                                          txtDesignPuzzleTitle, txtPlayPuzzleTitle})
+        text->setLayoutDirection(direction);
 }
 
 QString TMain::ModeName() const

@@ -355,8 +355,7 @@ void TMain::CreateLanguageMenu()
     mnuLanguage->addSeparator();
     for (const LanguageProfile& profile : Languages::All())
         addChoice(profile.Name(), profile.Code(), QStringLiteral("Writes the words in %1").arg(profile.Name()));
-    mnuPuzzle->insertMenu(mnuPrint, mnuLanguage);
-    mnuPuzzle->insertSeparator(mnuPrint);
+    mnuPuzzle->insertMenu(mnuHiddenMessage, mnuLanguage);
 }
 
 void TMain::mnuLanguageClick(const QString& Code)

@@ -138,8 +138,12 @@ void DesignCommandsTest::wordsChooseTheLanguage()
     QVERIFY(window.findChild<QAction*>("mnuLanguage_tr")->isChecked());
     QVERIFY(DesignWords(window).contains("İSTANBUL"));
 
+    // Hebrew's list runs from the right.
+    window.findChild<QAction*>("mnuLanguage_he")->trigger();
+    QCOMPARE(window.lstDesignWords->layoutDirection(), Qt::RightToLeft);
     window.findChild<QAction*>("mnuLanguage_auto")->trigger();
     QCOMPARE(window.Grid->Language, QStringLiteral("es"));
+    QCOMPARE(window.lstDesignWords->layoutDirection(), Qt::LeftToRight);
     fixture.Script->AnswerMessage(Answer::Yes);
     window.cmdClearAllWordsClick();
     QCOMPARE(window.Grid->Language, QStringLiteral("en"));
