@@ -148,6 +148,10 @@ void TestMarks::marksStayApartWithoutColour()
 {
     QFETCH(bool, highContrast);
     QFETCH(QString, matrix);
+#ifdef Q_OS_WIN
+    if (!matrix.isEmpty())
+        QSKIP("The colours are recoloured with Debian's ImageMagick, which Windows has not.");
+#endif
     if (!matrix.isEmpty() && !QFile::exists(ImageMagick)) {
         if (qEnvironmentVariableIsSet("CI"))
             QFAIL("ImageMagick is missing (tools/install-deps.sh installs it)");
