@@ -308,7 +308,8 @@ Ipuz::Reading Ipuz::Read(const QByteArray& Bytes, TWSGrid& Grid)
         if (WordRules::IsAllowedCharacter(c))
             kept += c;
     }
-    kept = kept.simplified().left(WordRules::MaxLength);
+    // Cut to the limit, a title may end in a space, which a puzzle file does not keep.
+    kept = kept.simplified().left(WordRules::MaxLength).trimmed();
     if (kept != title)
         reading.Warnings.append(QStringLiteral("the title \"%1\" is kept as \"%2\".").arg(title, kept));
 

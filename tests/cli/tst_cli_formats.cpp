@@ -308,6 +308,9 @@ private slots:
         QTest::newRow("a title in HTML") << head + grid + ",\"title\":\"Pets &amp; <b>co</b>\",\"solution\":{" + cat
                                                 + "}}"
                                          << "the title \"PETS & CO\" is kept as \"PETS CO\".";
+        QTest::newRow("a long title cut where a space falls")
+            << head + grid + ",\"title\":\"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE FG\",\"solution\":{" + cat + "}}"
+            << "the title \"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE FG\" is kept as \"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE\".";
         QTest::newRow("no JSON") << QByteArray("<html>") << "the file is not JSON";
         QTest::newRow("cut short") << head + grid << "the file is not JSON";
         QTest::newRow("no version") << QByteArray("{\"kind\":[\"http://ipuz.org/wordsearch#1\"]}")
